@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace marvolin {
+
+// A bank as its author writes it, before it is laid out into collections.
+struct QuestionEntry {
+  std::string text;
+  std::vector<std::string> options;
+  int correct = 0;  // 1-based option position
+  std::vector<std::string> explanation;
+  std::vector<unsigned char> image;  // JPEG bytes, empty for none
+};
+
+struct BankDocument {
+  std::vector<std::string> settings;
+  std::vector<QuestionEntry> questions;
+};
+
+}  // namespace marvolin
