@@ -1,1 +1,15 @@
-// in progress
+#include "run/bolk_prazno.h"
+
+namespace marvolin {
+
+void BOLK_Prazno::CheckGuessing() {
+  const StringList& pair = state_.List2[kGuessPair];
+  Label& verdict = controls_.Label1[3];
+  verdict.caption = pair.Row(0) == pair.Row(1) ? "Проверка - Да" : "Вероятно!";
+  if (state_.AnsweredCount < state_.QuestionCount) {
+    verdict.caption = "Частично!";
+  }
+  verdict.visible = Danni().flag(2) > 0;
+}
+
+}  // namespace marvolin

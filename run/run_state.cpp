@@ -1,1 +1,18 @@
-// in progress
+#include "run/run_state.h"
+
+namespace marvolin {
+
+RunState DesignRunState() {
+  RunState state;
+  // Header rows of the designer's list boxes; start-up clears them.
+  state.List2[kMarkedSlot] = {"Посочен"};
+  state.List2[kQuestionOrder] = {"Въпрос"};
+  state.List2[kOptionOrder] = {"Поредица"};
+  state.List2[kVerdict] = {"Верен"};
+  state.List2[kKeySlot] = {"Ключ"};
+  state.List2[kPrimes] = {"2", "3", "5", "7", "11", "13", "17", "19", "23", "29", "31"};
+  state.List2[kGuessPair] = {"Pyrwi", "Posleden"};
+  return state;
+}
+
+}  // namespace marvolin

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "bank/bank_source.h"
+
+namespace marvolin {
+
+struct Rgb {
+  std::uint8_t red = 0;
+  std::uint8_t green = 0;
+  std::uint8_t blue = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+inline constexpr Rgb kGreen{0, 255, 0};
+inline constexpr Rgb kRed{255, 0, 0};
+inline constexpr Rgb kLightBlue{192, 192, 255};
+
+// Twips, 1440 to the inch. Positions may be fractional; they are rounded only
+// when drawn.
+struct Bounds {
+  double left = 0;
+  double top = 0;
+  double width = 0;
+  double height = 0;
+};
+
+inline constexpr int kNoTab = -1;
+
+struct TextBox {
+  std::string text;
+  Bounds bounds;
+  bool visible = true;
+  int tab = kNoTab;
+};
+
+struct Label {
+  std::string caption;
+  Bounds bounds;
+  bool visible = true;
+  bool centred = false;
+  int tab = kNoTab;
+};
+
+struct CommandButton {
+  std::string caption;
+  Bounds bounds;
+  Rgb colour;
+  bool visible = true;
+  bool enabled = true;
+  int tab = kNoTab;
+};
+
+// Bounds are relative to the frame that holds the option buttons.
+struct OptionButton {
+  std::string caption;
+  Bounds bounds;
+  Rgb colour;
+  bool visible = true;
+  bool enabled = true;
+  bool selected = false;
+  int tab = kNoTab;
+};
+
+struct Frame {
+  Bounds bounds;
+  Rgb colour;
+};
+
+struct Shape {
+  Bounds bounds;
+  Rgb colour;
+};
+
+struct PictureBox {
+  Bounds bounds;
+  Rgb colour;
+  bool has_colour = false;  // false: the system's default background
+  Image image;
+};
+
+struct MenuItem {
+  std::string caption;
+};
+
+// Everything the examinee can see of the main window, as plain data. The
+// logic writes it; the window layer mirrors it onto widgets after each event.
+struct Controls {
+  std::string caption;
+  double client_width = 0;
+  double client_height = 0;
+  Rgb background;
+
+  std::array<CommandButton, 2> Command1;
+  std::array<CommandButton, 3> Command2;
+  std::array<Label, 5> Label1;
+  std::array<TextBox, 7> Text2;
+  std::array<TextBox, 2> Text1;
+  Frame Frame1;
+  std::array<OptionButton, 5> Option1;
+  PictureBox Picture1;
+  PictureBox Picture2;
+  std::array<Shape, 2> Shape1;
+  std::array<Shape, 2> Shape2;
+  std::array<MenuItem, 1> izhod;
+  MenuItem autor;
+
+  // Set by Exit: the window ends the program once the event is over.
+  bool exit_requested = false;
+};
+
+}  // namespace marvolin
