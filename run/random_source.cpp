@@ -1,6 +1,7 @@
 #include "run/random_source.h"
 
 #include <chrono>
+#include <stdexcept>
 
 namespace marvolin {
 namespace {
@@ -23,8 +24,11 @@ void ClockRandom::Randomize() {
 float ClockRandom::Next() { return UnitFloat(engine_); }
 
 float FixedDraws::Next() {
-  if (draws_.empty()) {
-    return 0.0F;
+  // Draws that keep picking a dividing stride would loop for ever; a test
+  // should fail instead.
+  constexpr std::size_t kLimit = 100000;
+  if (draws_.empty() || used_ >= kLimit) {
+    throw std::logic_error("fixed draws exhausted");
   }
   const float draw = draws_[used_ % draws_.size()];
   ++used_;

@@ -30,7 +30,7 @@ class ClockRandom final : public RandomSource {
   std::mt19937 engine_;
 };
 
-// Replays fixed draws (cycling), for tests that need to steer start-up.
+// Replays fixed draws, cycling, for tests that need to steer start-up.
 class FixedDraws final : public RandomSource {
  public:
   explicit FixedDraws(std::vector<float> draws) : draws_(std::move(draws)) {}
