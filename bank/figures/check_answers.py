@@ -26,12 +26,12 @@ def deg(x):
     return math.radians(x)
 
 
-def foot_of_right_angle(a, h):
-    """B on the x-axis such that angle ACB is right, for A on the axis and C above H."""
+def right_angle_partner(a, c):
+    """The point B on the x-axis that makes angle ACB right, for A on the axis and C off it."""
     ax, _ = a
-    cx, cy = h
+    cx, cy = c
     # (A - C) . (B - C) = 0 with B = (bx, 0)
-    return (cx + cy * cy / (cx - ax) if cx != ax else cx, 0.0)
+    return (cx + cy * cy / (cx - ax), 0.0)
 
 
 def solve():
@@ -66,7 +66,7 @@ def solve():
     bc = 12 / (3 / 4)
     s[17] = 12 + bc + math.hypot(12, bc)
     # Q18: A = (0, 0), H = (16, 0), C = (16, 12); B where the angle at C is right.
-    b18 = foot_of_right_angle((0.0, 0.0), (16.0, 12.0))
+    b18 = right_angle_partner((0.0, 0.0), (16.0, 12.0))
     s[18] = b18[0]
     s[19] = 7 / math.cos(deg(60))
     # Q20: C = (0, 0), B = (cot 30, 0), A = (0, 1); the bisector from A meets CB at L.
