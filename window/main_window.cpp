@@ -1,0 +1,304 @@
+#include "window/main_window.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "window/widget_mirror.h"
+
+namespace marvolin {
+namespace {
+
+constexpr Rgb kLabelColour{255, 192, 128};
+
+QFont WindowFont() {
+  // Liberation Serif has the metrics of Times New Roman, where that is missing.
+  QFont font;
+  font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+  font.setPointSize(12);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+QPlainTextEdit* MakeTextBox(QWidget* parent, const TextBox& model, const char* accessible_name) {
+  auto* box = new QPlainTextEdit(parent);
+  box->setReadOnly(true);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  box->setTabChangesFocus(true);
+  box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  box->setGeometry(ToPixels(model.bounds));
+  box->setAccessibleName(QString::fromUtf8(accessible_name));
+  MirrorText(box, model.text);
+  return box;
+}
+
+QLabel* MakeLabel(QWidget* parent, const Label& model, const char* accessible_name) {
+  auto* label = new QLabel(parent);
+  label->setGeometry(ToPixels(model.bounds));
+  label->setAlignment(model.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+  label->setAccessibleName(QString::fromUtf8(accessible_name));
+  SetBackground(label, kLabelColour);
+  MirrorCaption(label, model.caption);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const CommandButton& model) {
+  auto* button = new QPushButton(ToQString(model.caption), parent);
+  button->setGeometry(ToPixels(model.bounds));
+  button->setAutoDefault(false);
+  SetBackground(button, model.colour);
+  return button;
+}
+
+QWidget* MakeShape(QWidget* parent, const Shape& model) {
+  auto* shape = new QWidget(parent);
+  shape->setGeometry(ToPixels(model.bounds));
+  SetBackground(shape, model.colour);
+  return shape;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(BOLK_Prazno& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+  BuildWidgets();
+  SetTabOrder();
+  form_.Form_Load();
+  Mirror();
+  text1_[0]->setFocus(Qt::OtherFocusReason);
+  qApp->installEventFilter(this);
+}
+
+void MainWindow::BuildWidgets() {
+  const Controls& c = form_.View();
+  setWindowTitle(ToQString(c.caption));
+  setFont(WindowFont());
+  izhod_ = menuBar()->addAction(ToQString(c.izhod[0].caption));
+  autor_ = menuBar()->addAction(ToQString(c.autor.caption));
+  connect(izhod_, &QAction::triggered, this, [this] { Deliver({UserAction::kExit, 0}); });
+  connect(autor_, &QAction::triggered, this, [this] { Deliver({UserAction::kAuthor, 0}); });
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(ToPixels({0, 0, c.client_width, c.client_height}).size());
+  SetBackground(client, c.background);
+  setCentralWidget(client);
+  // The layout is fixed in twips: the window keeps its design size.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  for (int i = 0; i < 2; ++i) {
+    command1_[i] = MakeButton(client, c.Command1[i]);
+    connect(command1_[i], &QPushButton::clicked, this,
+            [this, i] { Deliver({UserAction::kCommand1, static_cast<std::int16_t>(i)}); });
+  }
+  for (int i = 0; i < 3; ++i) {
+    command2_[i] = MakeButton(client, c.Command2[i]);
+    connect(command2_[i], &QPushButton::clicked, this,
+            [this, i] { Deliver({UserAction::kCommand2, static_cast<std::int16_t>(i)}); });
+  }
+  command1_[0]->setAccessibleName(QStringLiteral("Напред"));
+  command1_[1]->setAccessibleName(QStringLiteral("Назад"));
+  command2_[0]->setAccessibleName(QStringLiteral("Оценяване"));
+  command2_[1]->setAccessibleName(QStringLiteral("Напред в прегледа"));
+  command2_[2]->setAccessibleName(QStringLiteral("Назад в прегледа"));
+
+  static constexpr std::array<const char*, 5> kLabelNames = {"Заглавие на теста", "Резултат", "Въведени отговори",
+                                                             "Проверка за налучкване", "Въведен отговор"};
+  for (int i = 0; i < 5; ++i) {
+    label1_[i] = MakeLabel(client, c.Label1[i], kLabelNames[i]);
+  }
+
+  static constexpr std::array<const char*, 7> kTextNames = {
+      "Въпрос", "Текст на отговор A", "Текст на отговор B", "Текст на отговор C", "Текст на отговор D",
+      "Текст на отговор E", "Завършена фраза"};
+  for (int i = 0; i < 7; ++i) {
+    text2_[i] = MakeTextBox(client, c.Text2[i], kTextNames[i]);
+  }
+  text1_[0] = MakeTextBox(client, c.Text1[0], "Описание");
+  text1_[1] = MakeTextBox(client, c.Text1[1], "Бележка за автора");
+
+  frame1_ = new QFrame(client);
+  frame1_->setFrameShape(QFrame::NoFrame);
+  frame1_->setGeometry(ToPixels(c.Frame1.bounds));
+  SetBackground(frame1_, c.Frame1.colour);
+  option_group_ = new QButtonGroup(this);
+  option_group_->setExclusive(true);
+  static constexpr std::array<const char*, 5> kLetters = {"A", "B", "C", "D", "E"};
+  for (int s = 0; s < 5; ++s) {
+    auto* button = new QRadioButton(ToQString(c.Option1[s].caption), frame1_);
+    button->setGeometry(ToPixels(c.Option1[s].bounds));
+    button->setAccessibleName(QStringLiteral("Отговор ") + QString::fromLatin1(kLetters[s]));
+    option_group_->addButton(button, s);
+    connect(button, &QRadioButton::clicked, this,
+            [this, s] { Deliver({UserAction::kOption1, static_cast<std::int16_t>(s)}); });
+    option1_[s] = button;
+  }
+
+  picture1_ = new QWidget(client);
+  picture1_->setGeometry(ToPixels(c.Picture1.bounds));
+  picture1_->setAccessibleName(QStringLiteral("Въведен отговор"));
+  picture2_ = new QLabel(client);
+  picture2_->setGeometry(ToPixels(c.Picture2.bounds));
+  picture2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture2_->setFrameShape(QFrame::Panel);
+  picture2_->setFrameShadow(QFrame::Sunken);
+  picture2_->setAccessibleName(QStringLiteral("Чертеж към въпроса"));
+  for (int i = 0; i < 2; ++i) {
+    shape1_[i] = MakeShape(client, c.Shape1[i]);
+    shape2_[i] = MakeShape(client, c.Shape2[i]);
+  }
+}
+
+void MainWindow::SetTabOrder() {
+  const Controls& c = form_.View();
+  std::vector<std::pair<int, QWidget*>> order;
+  for (int i = 0; i < 2; ++i) {
+    order.emplace_back(c.Command1[i].tab, command1_[i]);
+    order.emplace_back(c.Text1[i].tab, text1_[i]);
+  }
+  for (int i = 0; i < 3; ++i) {
+    order.emplace_back(c.Command2[i].tab, command2_[i]);
+  }
+  for (int i = 0; i < 7; ++i) {
+    order.emplace_back(c.Text2[i].tab, text2_[i]);
+  }
+  for (int s = 0; s < 5; ++s) {
+    order.emplace_back(c.Option1[s].tab, option1_[s]);
+  }
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    setTabOrder(order[i - 1].second, order[i].second);
+  }
+}
+
+void MainWindow::Deliver(UserEvent event) {
+  if (!marvolin::Deliver(form_, event)) {
+    return;
+  }
+  Mirror();
+  if (form_.View().exit_requested && !closing_) {
+    closing_ = true;
+    qApp->removeEventFilter(this);
+    close();
+    QCoreApplication::quit();
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing through the frame ends the run as Exit does.
+  if (!form_.View().exit_requested) {
+    closing_ = true;
+    marvolin::Deliver(form_, {UserAction::kExit, 0});
+    qApp->removeEventFilter(this);
+    QCoreApplication::quit();
+  }
+  event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
+      static_cast<QWidget*>(watched)->window() != this) {
+    return false;
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    return false;
+  }
+  return HandleKey(key->key());
+}
+
+bool MainWindow::HandleKey(int key) {
+  const Controls& c = form_.View();
+  if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+    const int slot = key - Qt::Key_1;
+    if (c.Option1[slot].visible && c.Option1[slot].enabled) {
+      option1_[slot]->setFocus(Qt::ShortcutFocusReason);
+      Deliver({UserAction::kOption1, static_cast<std::int16_t>(slot)});
+    }
+    return true;
+  }
+  if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+    const bool forward = key == Qt::Key_PageDown;
+    const int answering = forward ? 0 : 1;
+    const int review = forward ? 1 : 2;
+    if (c.Command1[answering].visible) {
+      Deliver({UserAction::kCommand1, static_cast<std::int16_t>(answering)});
+    } else if (c.Command2[review].visible) {
+      Deliver({UserAction::kCommand2, static_cast<std::int16_t>(review)});
+    }
+    return true;
+  }
+  return false;
+}
+
+void MainWindow::Mirror() {
+  const Controls& c = form_.View();
+  for (int i = 0; i < 2; ++i) {
+    command1_[i]->setVisible(c.Command1[i].visible);
+    command1_[i]->setEnabled(c.Command1[i].enabled);
+  }
+  for (int i = 0; i < 3; ++i) {
+    command2_[i]->setVisible(c.Command2[i].visible);
+    command2_[i]->setEnabled(c.Command2[i].enabled);
+  }
+  for (int i = 0; i < 5; ++i) {
+    MirrorCaption(label1_[i], c.Label1[i].caption);
+    label1_[i]->setVisible(c.Label1[i].visible);
+  }
+  for (int i = 0; i < 7; ++i) {
+    MirrorText(text2_[i], c.Text2[i].text);
+    text2_[i]->setVisible(c.Text2[i].visible);
+  }
+  for (int i = 0; i < 2; ++i) {
+    MirrorText(text1_[i], c.Text1[i].text);
+    text1_[i]->setVisible(c.Text1[i].visible);
+  }
+  // An exclusive group cannot be emptied while it is exclusive.
+  option_group_->setExclusive(false);
+  for (int s = 0; s < 5; ++s) {
+    QRadioButton* button = option1_[s];
+    const OptionButton& model = c.Option1[s];
+    button->setChecked(model.selected);
+    button->setVisible(model.visible);
+    button->setEnabled(model.enabled);
+    SetBackground(button, model.colour);
+  }
+  option_group_->setExclusive(true);
+  SetBackground(picture1_, c.Picture1.colour);
+  for (int i = 0; i < 2; ++i) {
+    shape1_[i]->setGeometry(ToPixels(c.Shape1[i].bounds));
+    shape2_[i]->setGeometry(ToPixels(c.Shape2[i].bounds));
+  }
+  MirrorImage();
+}
+
+void MainWindow::MirrorImage() {
+  const Image image = form_.View().Picture2.image;
+  if (image.data() == shown_image_.data() && image.size() == shown_image_.size()) {
+    return;
+  }
+  shown_image_ = image;
+  if (image.empty()) {
+    picture2_->clear();
+    return;
+  }
+  // Decoded only when its question is shown, at its own size, clipped by the box.
+  const QImage decoded = QImage::fromData(image.data(), static_cast<int>(image.size()), "JPG");
+  picture2_->setPixmap(QPixmap::fromImage(decoded));
+}
+
+}  // namespace marvolin

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <string>
+
+#include "run/bolk_prazno.h"
+#include "window/user_events.h"
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace marvolin {
+
+// The main window on screen. It owns no behaviour: widget events become the
+// handlers' calls, and after each one the model of the controls is mirrored
+// onto the widgets.
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Builds the widgets from the design, then runs the load event.
+  explicit MainWindow(BOLK_Prazno& form, QWidget* parent = nullptr);
+
+  // The widgets, for the window's tests.
+  QPushButton* Command1(int index) const { return command1_.at(index); }
+  QPushButton* Command2(int index) const { return command2_.at(index); }
+  QLabel* Label1(int index) const { return label1_.at(index); }
+  QPlainTextEdit* Text2(int index) const { return text2_.at(index); }
+  QPlainTextEdit* Text1(int index) const { return text1_.at(index); }
+  QRadioButton* Option1(int index) const { return option1_.at(index); }
+  QFrame* Frame1() const { return frame1_; }
+  QWidget* Picture1() const { return picture1_; }
+  QLabel* Picture2() const { return picture2_; }
+  QWidget* Shape1(int index) const { return shape1_.at(index); }
+  QWidget* Shape2(int index) const { return shape2_.at(index); }
+  QAction* Izhod() const { return izhod_; }
+  QAction* Autor() const { return autor_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildWidgets();
+  void SetTabOrder();
+  void Deliver(UserEvent event);
+  // Keys that stand for a click: 1 to 5 mark slots A to E, Page Down and
+  // Page Up press the visible forward and back buttons.
+  bool HandleKey(int key);
+  void Mirror();
+  void MirrorImage();
+
+  BOLK_Prazno& form_;
+  std::array<QPushButton*, 2> command1_{};
+  std::array<QPushButton*, 3> command2_{};
+  std::array<QLabel*, 5> label1_{};
+  std::array<QPlainTextEdit*, 7> text2_{};
+  std::array<QPlainTextEdit*, 2> text1_{};
+  std::array<QRadioButton*, 5> option1_{};
+  QButtonGroup* option_group_ = nullptr;
+  QFrame* frame1_ = nullptr;
+  QWidget* picture1_ = nullptr;
+  QLabel* picture2_ = nullptr;
+  std::array<QWidget*, 2> shape1_{};
+  std::array<QWidget*, 2> shape2_{};
+  QAction* izhod_ = nullptr;
+  QAction* autor_ = nullptr;
+  // The image on screen, so that it is decoded only when it changes.
+  Image shown_image_;
+  bool closing_ = false;
+};
+
+}  // namespace marvolin

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPalette>
+#include <QRect>
+#include <QString>
+#include <string_view>
+
+#include "window/controls.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+namespace marvolin {
+
+inline constexpr double kTwipsPerPixel = 15.0;
+
+// Rounds twips to pixels only here, at the edge of the screen. Both edges are
+// rounded, so two shapes that touch in twips still touch in pixels.
+QRect ToPixels(const Bounds& bounds);
+
+QString ToQString(std::string_view text);
+
+// Fills the widget's background with its own colour (the role it paints its
+// background with: Button for buttons, Window for the rest).
+void SetBackground(QWidget* widget, Rgb colour);
+
+// Writes a text box's text only when it differs, so that an unchanged box
+// keeps its scroll position. Line breaks are stored as CR LF.
+void MirrorText(QPlainTextEdit* box, const std::string& text);
+
+void MirrorCaption(QLabel* label, const std::string& caption);
+
+}  // namespace marvolin
