@@ -67,9 +67,10 @@ TEST(Interaction, ASelectionFromCodeRunsTheHandlerOnce) {
 TEST(Interaction, TabFollowsTheDesignOrder) {
   ShownWindow shown(BuiltInBank(), {0.0F});
   MainWindow& w = shown.window();
-  const std::vector<QWidget*> expected = {w.Text1(0),   w.Text2(0),   w.Text2(1),   w.Text2(2),   w.Text2(3),
-                                          w.Text2(4),   w.Option1(0), w.Option1(1), w.Option1(2), w.Option1(3),
-                                          w.Command1(0), w.Command1(1), w.Command2(0)};
+  // The option buttons are one group: Tab enters it once, the arrows move in it.
+  const std::vector<QWidget*> expected = {w.Text1(0),   w.Text2(0),    w.Text2(1),    w.Text2(2),
+                                          w.Text2(3),   w.Text2(4),    w.Option1(0),  w.Command1(0),
+                                          w.Command1(1), w.Command2(0), w.Text1(0)};
   ASSERT_TRUE(w.Text1(0)->hasFocus());
   std::vector<QWidget*> visited = {QApplication::focusWidget()};
   for (std::size_t i = 1; i < expected.size(); ++i) {
@@ -77,8 +78,18 @@ TEST(Interaction, TabFollowsTheDesignOrder) {
     visited.push_back(QApplication::focusWidget());
   }
   EXPECT_EQ(visited, expected);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), w.Text1(0));  // round again
+
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  }
+  ASSERT_EQ(QApplication::focusWidget(), w.Option1(0));
+  QTest::keyClick(w.Option1(0), Qt::Key_Space);
+  EXPECT_TRUE(w.Option1(0)->isChecked());
+  QTest::keyClick(w.Option1(0), Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), w.Option1(1));
+  EXPECT_TRUE(w.Option1(1)->isChecked());
+  EXPECT_EQ(shown.form().State().List2[kMarkedSlot].Row(0), "1");
+  EXPECT_EQ(shown.form().OptionClicks(), 2U);
 }
 
 TEST(Interaction, KeysStandForClicks) {
