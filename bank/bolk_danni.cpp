@@ -64,7 +64,9 @@ Image& BOLK_Danni::Picture1(int k) {
   return InRange(picture1_, k) ? picture1_[static_cast<std::size_t>(k)] : no_image_;
 }
 
-Image BOLK_Danni::Picture1(int k) const { return InRange(picture1_, k) ? picture1_[static_cast<std::size_t>(k)] : Image{}; }
+Image BOLK_Danni::Picture1(int k) const {
+  return InRange(picture1_, k) ? picture1_[static_cast<std::size_t>(k)] : Image{};
+}
 
 const StringList& BOLK_Danni::Poredica(int n) const {
   return n >= kMinOptions && n <= kMaxOptions ? poredica_[static_cast<std::size_t>(n)] : empty_;

@@ -102,13 +102,15 @@ void MainWindow::BuildWidgets() {
 
   for (int i = 0; i < 2; ++i) {
     command1_[i] = MakeButton(client, c.Command1[i]);
-    connect(command1_[i], &QPushButton::clicked, this,
-            [this, i] { Deliver({UserAction::kCommand1, static_cast<std::int16_t>(i)}); });
+    connect(command1_[i], &QPushButton::clicked, this, [this, i] {
+      Deliver({UserAction::kCommand1, static_cast<std::int16_t>(i)});
+    });
   }
   for (int i = 0; i < 3; ++i) {
     command2_[i] = MakeButton(client, c.Command2[i]);
-    connect(command2_[i], &QPushButton::clicked, this,
-            [this, i] { Deliver({UserAction::kCommand2, static_cast<std::int16_t>(i)}); });
+    connect(command2_[i], &QPushButton::clicked, this, [this, i] {
+      Deliver({UserAction::kCommand2, static_cast<std::int16_t>(i)});
+    });
   }
   command1_[0]->setAccessibleName(QStringLiteral("Напред"));
   command1_[1]->setAccessibleName(QStringLiteral("Назад"));
@@ -122,9 +124,13 @@ void MainWindow::BuildWidgets() {
     label1_[i] = MakeLabel(client, c.Label1[i], kLabelNames[i]);
   }
 
-  static constexpr std::array<const char*, 7> kTextNames = {
-      "Въпрос", "Текст на отговор A", "Текст на отговор B", "Текст на отговор C", "Текст на отговор D",
-      "Текст на отговор E", "Завършена фраза"};
+  static constexpr std::array<const char*, 7> kTextNames = {"Въпрос",
+                                                            "Текст на отговор A",
+                                                            "Текст на отговор B",
+                                                            "Текст на отговор C",
+                                                            "Текст на отговор D",
+                                                            "Текст на отговор E",
+                                                            "Завършена фраза"};
   for (int i = 0; i < 7; ++i) {
     text2_[i] = MakeTextBox(client, c.Text2[i], kTextNames[i]);
   }
@@ -143,8 +149,9 @@ void MainWindow::BuildWidgets() {
     button->setGeometry(ToPixels(c.Option1[s].bounds));
     button->setAccessibleName(QStringLiteral("Отговор ") + QString::fromLatin1(kLetters[s]));
     option_group_->addButton(button, s);
-    connect(button, &QRadioButton::clicked, this,
-            [this, s] { Deliver({UserAction::kOption1, static_cast<std::int16_t>(s)}); });
+    connect(button, &QRadioButton::clicked, this, [this, s] {
+      Deliver({UserAction::kOption1, static_cast<std::int16_t>(s)});
+    });
     option1_[s] = button;
   }
 

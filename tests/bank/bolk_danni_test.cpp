@@ -44,9 +44,9 @@ TEST(SwitchFlag, ReadsTheLastCharacter) {
     std::string row;
     int flag;
   };
-  for (const Case& c : {Case{"Проверка за Тото - 1", 1}, Case{"Проверка за Тото - 0", 0}, Case{"Ред - 2", 2},
-                        Case{"Ред - 7", 7}, Case{"Ред - а", 0}, Case{"Ред - x", 0}, Case{"Ред - 1 ", 0},
-                        Case{"", 0}, Case{"9", 9}, Case{"Ред - -", 0}}) {
+  for (const Case& c :
+       {Case{"Проверка за Тото - 1", 1}, Case{"Проверка за Тото - 0", 0}, Case{"Ред - 2", 2}, Case{"Ред - 7", 7},
+        Case{"Ред - а", 0}, Case{"Ред - x", 0}, Case{"Ред - 1 ", 0}, Case{"", 0}, Case{"9", 9}, Case{"Ред - -", 0}}) {
     EXPECT_EQ(SwitchFlag(c.row), c.flag) << "'" << c.row << "'";
   }
 }

@@ -12,9 +12,9 @@ TEST(LenientNumber, TakesTheLongestLeadingNumber) {
     std::string text;
     double value;
   };
-  for (const Case& c : {Case{"-1", -1}, Case{"17", 17}, Case{"  42", 42}, Case{"3142", 3142}, Case{"Pyrwi", 0},
-                        Case{"", 0}, Case{"12abc", 12}, Case{"-", 0}, Case{" -7 ", -7}, Case{"2.5", 2.5},
-                        Case{"x5", 0}, Case{"٣", 0}}) {
+  for (const Case& c :
+       {Case{"-1", -1}, Case{"17", 17}, Case{"  42", 42}, Case{"3142", 3142}, Case{"Pyrwi", 0}, Case{"", 0},
+        Case{"12abc", 12}, Case{"-", 0}, Case{" -7 ", -7}, Case{"2.5", 2.5}, Case{"x5", 0}, Case{"٣", 0}}) {
     EXPECT_DOUBLE_EQ(LenientNumber(c.text), c.value) << "'" << c.text << "'";
   }
 }

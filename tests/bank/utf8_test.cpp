@@ -25,8 +25,7 @@ TEST(Utf8, FindsTheFirstMalformedSequence) {
   };
   for (const Case& c : {Case{"ъгъл ACB=90°", std::string::npos}, Case{"ok\xFF", 2}, Case{"\xD0", 0},
                         Case{"a\xC0\xAF", 1}, Case{"\xED\xA0\x80", 0}, Case{"\xF4\x90\x80\x80", 0},
-                        Case{"ab\xE0\x80\xAF", 2}, Case{"\xF0\x9F\x98\x80!", std::string::npos},
-                        Case{"x\x80", 1}}) {
+                        Case{"ab\xE0\x80\xAF", 2}, Case{"\xF0\x9F\x98\x80!", std::string::npos}, Case{"x\x80", 1}}) {
     EXPECT_EQ(FirstInvalid(c.text), c.at);
   }
 }

@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PhraseCase{"un___able", "believ", "un believ ble"},
                       PhraseCase{"A ___ B ___ C", "x", "A  x B ___ C"},
                       PhraseCase{"Краят е ___", "тук", "Краят е  тук "},
-                      PhraseCase{"Аз ___ксъм тук", "съм", "Аз  съм съм тук"},
-                      PhraseCase{"_", "само", " само "},
+                      PhraseCase{"Аз ___ксъм тук", "съм", "Аз  съм съм тук"}, PhraseCase{"_", "само", " само "},
                       PhraseCase{"Без празно място", "x", "Без празно място x "},
                       PhraseCase{"Той е ___.", "  с интервали  ", "Той е    с интервали   "}));
 

@@ -88,9 +88,8 @@ struct OrderCase {
 };
 
 TEST(OptionOrder, OneDrawPerQuestionPicksARowOfThePermutationTable) {
-  for (const OrderCase& c : {OrderCase{0.0F, 4, "1234"}, OrderCase{0.9996F, 4, "3412"},
-                             OrderCase{0.013F, 4, "3142"}, OrderCase{0.001F, 2, "21"},
-                             OrderCase{0.024F, 5, "21345"}}) {
+  for (const OrderCase& c : {OrderCase{0.0F, 4, "1234"}, OrderCase{0.9996F, 4, "3412"}, OrderCase{0.013F, 4, "3142"},
+                             OrderCase{0.001F, 2, "21"}, OrderCase{0.024F, 5, "21345"}}) {
     TestRun run(NumberedBank(3, {.guessing = '0'}, c.options), {0.0F, c.draw, c.draw, c.draw});
     for (int q = 0; q < 3; ++q) {
       EXPECT_EQ(run.state().List2[kOptionOrder].Row(q), c.order) << "draw " << c.draw;

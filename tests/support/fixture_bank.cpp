@@ -41,9 +41,7 @@ BankDocument NumberedBank(int count, Switches switches, int options) {
   return document;
 }
 
-int TestRun::QuestionAt(int row) const {
-  return static_cast<int>(state().List2[kQuestionOrder].Value(row));
-}
+int TestRun::QuestionAt(int row) const { return static_cast<int>(state().List2[kQuestionOrder].Value(row)); }
 
 int TestRun::SlotShowing(const std::string& text) const {
   for (int s = 0; s < 5; ++s) {

@@ -68,8 +68,8 @@ TEST(Interaction, TabFollowsTheDesignOrder) {
   ShownWindow shown(BuiltInBank(), {0.0F});
   MainWindow& w = shown.window();
   // The option buttons are one group: Tab enters it once, the arrows move in it.
-  const std::vector<QWidget*> expected = {w.Text1(0),   w.Text2(0),    w.Text2(1),    w.Text2(2),
-                                          w.Text2(3),   w.Text2(4),    w.Option1(0),  w.Command1(0),
+  const std::vector<QWidget*> expected = {w.Text1(0),    w.Text2(0),    w.Text2(1),   w.Text2(2),
+                                          w.Text2(3),    w.Text2(4),    w.Option1(0), w.Command1(0),
                                           w.Command1(1), w.Command2(0), w.Text1(0)};
   ASSERT_TRUE(w.Text1(0)->hasFocus());
   std::vector<QWidget*> visited = {QApplication::focusWidget()};

@@ -25,15 +25,13 @@ TEST(Layout, ControlsStandAtTheirDesignPlaces) {
     QWidget* widget;
     QRect pixels;
   };
-  for (const Case& c : {Case{"Command1(0)", w.Command1(0), {16, 8, 105, 19}},
-                        Case{"Command1(1)", w.Command1(1), {600, 8, 105, 19}},
-                        Case{"Text2(0)", w.Text2(0), {8, 32, 709, 51}},
-                        Case{"Text2(5)", w.Text2(5), {688, 88, 36, 67}},
-                        Case{"Option1(0) in the frame", w.Option1(0), {24, 8, 120, 19}},
-                        Case{"Option1(4) in the frame", w.Option1(4), {664, 8, 40, 19}},
-                        Case{"Picture2", w.Picture2(), {8, 320, 225, 137}},
-                        Case{"Text1(0)", w.Text1(0), {240, 320, 481, 137}},
-                        Case{"Label1(1)", w.Label1(1), {504, 293, 209, 19}}}) {
+  for (const Case& c :
+       {Case{"Command1(0)", w.Command1(0), {16, 8, 105, 19}}, Case{"Command1(1)", w.Command1(1), {600, 8, 105, 19}},
+        Case{"Text2(0)", w.Text2(0), {8, 32, 709, 51}}, Case{"Text2(5)", w.Text2(5), {688, 88, 36, 67}},
+        Case{"Option1(0) in the frame", w.Option1(0), {24, 8, 120, 19}},
+        Case{"Option1(4) in the frame", w.Option1(4), {664, 8, 40, 19}},
+        Case{"Picture2", w.Picture2(), {8, 320, 225, 137}}, Case{"Text1(0)", w.Text1(0), {240, 320, 481, 137}},
+        Case{"Label1(1)", w.Label1(1), {504, 293, 209, 19}}}) {
     EXPECT_EQ(c.widget->geometry(), c.pixels) << c.name;
   }
   EXPECT_EQ(w.centralWidget()->size(), QSize(727, 463));
