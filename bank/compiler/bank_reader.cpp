@@ -1,1 +1,412 @@
-// in progress
+#include "bank/compiler/bank_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "bank/bank_source.h"
+#include "bank/bolk_danni.h"
+#include "bank/compiler/jpeg_check.h"
+#include "bank/compiler/json_syntax.h"
+#include "bank/utf8.h"
+
+namespace marvolin {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr int kGuessingRow = 2;
+constexpr std::array<std::string_view, 2> kBankKeys{"settings", "questions"};
+constexpr std::array<std::string_view, 5> kQuestionKeys{"text", "options", "correct", "explanation", "image"};
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) {
+    return std::nullopt;
+  }
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+fs::path PathFromUtf8(const std::string& text) { return {std::u8string(text.begin(), text.end())}; }
+
+std::string Ordinal(std::size_t n) {
+  static constexpr std::array<std::string_view, 7> kWords{"0th", "1st", "2nd", "3rd", "4th", "5th", "6th"};
+  return n < kWords.size() ? std::string(kWords[n]) : std::to_string(n) + "th";
+}
+
+std::string Plural(std::size_t n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
+std::string KeyList(std::span<const std::string_view> keys) {
+  std::string list;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    list += i == 0 ? "" : (i + 1 == keys.size() ? " and " : ", ");
+    list += "\"" + std::string(keys[i]) + "\"";
+  }
+  return list;
+}
+
+bool Known(std::span<const std::string_view> keys, const std::string& key) {
+  for (std::string_view known : keys) {
+    if (known == key) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Edits (insert, delete, replace) that turn one text into the other.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) {
+    row[j] = j;
+  }
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+std::string UnknownKey(const std::string& key, std::span<const std::string_view> keys, std::string_view owner) {
+  std::string what = "unknown key \"" + key + "\"";
+  for (std::string_view known : keys) {
+    if (EditDistance(key, known) <= 2) {
+      return what + " (did you mean \"" + std::string(known) + "\"?)";
+    }
+  }
+  return what + "; " + std::string(owner) + " has the keys " + KeyList(keys);
+}
+
+const Json* Find(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+// An option, a correct answer that cannot be told apart from another, or a
+// missing picture must never reach the program: its layout is trusted there.
+class Reader {
+ public:
+  explicit Reader(const fs::path& folder) : folder_(folder), file_((folder / kBankFileName).string()) {}
+
+  ReadResult Read() {
+    if (const auto text = ReadBankText()) {
+      if (const auto root = Parse(*text)) {
+        ReadRoot(*root);
+      }
+    }
+    return std::move(result_);
+  }
+
+ private:
+  void Fault(const std::string& what) { result_.errors.push_back(file_ + ": " + what); }
+  void QuestionFault(int k, const std::string& what) { Fault("question " + std::to_string(k) + ": " + what); }
+
+  std::optional<std::string> ReadBankText() {
+    const fs::path path = folder_ / kBankFileName;
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+      Fault(fs::is_directory(folder_, error) ? "the file does not exist; the bank folder must hold it"
+                                             : "the file does not exist (there is no folder " + folder_.string() + ")");
+      return std::nullopt;
+    }
+    auto text = ReadFile(path);
+    if (!text) {
+      Fault("the file cannot be read");
+      return std::nullopt;
+    }
+    if (text->empty()) {
+      Fault("the file is empty");
+      return std::nullopt;
+    }
+    if (const std::size_t bad = utf8::FirstInvalid(*text); bad != std::string::npos) {
+      Fault(TextPosition(*text, bad) +
+            ": not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)");
+      return std::nullopt;
+    }
+    return text;
+  }
+
+  std::optional<Json> Parse(const std::string& text) {
+    JsonSyntax syntax = CheckJsonSyntax(text);
+    if (syntax.error) {
+      Fault(syntax.error->position + ": not valid JSON: " + syntax.error->reason);
+      return std::nullopt;
+    }
+    for (const DuplicateKey& duplicate : syntax.duplicates) {
+      const std::string what = "the key \"" + duplicate.key + "\" is written twice";
+      duplicate.question == 0 ? Fault(what) : QuestionFault(duplicate.question, what);
+    }
+    return Json::parse(text);
+  }
+
+  void ReadRoot(const Json& root) {
+    if (!root.is_object()) {
+      Fault("the bank must be one block in braces { } with the keys " + KeyList(kBankKeys));
+      return;
+    }
+    for (const auto& [key, value] : root.items()) {
+      if (!Known(kBankKeys, key)) {
+        Fault(UnknownKey(key, kBankKeys, "the bank"));
+      }
+    }
+    ReadSettings(Find(root, "settings"));
+    const Json* questions = Find(root, "questions");
+    if (questions == nullptr) {
+      Fault("\"questions\" is missing");
+      return;
+    }
+    if (!questions->is_array()) {
+      Fault("\"questions\" must be a list in brackets [ ] of questions in braces { }");
+      return;
+    }
+    CheckRunSize(questions->size());
+    int k = 0;
+    for (const Json& question : *questions) {
+      ReadQuestion(++k, question);
+    }
+  }
+
+  void ReadSettings(const Json* settings) {
+    if (settings == nullptr) {
+      Fault("\"settings\" is missing; the bank needs its " + std::to_string(kSettingsRows) + " settings rows");
+      return;
+    }
+    if (!settings->is_array()) {
+      Fault("\"settings\" must be a list in brackets [ ] of " + std::to_string(kSettingsRows) + " texts");
+      return;
+    }
+    if (settings->size() != kSettingsRows) {
+      Fault("\"settings\" has " + Plural(settings->size(), "row", "rows") + "; it needs exactly " +
+            std::to_string(kSettingsRows));
+    }
+    std::size_t row = 0;
+    for (const Json& value : *settings) {
+      const std::string where = "the " + Ordinal(++row) + " settings row";
+      if (!value.is_string()) {
+        Fault(where + " must be a text in double quotes");
+        result_.document.settings.emplace_back();
+        continue;
+      }
+      result_.document.settings.push_back(value.get<std::string>());
+      CheckNoNul(0, where, result_.document.settings.back());
+    }
+  }
+
+  void CheckRunSize(std::size_t questions) {
+    const auto& settings = result_.document.settings;
+    const bool guessing = settings.size() > kGuessingRow && SwitchFlag(settings[kGuessingRow]) == 1;
+    const std::size_t run = questions + (guessing ? 1 : 0);
+    if (run >= kMinRunQuestions && run <= kMaxRunQuestions) {
+      return;
+    }
+    std::string what = "the bank has " + Plural(questions, "question", "questions");
+    if (guessing) {
+      what += ", and the guessing check (switched on in the " + Ordinal(kGuessingRow + 1) +
+              " settings row) adds a copy of question 1, making " + std::to_string(run);
+    }
+    Fault(what + "; a test needs " + std::to_string(kMinRunQuestions) + " to " + std::to_string(kMaxRunQuestions) +
+          " questions" + (guessing ? " in all" : ""));
+  }
+
+  void CheckNoNul(int k, const std::string& where, const std::string& text) {
+    if (text.find('\0') == std::string::npos) {
+      return;
+    }
+    const std::string what = where + " contains a NUL character (\\u0000), which no text may hold";
+    k == 0 ? Fault(what) : QuestionFault(k, what);
+  }
+
+  void ReadQuestion(int k, const Json& question) {
+    QuestionEntry& entry = result_.document.questions.emplace_back();
+    if (!question.is_object()) {
+      QuestionFault(k, "must be a block in braces { } with the keys " + KeyList(kQuestionKeys));
+      return;
+    }
+    for (const auto& [key, value] : question.items()) {
+      if (!Known(kQuestionKeys, key)) {
+        QuestionFault(k, UnknownKey(key, kQuestionKeys, "a question"));
+      }
+    }
+    ReadQuestionText(k, Find(question, "text"), entry);
+    const bool options_read = ReadOptions(k, Find(question, "options"), entry);
+    ReadCorrect(k, Find(question, "correct"), options_read, entry);
+    ReadExplanation(k, Find(question, "explanation"), entry);
+    ReadImage(k, Find(question, "image"), entry);
+  }
+
+  void ReadQuestionText(int k, const Json* text, QuestionEntry& entry) {
+    if (text == nullptr) {
+      QuestionFault(k, "\"text\" is missing");
+    } else if (!text->is_string()) {
+      QuestionFault(k, "\"text\" must be a text in double quotes");
+    } else if (text->get_ref<const std::string&>().empty()) {
+      QuestionFault(k, "\"text\" is empty");
+    } else {
+      entry.text = text->get<std::string>();
+      CheckNoNul(k, "the text", entry.text);
+    }
+  }
+
+  // True when every option is a text, so that options can be compared.
+  bool ReadOptions(int k, const Json* options, QuestionEntry& entry) {
+    const std::string limits = std::to_string(kMinOptions) + " to " + std::to_string(kMaxOptions);
+    if (options == nullptr) {
+      QuestionFault(k, "\"options\" is missing; a question needs " + limits + " options");
+      return false;
+    }
+    if (!options->is_array()) {
+      QuestionFault(k, "\"options\" must be a list in brackets [ ] of " + limits + " texts");
+      return false;
+    }
+    if (options->size() < kMinOptions || options->size() > kMaxOptions) {
+      QuestionFault(k, "has " + Plural(options->size(), "option", "options") + "; a question needs " + limits);
+    }
+    bool all_texts = true;
+    int p = 0;
+    for (const Json& option : *options) {
+      const std::string where = "option " + std::to_string(++p);
+      if (!option.is_string()) {
+        QuestionFault(k, where + " must be a text in double quotes");
+        entry.options.emplace_back();
+        all_texts = false;
+        continue;
+      }
+      entry.options.push_back(option.get<std::string>());
+      CheckNoNul(k, where, entry.options.back());
+    }
+    return all_texts;
+  }
+
+  void ReadCorrect(int k, const Json* correct, bool options_read, QuestionEntry& entry) {
+    const std::size_t n = entry.options.size();
+    const std::string range = n > 0 ? " (1 to " + std::to_string(n) + ")" : "";
+    if (correct == nullptr) {
+      QuestionFault(k, "\"correct\" is missing; it must give the number of the correct option" + range);
+      return;
+    }
+    if (!correct->is_number_integer()) {
+      QuestionFault(k, "\"correct\" must be a whole number, the number of the correct option" + range);
+      return;
+    }
+    if (n == 0) {
+      return;  // the options fault says it already
+    }
+    const bool in_range =
+        correct->is_number_unsigned() && correct->get<std::uint64_t>() >= 1 && correct->get<std::uint64_t>() <= n;
+    if (!in_range) {
+      QuestionFault(k,
+                    "\"correct\" is " + correct->dump() + ", but the options are numbered 1 to " + std::to_string(n));
+      return;
+    }
+    entry.correct = correct->get<int>();
+    if (!options_read) {
+      return;
+    }
+    const auto key = static_cast<std::size_t>(entry.correct - 1);
+    for (std::size_t i = 0; i < entry.options.size(); ++i) {
+      if (i != key && entry.options[i] == entry.options[key]) {
+        const std::size_t first = std::min(i, key) + 1;
+        const std::size_t second = std::max(i, key) + 1;
+        QuestionFault(k, "options " + std::to_string(first) + " and " + std::to_string(second) + " are both \"" +
+                             entry.options[key] + "\"; no other option may have the exact text of the correct option " +
+                             std::to_string(entry.correct));
+      }
+    }
+  }
+
+  void ReadExplanation(int k, const Json* explanation, QuestionEntry& entry) {
+    if (explanation == nullptr) {
+      QuestionFault(k, R"("explanation" is missing; write "explanation": [] when there is none)");
+      return;
+    }
+    if (!explanation->is_array()) {
+      QuestionFault(k, "\"explanation\" must be a list in brackets [ ] of texts, one for each line");
+      return;
+    }
+    int line = 0;
+    for (const Json& row : *explanation) {
+      const std::string where = "explanation line " + std::to_string(++line);
+      if (!row.is_string()) {
+        QuestionFault(k, where + " must be a text in double quotes");
+        continue;
+      }
+      entry.explanation.push_back(row.get<std::string>());
+      CheckNoNul(k, where, entry.explanation.back());
+    }
+  }
+
+  void ReadImage(int k, const Json* image, QuestionEntry& entry) {
+    if (image == nullptr) {
+      return;
+    }
+    if (!image->is_string()) {
+      QuestionFault(k, R"("image" must be a file name in double quotes, such as "images/q01.jpg")");
+      return;
+    }
+    const auto& name = image->get_ref<const std::string&>();
+    if (name.empty()) {
+      return;
+    }
+    if (name.find('\0') != std::string::npos) {
+      CheckNoNul(k, "\"image\"", name);
+      return;
+    }
+    const fs::path relative = PathFromUtf8(name);
+    bool outside = relative.has_root_path();
+    for (const fs::path& part : relative) {
+      outside = outside || part == "..";
+    }
+    if (outside) {
+      QuestionFault(k, R"("image" must name a file inside the bank folder, such as "images/q01.jpg")");
+      return;
+    }
+    const fs::path path = folder_ / relative;
+    const std::string where = path.string() + ": question " + std::to_string(k) + ": ";
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+      result_.errors.push_back(where + "the image file does not exist");
+      return;
+    }
+    const auto bytes = ReadFile(path);
+    if (!bytes) {
+      result_.errors.push_back(where + "the image file cannot be read");
+      return;
+    }
+    entry.image.assign(bytes->begin(), bytes->end());
+    if (const auto problem = JpegProblem(entry.image)) {
+      result_.errors.push_back(where + "not a usable JPEG picture: " + *problem);
+    }
+  }
+
+  fs::path folder_;
+  std::string file_;
+  ReadResult result_;
+};
+
+}  // namespace
+
+ReadResult ReadBank(const std::filesystem::path& folder) { return Reader(folder).Read(); }
+
+}  // namespace marvolin

@@ -1,0 +1,34 @@
+# Runs marvolin_bankc the way the build does and checks its exit code, its
+# messages and what it leaves behind.
+#   BANKC     the compiler        BANK    the bank folder, as given to it
+#   OUTPUT    the output file     RC      the exit code expected
+#   MESSAGES  regular expressions, '@@'-separated, each to be found in stderr
+#   ARGS      when set, the whole argument list instead of BANK and OUTPUT
+if(NOT DEFINED ARGS)
+  set(ARGS "${BANK}" "${OUTPUT}")
+endif()
+if(DEFINED OUTPUT AND NOT RC EQUAL 0)
+  # A stale output from an earlier good run must not survive a failed one.
+  file(WRITE "${OUTPUT}" "// stale\n")
+endif()
+execute_process(COMMAND "${BANKC}" ${ARGS} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL RC)
+  message(FATAL_ERROR "exit code ${rc}, expected ${RC}; stderr:\n${err}")
+endif()
+string(REPLACE "@@" ";" patterns "${MESSAGES}")
+foreach(pattern IN LISTS patterns)
+  if(NOT err MATCHES "${pattern}")
+    message(FATAL_ERROR "stderr lacks '${pattern}':\n${err}")
+  endif()
+endforeach()
+if(DEFINED OUTPUT)
+  if(RC EQUAL 0 AND NOT EXISTS "${OUTPUT}")
+    message(FATAL_ERROR "no output written to ${OUTPUT}")
+  endif()
+  if(NOT RC EQUAL 0 AND EXISTS "${OUTPUT}")
+    message(FATAL_ERROR "a failed run left ${OUTPUT} behind")
+  endif()
+  if(EXISTS "${OUTPUT}.tmp")
+    message(FATAL_ERROR "the temporary ${OUTPUT}.tmp was left behind")
+  endif()
+endif()

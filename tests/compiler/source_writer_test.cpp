@@ -1,0 +1,131 @@
+#include "bank/compiler/source_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bank/bank_layout.h"
+
+namespace marvolin {
+namespace {
+
+// The body of a C++ string literal written with printable ASCII and \ooo
+// escapes only, decoded; nothing when it holds anything else.
+std::optional<std::string> DecodeLiteral(std::string_view body) {
+  std::string bytes;
+  for (std::size_t i = 0; i < body.size(); ++i) {
+    const char c = body[i];
+    if (c != '\\') {
+      if (c < 0x20 || c > 0x7E || c == '"') {
+        return std::nullopt;
+      }
+      bytes += c;
+      continue;
+    }
+    if (i + 3 >= body.size() || body.substr(i + 1, 3).find_first_not_of("01234567") != std::string_view::npos) {
+      return std::nullopt;
+    }
+    bytes += static_cast<char>(((body[i + 1] - '0') << 6) | ((body[i + 2] - '0') << 3) | (body[i + 3] - '0'));
+    i += 3;
+  }
+  return bytes;
+}
+
+struct View {
+  std::string bytes;
+  std::size_t length;  // the length the source gives the view
+};
+
+// Every std::string_view{"...", n} of the source, in order.
+std::vector<View> Views(const std::string& source) {
+  static constexpr std::string_view kOpen = "std::string_view{\"";
+  std::vector<View> views;
+  for (std::size_t at = source.find(kOpen); at != std::string::npos; at = source.find(kOpen, at)) {
+    at += kOpen.size();
+    const std::size_t close = source.find("\", ", at);
+    const std::optional<std::string> bytes = DecodeLiteral(std::string_view(source).substr(at, close - at));
+    EXPECT_TRUE(bytes.has_value()) << source.substr(at, close - at);
+    views.push_back({bytes.value_or(""), std::stoul(source.substr(close + 3))});
+    at = close;
+  }
+  return views;
+}
+
+const std::vector<std::string> kHardTexts = {
+    "2см.;    ",  // trailing blanks stay
+    "БОЛК по Геометрия - правоъгълен триъгълник",
+    R"("quoted" and back\slash)",
+    "?\?= is no trigraph",
+    std::string("\x01") + "7 after an escape",  // a digit must not join the escape
+    "tab\there\nand a line break",
+    "",
+};
+
+BankLayout HardLayout() {
+  BankDocument document;
+  document.settings = {kHardTexts[1], "a - 0", "b - 1", kHardTexts[0], "d - 1", "e - 0"};
+  document.questions.push_back({kHardTexts[0],
+                                {kHardTexts[2], kHardTexts[3], kHardTexts[0]},
+                                3,
+                                {kHardTexts[4], kHardTexts[5], kHardTexts[6]},
+                                {0x00, 0xFF, 0x7F, 0x10}});
+  return LayOut(document);
+}
+
+TEST(WriteSourceTest, SourceIsPrintableAscii) {
+  const std::string source = WriteSource(HardLayout());
+  for (const char c : source) {
+    ASSERT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << "byte " << static_cast<int>(static_cast<unsigned char>(c));
+  }
+}
+
+TEST(WriteSourceTest, EveryTextDecodesToItsExactBytesAndLength) {
+  const std::vector<View> views = Views(WriteSource(HardLayout()));
+  std::map<std::string, int> found;
+  for (const View& view : views) {
+    EXPECT_EQ(view.length, view.bytes.size()) << view.bytes;
+    ++found[view.bytes];
+  }
+  for (const std::string& text : kHardTexts) {
+    EXPECT_GT(found[text], 0) << "missing: " << text;
+  }
+  // The trailing-blank text is question text, option 3, key row and settings row 3.
+  EXPECT_EQ(found[kHardTexts[0]], 4);
+}
+
+TEST(WriteSourceTest, RowsKeepTheirOrderWithinACollection) {
+  const std::vector<View> views = Views(WriteSource(HardLayout()));
+  std::vector<std::string> texts;
+  texts.reserve(views.size());
+  for (const View& view : views) {
+    texts.push_back(view.bytes);
+  }
+  const std::vector<std::string> question = {kHardTexts[0], kHardTexts[2], kHardTexts[3], kHardTexts[0]};
+  EXPECT_NE(std::search(texts.begin(), texts.end(), question.begin(), question.end()), texts.end());
+  const std::vector<std::string> settings = {kHardTexts[1], "a - 0", "b - 1", kHardTexts[0], "d - 1", "e - 0"};
+  EXPECT_TRUE(std::equal(settings.rbegin(), settings.rend(), texts.rbegin()));
+}
+
+TEST(WriteSourceTest, PictureBytesAreWrittenInOrder) {
+  const std::string source = WriteSource(HardLayout());
+  const std::size_t open = source.find('{', source.find("kPicture1_1[] = "));
+  ASSERT_NE(open, std::string::npos);
+  std::istringstream body(source.substr(open + 1, source.find("};", open) - open - 1));
+  std::vector<unsigned long> bytes;
+  for (std::string item; std::getline(body, item, ',');) {
+    if (item.find_first_not_of(" \n") != std::string::npos) {
+      bytes.push_back(std::stoul(item, nullptr, 16));
+    }
+  }
+  EXPECT_EQ(bytes, (std::vector<unsigned long>{0x00, 0xFF, 0x7F, 0x10}));
+}
+
+}  // namespace
+}  // namespace marvolin
