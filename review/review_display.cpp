@@ -25,7 +25,7 @@ void BOLK_Prazno::ShowReviewQuestion() {
       controls_.Option1[static_cast<std::size_t>(c)].colour = kGreen;
     }
     if (m < static_cast<int>(controls_.Option1.size())) {
-      const bool right = controls_.Text2[static_cast<std::size_t>(m + 1)].text == Danni().List1(0).Row(q);
+      const bool right = controls_.Text2[static_cast<std::size_t>(m) + 1].text == Danni().List1(0).Row(q);
       controls_.Option1[static_cast<std::size_t>(m)].colour = right ? kGreen : kRed;
     }
   }

@@ -15,7 +15,7 @@ void BOLK_Prazno::Option1_Click(std::int16_t Index) {
     UpdateProgress();
   }
   const int q = static_cast<int>(state_.List2[kQuestionOrder].Value(row));
-  const std::string& marked = controls_.Text2[static_cast<std::size_t>(s + 1)].text;
+  const std::string& marked = controls_.Text2[static_cast<std::size_t>(s) + 1].text;
   state_.List2[kVerdict].SetRow(row, marked == Danni().List1(0).Row(q) ? "1" : "0");
   if (q == state_.QuestionCount - 1) {
     state_.List2[kGuessPair].SetRow(1, marked);

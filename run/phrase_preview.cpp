@@ -22,7 +22,7 @@ void BOLK_Prazno::ComposePhrase() {
   const std::size_t second = after + utf8::CharLength(question, after);
   const std::string_view first_part = question.substr(0, gap);
   const std::string_view second_part = second < question.size() ? question.substr(second) : std::string_view();
-  const auto slot = static_cast<std::size_t>(state_.LastOption + 1);
+  const auto slot = static_cast<std::size_t>(state_.LastOption) + 1;
   const std::string_view option = slot < controls_.Text2.size() ? controls_.Text2[slot].text : std::string_view();
   std::string phrase;
   phrase.reserve(question.size() + option.size() + 2);

@@ -29,19 +29,19 @@ class MainWindow : public QMainWindow {
   explicit MainWindow(BOLK_Prazno& form, QWidget* parent = nullptr);
 
   // The widgets, for the window's tests.
-  QPushButton* Command1(int index) const { return command1_.at(index); }
-  QPushButton* Command2(int index) const { return command2_.at(index); }
-  QLabel* Label1(int index) const { return label1_.at(index); }
-  QPlainTextEdit* Text2(int index) const { return text2_.at(index); }
-  QPlainTextEdit* Text1(int index) const { return text1_.at(index); }
-  QRadioButton* Option1(int index) const { return option1_.at(index); }
-  QFrame* Frame1() const { return frame1_; }
-  QWidget* Picture1() const { return picture1_; }
-  QLabel* Picture2() const { return picture2_; }
-  QWidget* Shape1(int index) const { return shape1_.at(index); }
-  QWidget* Shape2(int index) const { return shape2_.at(index); }
-  QAction* Izhod() const { return izhod_; }
-  QAction* Autor() const { return autor_; }
+  [[nodiscard]] QPushButton* Command1(int index) const { return command1_.at(index); }
+  [[nodiscard]] QPushButton* Command2(int index) const { return command2_.at(index); }
+  [[nodiscard]] QLabel* Label1(int index) const { return label1_.at(index); }
+  [[nodiscard]] QPlainTextEdit* Text2(int index) const { return text2_.at(index); }
+  [[nodiscard]] QPlainTextEdit* Text1(int index) const { return text1_.at(index); }
+  [[nodiscard]] QRadioButton* Option1(int index) const { return option1_.at(index); }
+  [[nodiscard]] QFrame* Frame1() const { return frame1_; }
+  [[nodiscard]] QWidget* Picture1() const { return picture1_; }
+  [[nodiscard]] QLabel* Picture2() const { return picture2_; }
+  [[nodiscard]] QWidget* Shape1(int index) const { return shape1_.at(index); }
+  [[nodiscard]] QWidget* Shape2(int index) const { return shape2_.at(index); }
+  [[nodiscard]] QAction* Izhod() const { return izhod_; }
+  [[nodiscard]] QAction* Autor() const { return autor_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
