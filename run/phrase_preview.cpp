@@ -22,8 +22,9 @@ void BOLK_Prazno::ComposePhrase() {
   const std::size_t second = after + utf8::CharLength(question, after);
   const std::string_view first_part = question.substr(0, gap);
   const std::string_view second_part = second < question.size() ? question.substr(second) : std::string_view();
-  const auto slot = static_cast<std::size_t>(state_.LastOption) + 1;
-  const std::string_view option = slot < controls_.Text2.size() ? controls_.Text2[slot].text : std::string_view();
+  const bool marked = state_.LastOption >= 0 && state_.LastOption < kMaxOptions;
+  const std::string_view option =
+      marked ? std::string_view(controls_.Text2[static_cast<std::size_t>(state_.LastOption) + 1].text) : "";
   std::string phrase;
   phrase.reserve(question.size() + option.size() + 2);
   phrase.append(first_part).append(" ").append(option).append(" ").append(second_part);
