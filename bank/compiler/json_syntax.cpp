@@ -18,7 +18,11 @@ bool StartsWith(std::string_view text, std::string_view prefix) { return text.su
 std::string ExplainParseError(std::string_view report) {
   const std::size_t dash = report.find(" - ");
   if (dash == std::string_view::npos) {
-    return std::string(report);
+    if (report.find("number overflow") != std::string_view::npos) {
+      return "a number is too large";
+    }
+    const std::size_t tag_end = report.find("] ");
+    return std::string(tag_end == std::string_view::npos ? report : report.substr(tag_end + 2));
   }
   const std::string_view rest = report.substr(dash + 3);
   const std::string_view problem = rest.substr(0, rest.find("; "));

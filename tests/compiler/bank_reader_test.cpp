@@ -184,6 +184,7 @@ const BrokenCase kBroken[] = {
      "line 2, column 20: ",
      "not valid JSON: a text in quotes runs over a line break"},
     {"UnquotedText", Raw("{\n  \"settings\": [Проба]\n}"), {}, "bank.json", "line 2, column 16: ", "in double quotes"},
+    {"NumberTooLarge", Raw("{\"settings\": 1e400}"), {}, "bank.json", "line 1, column 18: ", "a number is too large"},
     {"EndsEarly", Raw("{\n  \"settings\": [\n"), {}, "bank.json", "line 3, column 1: ", "ends too early"},
     {"NotABlock", Raw("[]"), {}, "bank.json", "", "one block in braces"},
     {"KeyWrittenTwice",
