@@ -104,8 +104,9 @@ const Json* Find(const Json& object, const char* key) {
   return it == object.end() ? nullptr : &*it;
 }
 
-// An option, a correct answer that cannot be told apart from another, or a
-// missing picture must never reach the program: its layout is trusted there.
+// Collects every fault instead of stopping at the first, so that an author can
+// fix a bank in one round. The program trusts the layout and checks nothing at
+// run time, so whatever it relies on is checked here.
 class Reader {
  public:
   explicit Reader(const fs::path& folder) : folder_(folder), file_((folder / kBankFileName).string()) {}
