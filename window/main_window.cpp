@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -217,6 +218,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && watched == centralWidget() && !first_frame_painted_) {
+    // The first frame goes out without the figure; decoding it (and loading
+    // the decoder) waits until just after, where nobody sees the difference.
+    first_frame_painted_ = true;
+    QTimer::singleShot(0, this, &MainWindow::MirrorImage);
+    return false;
+  }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this) {
     return false;
@@ -294,6 +302,9 @@ void MainWindow::Mirror() {
 }
 
 void MainWindow::MirrorImage() {
+  if (!first_frame_painted_) {
+    return;
+  }
   const Image image = form_.View().Picture2.image;
   if (image.data() == shown_image_.data() && image.size() == shown_image_.size()) {
     return;

@@ -75,6 +75,7 @@ class MainWindow : public QMainWindow {
   // The image on screen, so that it is decoded only when it changes.
   Image shown_image_;
   bool closing_ = false;
+  bool first_frame_painted_ = false;
 };
 
 }  // namespace marvolin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,9 @@ class ShownWindow {
       : draws_(std::move(draws)), form_(source, draws_), window_(std::make_unique<MainWindow>(form_)) {
     window_->show();
     window_->activateWindow();
-    QApplication::processEvents();
+    // Up to the first frame and the figure decoded just after it.
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window_.get());
+    QTest::qWait(1);
   }
   MainWindow& window() { return *window_; }
   BOLK_Prazno& form() { return form_; }
