@@ -144,15 +144,15 @@ void MainWindow::BuildWidgets() {
   SetBackground(frame1_, c.Frame1.colour);
   option_group_ = new QButtonGroup(this);
   option_group_->setExclusive(true);
+  mirroring_ = false;
   static constexpr std::array<const char*, 5> kLetters = {"A", "B", "C", "D", "E"};
   for (int s = 0; s < 5; ++s) {
     auto* button = new QRadioButton(ToQString(c.Option1[s].caption), frame1_);
     button->setGeometry(ToPixels(c.Option1[s].bounds));
     button->setAccessibleName(QStringLiteral("Отговор ") + QString::fromLatin1(kLetters[s]));
     option_group_->addButton(button, s);
-    connect(button, &QRadioButton::clicked, this, [this, s] {
-      Deliver({UserAction::kOption1, static_cast<std::int16_t>(s)});
-    });
+    connect(button, &QRadioButton::toggled, this, [this, s](bool checked) { OptionToggled(s, checked); });
+    connect(button, &QRadioButton::clicked, this, [this, s] { OptionClicked(s); });
     option1_[s] = button;
   }
 
@@ -204,6 +204,26 @@ void MainWindow::Deliver(UserEvent event) {
     close();
     QCoreApplication::quit();
   }
+}
+
+void MainWindow::OptionToggled(int slot, bool checked) {
+  if (!checked || mirroring_) {
+    return;
+  }
+  // A click toggles first and reports the click right after, within the same
+  // event; the toggle alone is what a screen reader's action sends.
+  toggled_slot_ = slot;
+  QTimer::singleShot(0, this, [this] { toggled_slot_ = -1; });
+  Deliver({UserAction::kOption1, static_cast<std::int16_t>(slot)});
+}
+
+void MainWindow::OptionClicked(int slot) {
+  if (toggled_slot_ == slot) {
+    toggled_slot_ = -1;
+    return;
+  }
+  // A click on the button already marked: nothing toggles, yet it counts.
+  Deliver({UserAction::kOption1, static_cast<std::int16_t>(slot)});
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -283,6 +303,7 @@ void MainWindow::Mirror() {
     text1_[i]->setVisible(c.Text1[i].visible);
   }
   // An exclusive group cannot be emptied while it is exclusive.
+  mirroring_ = true;
   option_group_->setExclusive(false);
   for (int s = 0; s < 5; ++s) {
     QRadioButton* button = option1_[s];
@@ -293,6 +314,7 @@ void MainWindow::Mirror() {
     SetBackground(button, model.colour);
   }
   option_group_->setExclusive(true);
+  mirroring_ = false;
   SetBackground(picture1_, c.Picture1.colour);
   for (int i = 0; i < 2; ++i) {
     shape1_[i]->setGeometry(ToPixels(c.Shape1[i].bounds));

@@ -51,6 +51,9 @@ class MainWindow : public QMainWindow {
   void BuildWidgets();
   void SetTabOrder();
   void Deliver(UserEvent event);
+  // The examinee's selection of an option button, however it was made.
+  void OptionToggled(int slot, bool checked);
+  void OptionClicked(int slot);
   // Keys that stand for a click: 1 to 5 mark slots A to E, Page Down and
   // Page Up press the visible forward and back buttons.
   bool HandleKey(int key);
@@ -76,6 +79,8 @@ class MainWindow : public QMainWindow {
   Image shown_image_;
   bool closing_ = false;
   bool first_frame_painted_ = false;
+  bool mirroring_ = false;
+  int toggled_slot_ = -1;
 };
 
 }  // namespace marvolin

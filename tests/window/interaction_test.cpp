@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPixmap>
@@ -208,6 +209,37 @@ TEST(Interaction, ClosingTheWindowEndsTheRunAsExitDoes) {
   shown.window().close();
   EXPECT_EQ(shown.form().Bank(), nullptr);
   EXPECT_TRUE(shown.form().View().exit_requested);
+}
+
+}  // namespace
+}  // namespace marvolin::testing
+
+namespace marvolin::testing {
+namespace {
+
+TEST(Accessibility, ControlsCanBeReadAndDrivenByName) {
+  ShownWindow shown(BuiltInBank(), {0.0F});
+  MainWindow& w = shown.window();
+  QAccessibleInterface* question = QAccessible::queryAccessibleInterface(w.Text2(0));
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->text(QAccessible::Name), QStringLiteral("Въпрос"));
+  EXPECT_EQ(question->text(QAccessible::Value), w.Text2(0)->toPlainText());
+
+  QAccessibleInterface* option = QAccessible::queryAccessibleInterface(w.Option1(2));
+  ASSERT_NE(option, nullptr);
+  EXPECT_EQ(option->text(QAccessible::Name), QStringLiteral("Отговор C"));
+  ASSERT_NE(option->actionInterface(), nullptr);
+  option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(w.Option1(2)->isChecked());
+  EXPECT_EQ(shown.form().State().List2[kMarkedSlot].Row(0), "2");
+  EXPECT_EQ(w.Label1(2)->text(), QStringLiteral("Въведени отговори: 1/21"));
+
+  Click(w.Command2(0));
+  QAccessible::queryAccessibleInterface(w.Option1(0))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(shown.form().State().List2[kMarkedSlot].Row(0), "2");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.Label1(1))->text(QAccessible::Name), QStringLiteral("Резултат"));
 }
 
 }  // namespace
