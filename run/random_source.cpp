@@ -1,19 +1,14 @@
 #include "run/random_source.h"
 
 #include <chrono>
-#include <stdexcept>
 
 namespace marvolin {
-namespace {
-
 // 24 random bits scaled by 2^-24: every float step of [0, 1) equally likely
 // and 1 itself impossible, which std::generate_canonical does not promise.
 float UnitFloat(std::mt19937& engine) {
   constexpr float kScale = 1.0F / 16777216.0F;
   return static_cast<float>(engine() >> 8U) * kScale;
 }
-
-}  // namespace
 
 void ClockRandom::Randomize() {
   const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
@@ -22,19 +17,5 @@ void ClockRandom::Randomize() {
 }
 
 float ClockRandom::Next() { return UnitFloat(engine_); }
-
-float FixedDraws::Next() {
-  // Draws that keep picking a dividing stride would loop for ever; a test
-  // should fail instead.
-  constexpr std::size_t kLimit = 100000;
-  if (draws_.empty() || used_ >= kLimit) {
-    throw std::logic_error("fixed draws exhausted");
-  }
-  const float draw = draws_[used_ % draws_.size()];
-  ++used_;
-  return draw;
-}
-
-float SeededRandom::Next() { return UnitFloat(engine_); }
 
 }  // namespace marvolin

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <random>
-#include <vector>
 
 namespace marvolin {
 
@@ -21,33 +20,12 @@ class RandomSource {
   virtual float Next() = 0;
 };
 
+// A uniform draw 0 <= r < 1 from the engine's next number.
+float UnitFloat(std::mt19937& engine);
+
 class ClockRandom final : public RandomSource {
  public:
   void Randomize() override;
-  float Next() override;
-
- private:
-  std::mt19937 engine_;
-};
-
-// Replays fixed draws, cycling, for tests that need to steer start-up.
-class FixedDraws final : public RandomSource {
- public:
-  explicit FixedDraws(std::vector<float> draws) : draws_(std::move(draws)) {}
-  void Randomize() override {}
-  float Next() override;
-  [[nodiscard]] std::size_t Used() const { return used_; }
-
- private:
-  std::vector<float> draws_;
-  std::size_t used_ = 0;
-};
-
-// A seeded, reproducible stream, for randomized tests.
-class SeededRandom final : public RandomSource {
- public:
-  explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-  void Randomize() override {}
   float Next() override;
 
  private:

@@ -9,9 +9,9 @@
 
 #include "build_settings.h"
 #include "review/run_model.h"
-#include "run/random_source.h"
 #include "support/fixture_bank.h"
 #include "support/random_bank.h"
+#include "support/test_random.h"
 #include "window/design.h"
 #include "window/user_events.h"
 

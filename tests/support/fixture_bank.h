@@ -7,7 +7,7 @@
 #include "bank/bank_document.h"
 #include "bank/bank_layout.h"
 #include "run/bolk_prazno.h"
-#include "run/random_source.h"
+#include "support/test_random.h"
 
 namespace marvolin::testing {
 

@@ -7,7 +7,7 @@
 
 #include "bank/bank_source.h"
 #include "run/bolk_prazno.h"
-#include "run/random_source.h"
+#include "support/test_random.h"
 #include "window/main_window.h"
 
 namespace marvolin::testing {
