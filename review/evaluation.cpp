@@ -32,15 +32,9 @@ void BOLK_Prazno::Command2_Click(std::int16_t Index) {
     state_.CurrentRow = 0;
     CheckGuessing();
   } else if (Index == 1) {
-    state_.CurrentRow = state_.CurrentRow + 1;
-    if (state_.CurrentRow > n - 1) {
-      state_.CurrentRow = n - 1;
-    }
+    StepRow(1);
   } else if (Index == 2) {
-    state_.CurrentRow = state_.CurrentRow - 1;
-    if (state_.CurrentRow < 0) {
-      state_.CurrentRow = 0;
-    }
+    StepRow(-1);
   }
   ShowReviewQuestion();
 }

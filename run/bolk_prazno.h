@@ -51,6 +51,9 @@ class BOLK_Prazno {
  private:
   BOLK_Danni& Danni();
   void ClearOptionSelection();
+  // Moves CurrentRow by one row, kept within the run; both pairs of paging
+  // buttons share it.
+  void StepRow(int step);
   // Writes question q's text and options into the slots in the run's order.
   void ShowOptions(int q);
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Quiet and quick when everything is already there.
+# Installs the Debian packages that building, running and testing need, and
+# any further ones named on the command line. Quiet and quick when everything
+# is already there.
 set -euo pipefail
 
-packages=(
+packages=("$@"
   cmake ninja-build g++
   qt6-base-dev libgl-dev
   nlohmann-json3-dev
