@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -213,7 +212,8 @@ void MainWindow::OptionToggled(int slot, bool checked) {
   // A click toggles first and reports the click right after, within the same
   // event; the toggle alone is what a screen reader's action sends.
   toggled_slot_ = slot;
-  QTimer::singleShot(0, this, [this] { toggled_slot_ = -1; });
+  QMetaObject::invokeMethod(
+      this, [this] { toggled_slot_ = -1; }, Qt::QueuedConnection);
   Deliver({UserAction::kOption1, static_cast<std::int16_t>(slot)});
 }
 
@@ -242,7 +242,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // The first frame goes out without the figure; decoding it (and loading
     // the decoder) waits until just after, where nobody sees the difference.
     first_frame_painted_ = true;
-    QTimer::singleShot(0, this, &MainWindow::MirrorImage);
+    QMetaObject::invokeMethod(this, &MainWindow::MirrorImage, Qt::QueuedConnection);
     return false;
   }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||

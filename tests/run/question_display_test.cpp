@@ -9,7 +9,7 @@ namespace marvolin::testing {
 namespace {
 
 // Three questions in the order 3, 2, 1 (stride 2); every option order "3142".
-TestRun ThreeQuestionRun(BankDocument document) { return TestRun(std::move(document), {0.0F, 0.013F, 0.013F, 0.013F}); }
+TestRun ThreeQuestionRun(const BankDocument& document) { return TestRun(document, {0.0F, 0.013F, 0.013F, 0.013F}); }
 
 TEST(ShowQuestion, ShowsTheOptionsInTheRunsOrderAndRecordsTheKeySlot) {
   BankDocument document = NumberedBank(3, {.guessing = '0'});

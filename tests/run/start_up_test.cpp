@@ -11,6 +11,7 @@ namespace {
 
 std::vector<int> QuestionNumbers(const TestRun& run) {
   std::vector<int> numbers;
+  numbers.reserve(static_cast<std::size_t>(run.state().QuestionCount));
   for (int r = 0; r < run.state().QuestionCount; ++r) {
     numbers.push_back(run.QuestionAt(r) + 1);
   }

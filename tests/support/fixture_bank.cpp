@@ -69,6 +69,9 @@ float DrawForStride(int n, int stride) {
   while (m < 11 && primes[m] < n) {
     ++m;
   }
+  if (m == 0) {
+    throw std::invalid_argument("no stride below " + std::to_string(n));
+  }
   for (int i = 0; i <= 10; ++i) {
     if (primes[i % m] == stride) {
       return static_cast<float>(i) / 10.0F;
