@@ -77,8 +77,7 @@ struct Shape {
 
 struct PictureBox {
   Bounds bounds;
-  Rgb colour;
-  bool has_colour = false;  // false: the system's default background
+  Rgb colour;  // Picture2 keeps the system's default background
   Image image;
 };
 

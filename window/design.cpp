@@ -88,8 +88,8 @@ Controls DesignControls() {
   c.Option1[3] = {"Отговор D", {7800, 120, 1800, 285}, kOptionGreen, false, true, false, 13};
   c.Option1[4] = {"Отговор E", {9960, 120, 600, 285}, kOptionGreen, false, true, false, 33};
 
-  c.Picture1 = {{2400, 2880, 6135, 200}, {255, 0, 0}, true, {}};
-  c.Picture2 = {{120, 4800, 3375, 2055}, {}, false, {}};
+  c.Picture1 = {{2400, 2880, 6135, 200}, {255, 0, 0}, {}};
+  c.Picture2 = {{120, 4800, 3375, 2055}, {}, {}};
 
   c.Shape1[0] = {{120, 3700, 135, 255}, {0, 255, 0}};
   c.Shape1[1] = {{240, 3700, 9855, 255}, {0, 255, 255}};

@@ -197,12 +197,16 @@ void MainWindow::Deliver(UserEvent event) {
     return;
   }
   Mirror();
-  if (form_.View().exit_requested && !closing_) {
-    closing_ = true;
-    qApp->removeEventFilter(this);
+  // Nothing is delivered after Exit, so this runs once.
+  if (form_.View().exit_requested) {
+    EndProgram();
     close();
-    QCoreApplication::quit();
   }
+}
+
+void MainWindow::EndProgram() {
+  qApp->removeEventFilter(this);
+  QCoreApplication::quit();
 }
 
 void MainWindow::OptionToggled(int slot, bool checked) {
@@ -229,10 +233,8 @@ void MainWindow::OptionClicked(int slot) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   // Closing through the frame ends the run as Exit does.
   if (!form_.View().exit_requested) {
-    closing_ = true;
     marvolin::Deliver(form_, {UserAction::kExit, 0});
-    qApp->removeEventFilter(this);
-    QCoreApplication::quit();
+    EndProgram();
   }
   event->accept();
 }

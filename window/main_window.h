@@ -51,6 +51,7 @@ class MainWindow : public QMainWindow {
   void BuildWidgets();
   void SetTabOrder();
   void Deliver(UserEvent event);
+  void EndProgram();
   // The examinee's selection of an option button, however it was made.
   void OptionToggled(int slot, bool checked);
   void OptionClicked(int slot);
@@ -77,7 +78,6 @@ class MainWindow : public QMainWindow {
   QAction* autor_ = nullptr;
   // The image on screen, so that it is decoded only when it changes.
   Image shown_image_;
-  bool closing_ = false;
   bool first_frame_painted_ = false;
   bool mirroring_ = false;
   int toggled_slot_ = -1;
