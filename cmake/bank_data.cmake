@@ -1,0 +1,17 @@
+# marvolin_add_bank_data(<target> <bank folder>)
+# Compiles a bank folder into a static library of C++ data that defines
+# BuiltInBank(). Every program, sample test and test bank goes through here,
+# so a second bank never needs a second build tree.
+function(marvolin_add_bank_data target bank_dir)
+  get_filename_component(bank_dir "${bank_dir}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(output "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${bank_dir}/*")
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND marvolin_bankc "${bank_dir}" "${output}"
+    DEPENDS marvolin_bankc ${inputs}
+    COMMENT "Compiling the question bank in ${bank_dir}"
+    VERBATIM)
+  add_library(${target} STATIC "${output}")
+  target_link_libraries(${target} PUBLIC marvolin_bank_core PRIVATE marvolin_warnings)
+endfunction()
