@@ -4,7 +4,9 @@
 Every question's answer is recomputed below from the givens of its text, by a
 route of its own (coordinates or trigonometry where the explanation uses
 Euclid's relations), and compared with the keyed option; no other option may
-carry the same value. The arithmetic written out in the explanation lines is
+carry the same value. Every wrong option is either the result of a pupil's
+typical mistake, recomputed from the givens in MISTAKES, or listed as left
+without one in UNNAMED. The arithmetic written out in the explanation lines is
 re-evaluated too, and the form of the bank is checked as the program needs it:
 four distinct options, one key, 4 to 13 explanation lines, texts the Windows-1251
 code page can hold, and the figures the questions name.
@@ -81,7 +83,7 @@ def solve():
 
 
 UNIT = re.compile(r"(кв\.см\.?|см\.?|°)")
-NUMBER = re.compile(r"^(\d+)(?:\s*/\s*(\d+)|\s*:\s*(\d+))?$")
+NUMBER = re.compile(r"^(\d+(?:\.\d+)?)(?:\s*/\s*(\d+)|\s*:\s*(\d+))?$")
 
 
 def option_value(text):
@@ -90,9 +92,128 @@ def option_value(text):
     m = NUMBER.match(body)
     if not m:
         raise ValueError(f"unreadable option {text!r}")
-    num = Fraction(int(m.group(1)))
+    num = Fraction(m.group(1))
     den = m.group(2) or m.group(3)
     return num / int(den) if den else num
+
+
+# Question -> wrong option -> (the mistake, its value computed from the givens).
+MISTAKES = {
+    1: {
+        "21см.;": ("the legs added instead of their squares", 9 + 12),
+        "225см.;": ("AB^2 left without its square root", 9**2 + 12**2),
+        "18см.;": ("AB = 2 * AC, the 30-degree rule without a 30-degree angle", 2 * 9),
+    },
+    2: {
+        "8см.;": ("the sides subtracted instead of their squares", 13 - 5),
+        "18см.;": ("the sides added instead of subtracted", 13 + 5),
+        "144см.;": ("BC^2 left without its square root", 13**2 - 5**2),
+    },
+    3: {
+        "15/17;": ("sin instead of cos: BC / AB", Fraction(15, 17)),
+        "8/15;": ("adjacent over opposite leg, the cotangent", Fraction(8, 15)),
+        "15/8;": ("opposite over adjacent leg, the tangent", Fraction(15, 8)),
+    },
+    4: {
+        "35°;": ("the smaller angle", (90 - 20) / 2),
+        "65°;": ("half the right angle plus the difference", 90 / 2 + 20),
+        "70°;": ("the difference taken for the smaller angle", 90 - 20),
+    },
+    5: {
+        "20см.;": ("doubling instead of halving", 2 * 10),
+        "10/3см.;": ("sides taken in proportion to their angles, 30 : 90", Fraction(10 * 30, 90)),
+    },
+    6: {
+        "13см.;": ("the hypotenuse AH + BH", 4 + 9),
+        "6.5см.;": ("the arithmetic mean instead of the geometric", Fraction(4 + 9, 2)),
+        "36см.;": ("CH^2 left without its square root", 4 * 9),
+    },
+    7: {
+        "12см.;": ("the height CH = root(AH * BH)", math.sqrt(9 * (25 - 9))),
+        "16см.;": ("the other projection BH", 25 - 9),
+        "20см.;": ("the other leg BC", math.sqrt((25 - 9) * 25)),
+    },
+    8: {
+        "20см.;": ("the whole hypotenuse, not halved", math.hypot(12, 16)),
+        "14см.;": ("the mean of the legs", (12 + 16) / 2),
+        "9.6см.;": ("the height to the hypotenuse instead of the median", 12 * 16 / math.hypot(12, 16)),
+    },
+    9: {
+        "68кв.см.;": ("the hypotenuse taken for a height: 8 * 17 / 2", 8 * 17 / 2),
+        "120кв.см.;": ("the product of the legs, not halved", 8 * math.sqrt(17**2 - 8**2)),
+        "136кв.см.;": ("leg times hypotenuse, not halved", 8 * 17),
+    },
+    10: {
+        "9см.;": ("the projection AH", 15**2 / math.hypot(15, 20)),
+        "16см.;": ("the projection BH", 20**2 / math.hypot(15, 20)),
+        "25см.;": ("the hypotenuse", math.hypot(15, 20)),
+    },
+    11: {
+        "2см.;": ("halved twice", 8 / 2 / 2),
+        "16см.;": ("doubling instead of halving", 2 * 8),
+    },
+    12: {
+        "26см.;": ("the diameter, not halved", math.hypot(10, 24)),
+        "17см.;": ("the mean of the legs", (10 + 24) / 2),
+        "4см.;": ("the inradius instead of the circumradius", (10 + 24 - math.hypot(10, 24)) / 2),
+    },
+    13: {
+        "12см.;": ("the other leg BC", 20 * 3 / 5),
+        "8см.;": ("cos taken as 1 - sin", 20 * (1 - Fraction(3, 5))),
+        "256см.;": ("AC^2 left without its square root", 20**2 - (20 * 3 / 5) ** 2),
+    },
+    14: {
+        "1см.;": ("S over the perimeter instead of the semi-perimeter", (6 * 8 / 2) / (6 + 8 + 10)),
+        "4см.;": ("a + b - c, not halved", 6 + 8 - math.hypot(6, 8)),
+        "5см.;": ("the circumradius instead of the inradius", math.hypot(6, 8) / 2),
+    },
+    15: {
+        "60°;": ("the other acute angle, BAC", 60),
+        "45°;": ("the triangle taken for isosceles", 90 / 2),
+    },
+    16: {
+        "50кв.см.;": ("AC * BC, not halved", 10**2 / 2),
+        "100кв.см.;": ("AB^2", 10**2),
+        "12.5кв.см.;": ("the legs taken as half the hypotenuse", (10 / 2) * (10 / 2) / 2),
+    },
+    17: {
+        "36см.;": ("the ratio turned over, BC / AC = 3/4", 12 + 12 * 3 / 4 + math.hypot(12, 12 * 3 / 4)),
+        "28см.;": ("the hypotenuse left out", 12 + 12 * 4 / 3),
+        "24см.;": ("the semi-perimeter", (12 + 16 + 20) / 2),
+    },
+    18: {
+        "20см.;": ("the leg AC", math.hypot(16, 12)),
+        "9см.;": ("the projection BH", 12**2 / 16),
+        "28см.;": ("AH + CH", 16 + 12),
+    },
+    19: {
+        "21см.;": ("sides taken in proportion to their angles, 90 : 30", 7 * 90 / 30),
+        "3.5см.;": ("halving instead of doubling", 7 / 2),
+    },
+}
+
+# Wrong options that model no particular mistake; question 20 stays as written.
+UNNAMED = {5: {"8см.;"}, 11: {"8см.;"}, 15: {"15°;"}, 19: {"7см.;"}, 20: {"1 : 3;", "2 : 3;", "1 : 4;"}}
+
+
+def check_mistakes(k, options, values, key):
+    faults = []
+    named = MISTAKES.get(k, {})
+    for text, value in zip(options, values):
+        if text == key:
+            if text in named or text in UNNAMED.get(k, set()):
+                faults.append(f"question {k}: the key {text!r} is listed as a mistake")
+            continue
+        if text in named:
+            mistake, computed = named[text]
+            if not math.isclose(float(value), float(computed), rel_tol=1e-9):
+                faults.append(f"question {k}: {text!r} says {value} but {mistake} gives {computed}")
+        elif text not in UNNAMED.get(k, set()):
+            faults.append(f"question {k}: wrong option {text!r} is neither a named mistake nor listed as unnamed")
+    for text in [*named, *UNNAMED.get(k, set())]:
+        if text not in options:
+            faults.append(f"question {k}: {text!r} is listed but is not an option")
+    return faults
 
 
 OPS = {ast.Add: operator.add, ast.Sub: operator.sub, ast.Mult: operator.mul, ast.Div: operator.truediv,
@@ -166,6 +287,7 @@ def main():
         keyed = values[q["correct"] - 1]
         if not math.isclose(float(keyed), expected, rel_tol=1e-9):
             faults.append(f"{where}: key {options[q['correct'] - 1]!r} but the answer is {expected:.6g}")
+        faults += check_mistakes(k, options, values, options[q["correct"] - 1])
         others = [o for o, v in zip(options, values) if math.isclose(float(v), expected, rel_tol=1e-9)]
         if len(others) != 1:
             faults.append(f"{where}: {len(others)} options carry the answer {expected:.6g}")

@@ -159,7 +159,7 @@ TEST_F(ShippedBank, CorrectPositionsVaryOverTheBank) {
 
 TEST_F(ShippedBank, QuestionFourteenKeyKeepsItsFourTrailingBlanks) {
   EXPECT_EQ(bank.List1(0).Row(13), "2см.;    ");
-  const std::vector<std::string> options{"1см.;", "2см.;    ", "3см.;", "4см.;"};
+  const std::vector<std::string> options{"1см.;", "2см.;    ", "5см.;", "4см.;"};
   const auto& rows = bank.List1(14).Rows();
   ASSERT_EQ(rows.size(), 1 + options.size());
   EXPECT_EQ(std::vector<std::string>(rows.begin() + 1, rows.end()), options);
