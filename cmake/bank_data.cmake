@@ -5,11 +5,19 @@
 function(marvolin_add_bank_data target bank_dir)
   get_filename_component(bank_dir "${bank_dir}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   set(output "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
-  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${bank_dir}/*")
+  # The compiler lists bank.json and every picture it read, links resolved, so
+  # the build notices a change to any of them; bank.json is named here too for
+  # the first build, before there is a list. A folder without it is left to
+  # the compiler, whose message says what is missing.
+  set(inputs "")
+  if(EXISTS "${bank_dir}/bank.json")
+    set(inputs "${bank_dir}/bank.json")
+  endif()
   add_custom_command(
     OUTPUT "${output}"
-    COMMAND marvolin_bankc "${bank_dir}" "${output}"
+    COMMAND marvolin_bankc "${bank_dir}" "${output}" --depfile "${output}.d"
     DEPENDS marvolin_bankc ${inputs}
+    DEPFILE "${output}.d"
     COMMENT "Compiling the question bank in ${bank_dir}"
     VERBATIM)
   add_library(${target} STATIC "${output}")

@@ -3,46 +3,23 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
-#include "bank/compiler/jpeg_check.h"
 #include "bank/compiler/json_syntax.h"
 #include "bank/utf8.h"
 
 namespace marvolin {
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 constexpr int kGuessingRow = 2;
 constexpr std::array<std::string_view, 2> kBankKeys{"settings", "questions"};
 constexpr std::array<std::string_view, 5> kQuestionKeys{"text", "options", "correct", "explanation", "image"};
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) {
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open()) {
-    return std::nullopt;
-  }
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    return std::nullopt;
-  }
-  return bytes;
-}
-
-fs::path PathFromUtf8(const std::string& text) { return {std::u8string(text.begin(), text.end())}; }
 
 std::string Ordinal(std::size_t n) {
   static constexpr std::array<std::string_view, 7> kWords{"0th", "1st", "2nd", "3rd", "4th", "5th", "6th"};
@@ -99,6 +76,20 @@ std::string UnknownKey(const std::string& key, std::span<const std::string_view>
   return what + "; " + std::string(owner) + " has the keys " + KeyList(keys);
 }
 
+// A relative name that stays inside the folder, judged by its text alone; links
+// are the folder reader's concern.
+bool InsideTheFolder(const std::string& name) {
+  const std::filesystem::path relative{std::u8string(name.begin(), name.end())};
+  if (relative.has_root_path()) {
+    return false;
+  }
+  return std::none_of(relative.begin(), relative.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
+std::string Kilobytes(std::size_t bytes) { return std::to_string((bytes + 1023) / 1024) + " kB"; }
+
+std::string Pixels(int width, int height) { return std::to_string(width) + " × " + std::to_string(height) + " pixels"; }
+
 const Json* Find(const Json& object, const char* key) {
   const auto it = object.find(key);
   return it == object.end() ? nullptr : &*it;
@@ -109,11 +100,12 @@ const Json* Find(const Json& object, const char* key) {
 // run time, so whatever it relies on is checked here.
 class Reader {
  public:
-  explicit Reader(const fs::path& folder) : folder_(folder), file_((folder / kBankFileName).string()) {}
+  Reader(std::string_view bank_file, const PictureFiles& pictures, const PictureDecoder& decode)
+      : file_(bank_file), pictures_(pictures), decode_(decode) {}
 
-  ReadResult Read() {
-    if (const auto text = ReadBankText()) {
-      if (const auto root = Parse(*text)) {
+  ReadResult Read(std::string_view text) {
+    if (CheckBankText(text)) {
+      if (const auto root = Parse(text)) {
         ReadRoot(*root);
       }
     }
@@ -124,32 +116,27 @@ class Reader {
   void Fault(const std::string& what) { result_.errors.push_back(file_ + ": " + what); }
   void QuestionFault(int k, const std::string& what) { Fault("question " + std::to_string(k) + ": " + what); }
 
-  std::optional<std::string> ReadBankText() {
-    const fs::path path = folder_ / kBankFileName;
-    std::error_code error;
-    if (!fs::exists(path, error)) {
-      Fault(fs::is_directory(folder_, error) ? "the file does not exist; the bank folder must hold it"
-                                             : "the file does not exist (there is no folder " + folder_.string() + ")");
-      return std::nullopt;
-    }
-    auto text = ReadFile(path);
-    if (!text) {
-      Fault("the file cannot be read");
-      return std::nullopt;
-    }
-    if (text->empty()) {
+  bool CheckBankText(std::string_view text) {
+    if (text.empty()) {
       Fault("the file is empty");
-      return std::nullopt;
+      return false;
     }
-    if (const std::size_t bad = utf8::FirstInvalid(*text); bad != std::string::npos) {
-      Fault(TextPosition(*text, bad) +
+    if (const std::size_t bad = utf8::FirstInvalid(text); bad != std::string::npos) {
+      Fault(TextPosition(text, bad) +
             ": not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)");
-      return std::nullopt;
+      return false;
     }
-    return text;
+    // The parser would stop at a NUL byte and take what comes before it for
+    // the whole file.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+      Fault(TextPosition(text, nul) +
+            ": a NUL character (a zero byte), which the file may not hold; the file may be damaged or saved as UTF-16");
+      return false;
+    }
+    return true;
   }
 
-  std::optional<Json> Parse(const std::string& text) {
+  std::optional<Json> Parse(std::string_view text) {
     JsonSyntax syntax = CheckJsonSyntax(text);
     if (syntax.error) {
       Fault(syntax.error->position + ": not valid JSON: " + syntax.error->reason);
@@ -211,7 +198,7 @@ class Reader {
         continue;
       }
       result_.document.settings.push_back(value.get<std::string>());
-      CheckNoNul(0, where, result_.document.settings.back());
+      CheckText(0, where, result_.document.settings.back());
     }
   }
 
@@ -231,11 +218,22 @@ class Reader {
           " questions" + (guessing ? " in all" : ""));
   }
 
-  void CheckNoNul(int k, const std::string& where, const std::string& text) {
-    if (text.find('\0') == std::string::npos) {
+  // Texts the window shows on one line each; explanation lines are one text
+  // per line instead.
+  enum class TextKind { kOneLine, kExplanationLine };
+
+  void CheckText(int k, const std::string& where, const std::string& text, TextKind kind = TextKind::kOneLine) {
+    std::string what;
+    if (text.find('\0') != std::string::npos) {
+      what = where + " contains a NUL character (\\u0000), which no text may hold";
+    } else if (text.find_first_of("\n\r") != std::string::npos) {
+      what = where + " holds a line break (\\n or \\r); a text stays on one line";
+      what += kind == TextKind::kExplanationLine
+                  ? ": write each line of the explanation as a text of its own in \"explanation\""
+                  : "; only \"explanation\" has several lines, written as one text for each line";
+    } else {
       return;
     }
-    const std::string what = where + " contains a NUL character (\\u0000), which no text may hold";
     k == 0 ? Fault(what) : QuestionFault(k, what);
   }
 
@@ -266,7 +264,7 @@ class Reader {
       QuestionFault(k, "\"text\" is empty");
     } else {
       entry.text = text->get<std::string>();
-      CheckNoNul(k, "the text", entry.text);
+      CheckText(k, "the text", entry.text);
     }
   }
 
@@ -295,7 +293,10 @@ class Reader {
         continue;
       }
       entry.options.push_back(option.get<std::string>());
-      CheckNoNul(k, where, entry.options.back());
+      if (entry.options.back().empty()) {
+        QuestionFault(k, where + " is empty");
+      }
+      CheckText(k, where, entry.options.back());
     }
     return all_texts;
   }
@@ -354,7 +355,7 @@ class Reader {
         continue;
       }
       entry.explanation.push_back(row.get<std::string>());
-      CheckNoNul(k, where, entry.explanation.back());
+      CheckText(k, where, entry.explanation.back(), TextKind::kExplanationLine);
     }
   }
 
@@ -371,43 +372,69 @@ class Reader {
       return;
     }
     if (name.find('\0') != std::string::npos) {
-      CheckNoNul(k, "\"image\"", name);
+      CheckText(k, "\"image\"", name);
       return;
     }
-    const fs::path relative = PathFromUtf8(name);
-    bool outside = relative.has_root_path();
-    for (const fs::path& part : relative) {
-      outside = outside || part == "..";
+    if (name.find('\\') != std::string::npos) {
+      QuestionFault(k, "\"image\" is \"" + name + "\"; write / between folders, not \\, as in \"images/q01.jpg\"");
+      return;
     }
-    if (outside) {
+    if (!InsideTheFolder(name)) {
       QuestionFault(k, R"("image" must name a file inside the bank folder, such as "images/q01.jpg")");
       return;
     }
-    const fs::path path = folder_ / relative;
-    const std::string where = path.string() + ": question " + std::to_string(k) + ": ";
-    std::error_code error;
-    if (!fs::exists(path, error)) {
-      result_.errors.push_back(where + "the image file does not exist");
+    result_.picture_names.push_back(name);
+    PictureFile file = pictures_(name);
+    const auto fault = [&](const std::string& what) {
+      result_.errors.push_back(file.shown_as + ": question " + std::to_string(k) + ": " + what);
+    };
+    switch (file.found) {
+      case PictureFile::Found::kYes:
+        break;
+      case PictureFile::Found::kMissing:
+        fault("the image file does not exist");
+        return;
+      case PictureFile::Found::kNotAFile:
+        fault("the image file cannot be read");
+        return;
+      case PictureFile::Found::kOutside:
+        fault("the image file is a link to a file outside the bank folder; copy the picture into the folder");
+        return;
+    }
+    if (file.size > kMaxPictureBytes) {
+      fault("the picture is " + Kilobytes(file.size) + " (" + std::to_string(file.size) +
+            " bytes); a picture may be at most " + Kilobytes(kMaxPictureBytes) +
+            "; save it smaller or with a lower JPEG quality");
       return;
     }
-    const auto bytes = ReadFile(path);
-    if (!bytes) {
-      result_.errors.push_back(where + "the image file cannot be read");
+    if (file.bytes.empty()) {
+      fault("not a usable JPEG picture: the file is empty");
       return;
     }
-    entry.image.assign(bytes->begin(), bytes->end());
-    if (const auto problem = JpegProblem(entry.image)) {
-      result_.errors.push_back(where + "not a usable JPEG picture: " + *problem);
+    const PictureFacts facts = decode_(file.bytes);
+    if (facts.width > kMaxPictureSide || facts.height > kMaxPictureSide) {
+      fault("the picture is " + Pixels(facts.width, facts.height) + "; a picture may be at most " +
+            Pixels(kMaxPictureSide, kMaxPictureSide) + ", and the window shows 225 × 137 pixels of it");
+      return;
     }
+    if (facts.problem) {
+      fault("not a usable JPEG picture: " + *facts.problem);
+      return;
+    }
+    entry.image = std::move(file.bytes);
   }
 
-  fs::path folder_;
   std::string file_;
+  const PictureFiles& pictures_;
+  const PictureDecoder& decode_;
   ReadResult result_;
 };
 
 }  // namespace
 
-ReadResult ReadBank(const std::filesystem::path& folder) { return Reader(folder).Read(); }
+ReadResult ReadBank(std::string_view bank_file, std::string_view text, const PictureFiles& pictures,
+                    const PictureDecoder& decode) {
+  return Reader(bank_file, pictures, decode).Read(text);
+}
 
 }  // namespace marvolin

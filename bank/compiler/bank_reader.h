@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bank/bank_document.h"
@@ -10,16 +15,50 @@ namespace marvolin {
 
 inline constexpr const char* kBankFileName = "bank.json";
 
+// A picture larger than these would make the generated data slow to compile;
+// the window's picture box shows 225 x 137 pixels of it anyway.
+inline constexpr std::size_t kMaxPictureBytes = 128 * 1024;
+inline constexpr int kMaxPictureSide = 2000;
+
 struct ReadResult {
   BankDocument document;
   // One message per fault, each naming the file, the question where there is
   // one, and what is wrong. Empty when the bank is well formed.
   std::vector<std::string> errors;
+  // Every picture name the bank asked for, found or not, in question order.
+  std::vector<std::string> picture_names;
   [[nodiscard]] bool ok() const { return errors.empty(); }
 };
 
-// Reads <folder>/bank.json and the images it names, and checks every limit the
+// A picture file as fetched by its name in bank.json.
+struct PictureFile {
+  enum class Found { kYes, kMissing, kNotAFile, kOutside };
+  Found found = Found::kMissing;
+  std::string shown_as;  // the file as messages name it
+  std::size_t size = 0;  // in bytes; known even when too large to be fetched
+  // The bytes; may be left empty when size is above kMaxPictureBytes.
+  std::vector<unsigned char> bytes;
+};
+using PictureFiles = std::function<PictureFile(const std::string& name)>;
+
+// What the picture decoder says about a picture's bytes.
+struct PictureFacts {
+  std::optional<std::string> problem;  // why it cannot be shown, in words
+  int width = 0;
+  int height = 0;
+};
+// Must report the size of a picture with a side above kMaxPictureSide without
+// decoding it.
+using PictureDecoder = std::function<PictureFacts(std::span<const unsigned char> bytes)>;
+
+// Reads the text of bank.json, named bank_file in messages, fetches the
+// pictures it names and has the decoder check them, and checks every limit the
 // program relies on.
-ReadResult ReadBank(const std::filesystem::path& folder);
+ReadResult ReadBank(std::string_view bank_file, std::string_view text, const PictureFiles& pictures,
+                    const PictureDecoder& decode);
+
+// Reads <folder>/bank.json and the pictures it names; a picture must lie inside
+// the folder also when links are followed.
+ReadResult ReadBank(const std::filesystem::path& folder, const PictureDecoder& decode);
 
 }  // namespace marvolin

@@ -16,6 +16,7 @@
 #include "bank/bolk_danni.h"
 #include "bank/compiler/bank_reader.h"
 #include "bank/utf8.h"
+#include "tool/bank_checks.h"
 
 namespace marvolin {
 namespace {
@@ -197,7 +198,7 @@ TEST_F(ShippedBank, FreeSlotsCarryTheirPlaceholders) {
 
 // The build must carry exactly what the author's folder says, nothing stale.
 TEST_F(ShippedBank, EqualsTheSourceFolderReadAndLaidOut) {
-  const ReadResult read = ReadBank(MARVOLIN_TEST_BANK_DIR);
+  const ReadResult read = ReadBankFolder(MARVOLIN_TEST_BANK_DIR);
   ASSERT_TRUE(read.ok()) << ::testing::PrintToString(read.errors);
   const BankLayout layout = LayOut(read.document);
   for (int k = 0; k < kList1Slots; ++k) {

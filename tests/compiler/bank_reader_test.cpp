@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "temp_folder.h"
 #include "tiny_jpeg.h"
+#include "tool/bank_checks.h"
+#include "tool/picture_decoder.h"
 
 namespace marvolin {
 namespace {
@@ -16,6 +20,7 @@ namespace {
 using Json = nlohmann::json;
 using fixtures::TempFolder;
 using fixtures::TinyJpeg;
+using fixtures::TinyJpegClaiming;
 
 constexpr int kGuessingRow = 2;
 
@@ -83,20 +88,59 @@ struct File {
 
 std::vector<unsigned char> Png() { return {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A}; }
 
-std::vector<unsigned char> TruncatedJpeg() {
-  std::vector<unsigned char> bytes = TinyJpeg();
-  bytes.resize(bytes.size() - 2);
+std::vector<unsigned char> WithoutLast(std::vector<unsigned char> bytes, std::size_t count) {
+  bytes.resize(bytes.size() - count);
   return bytes;
 }
 
-// Writes a bank folder: bank.json, the valid bank's figure, and extra files
-// that may replace it.
-void WriteBank(const TempFolder& folder, const BankText& text, const std::vector<File>& files = {}) {
-  folder.Write("bank.json", text());
-  folder.Write("images/q2.jpg", TinyJpeg());
-  for (const File& file : files) {
-    folder.Write(file.path, file.bytes);
+// TinyJpeg() with one segment (FF <marker> and its length) left out.
+std::vector<unsigned char> WithoutSegment(unsigned char marker) {
+  std::vector<unsigned char> bytes = TinyJpeg();
+  for (std::size_t at = 2; at + 3 < bytes.size();) {
+    const std::size_t length = (std::size_t{bytes[at + 2]} << 8U) | bytes[at + 3];
+    if (bytes[at + 1] == marker) {
+      bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(at + 2 + length));
+      return bytes;
+    }
+    at += 2 + length;
   }
+  return bytes;
+}
+
+std::vector<unsigned char> WithByte(std::vector<unsigned char> bytes, std::size_t at, unsigned char value) {
+  bytes[at] = value;
+  return bytes;
+}
+
+// TinyJpeg() followed by zeros up to the given size.
+std::vector<unsigned char> PaddedTo(std::size_t size) {
+  std::vector<unsigned char> bytes = TinyJpeg();
+  bytes.resize(size);
+  return bytes;
+}
+
+// The folder name that messages of an in-memory bank start with.
+constexpr const char* kFolder = "my-test";
+
+// A bank held in memory: the text of bank.json and the pictures by name; the
+// valid bank's figure is there unless a file of the same name replaces it.
+ReadResult ReadInMemory(const std::string& text, const std::vector<File>& files = {}) {
+  std::map<std::string, std::vector<unsigned char>> pictures{{"images/q2.jpg", TinyJpeg()}};
+  for (const File& file : files) {
+    pictures[file.path] = file.bytes;
+  }
+  const PictureFiles fetch = [&](const std::string& name) {
+    PictureFile file;
+    file.shown_as = std::string(kFolder) + "/" + name;
+    if (const auto it = pictures.find(name); it != pictures.end()) {
+      file.found = PictureFile::Found::kYes;
+      file.size = it->second.size();
+      file.bytes = it->second;
+    }
+    return file;
+  };
+  return ReadBank(std::string(kFolder) + "/bank.json", text, fetch, DecodeWithQt);
 }
 
 struct PassingCase {
@@ -109,9 +153,7 @@ void PrintTo(const PassingCase& c, std::ostream* out) { *out << c.name; }
 class WellFormedBankTest : public ::testing::TestWithParam<PassingCase> {};
 
 TEST_P(WellFormedBankTest, HasNoFaults) {
-  const TempFolder folder;
-  WriteBank(folder, GetParam().text);
-  const ReadResult result = ReadBank(folder.path());
+  const ReadResult result = ReadInMemory(GetParam().text());
   EXPECT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
 }
 
@@ -146,12 +188,10 @@ class BrokenBankTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenBankTest, GivesOneMessageNamingFileAndPlace) {
   const BrokenCase& c = GetParam();
-  const TempFolder folder;
-  WriteBank(folder, c.text, c.files);
-  const ReadResult result = ReadBank(folder.path());
+  const ReadResult result = ReadInMemory(c.text(), c.files);
   ASSERT_EQ(result.errors.size(), 1U) << ::testing::PrintToString(result.errors);
   const std::string& message = result.errors.front();
-  const std::string start = (folder.path() / c.file).string() + ": " + c.where;
+  const std::string start = std::string(kFolder) + "/" + c.file + ": " + c.where;
   EXPECT_EQ(message.substr(0, start.size()), start) << message;
   EXPECT_NE(message.find(c.what), std::string::npos) << message;
 }
@@ -341,6 +381,50 @@ const BrokenCase kBroken[] = {
      "bank.json",
      "",
      "the 4th settings row contains a NUL character"},
+    // What a text may hold.
+    {"NulByteAfterTheBank",
+     Raw(std::string("{\n  \"settings\": []\n}\0garbage", 27)),
+     {},
+     "bank.json",
+     "line 3, column 2: ",
+     "a NUL character (a zero byte), which the file may not hold"},
+    {"NulByteInAKey",
+     Raw(std::string("{\n  \"set\0tings\": []\n}", 21)),
+     {},
+     "bank.json",
+     "line 2, column 7: ",
+     "a NUL character"},
+    {"OptionEmpty",
+     Changed([](Json& b) { b["questions"][0]["options"][1] = ""; }),
+     {},
+     "bank.json",
+     "question 1: ",
+     "option 2 is empty"},
+    {"LineBreakInText",
+     Changed([](Json& b) { b["questions"][0]["text"] = "Колко е\n2 + 2?"; }),
+     {},
+     "bank.json",
+     "question 1: ",
+     R"(the text holds a line break (\n or \r); a text stays on one line; only "explanation" has several lines)"},
+    {"CarriageReturnInOption",
+     Changed([](Json& b) { b["questions"][2]["options"][0] = "да\r"; }),
+     {},
+     "bank.json",
+     "question 3: ",
+     "option 1 holds a line break"},
+    {"LineBreakInSettings",
+     Changed([](Json& b) { b["settings"][3] = "Про\nба"; }),
+     {},
+     "bank.json",
+     "",
+     "the 4th settings row holds a line break"},
+    {"LineBreakInExplanation",
+     Changed([](Json& b) { b["questions"][2]["explanation"][0] = "ред 1\nред 2"; }),
+     {},
+     "bank.json",
+     "question 3: ",
+     R"(explanation line 1 holds a line break (\n or \r); a text stays on one line: write each line of the )"
+     R"(explanation as a text of its own in "explanation")"},
     // Images.
     {"ImageMissing",
      Changed([](Json& b) { b["questions"][1]["image"] = "images/q9.jpg"; }),
@@ -348,30 +432,78 @@ const BrokenCase kBroken[] = {
      "images/q9.jpg",
      "question 2: ",
      "the image file does not exist"},
+    {"ImageWithBackslash",
+     Changed([](Json& b) { b["questions"][1]["image"] = "images\\q2.jpg"; }),
+     {},
+     "bank.json",
+     "question 2: ",
+     R"("image" is "images\q2.jpg"; write / between folders, not \, as in "images/q01.jpg")"},
     {"ImageIsAPng",
      Changed([](Json&) {}),
      {{"images/q2.jpg", Png()}},
      "images/q2.jpg",
      "question 2: ",
-     "not a usable JPEG picture: it is a PNG file"},
+     "not a usable JPEG picture: it is a PNG file; save the picture as JPEG"},
     {"ImageEmpty",
      Changed([](Json&) {}),
      {{"images/q2.jpg", {}}},
      "images/q2.jpg",
      "question 2: ",
      "not a usable JPEG picture: the file is empty"},
-    {"ImageTruncated",
+    {"ImageCutShortInItsHeaders",
      Changed([](Json&) {}),
-     {{"images/q2.jpg", TruncatedJpeg()}},
+     {{"images/q2.jpg", WithoutLast(TinyJpeg(), 30)}},
      "images/q2.jpg",
      "question 2: ",
-     "not a usable JPEG picture: the file is cut short"},
-    {"ImageIsAFolder",
-     Changed([](Json& b) { b["questions"][1]["image"] = "images"; }),
-     {},
-     "images",
+     "not a usable JPEG picture: the decoder says \"Invalid JPEG file structure: missing SOS marker\""},
+    {"ImageCutShortInItsData",
+     Changed([](Json&) {}),
+     {{"images/q2.jpg", WithoutLast(TinyJpeg(), 4)}},
+     "images/q2.jpg",
      "question 2: ",
-     "the image file cannot be read"},
+     "the picture is damaged (it may be cut short), the decoder says \"Corrupt JPEG data: premature end"},
+    {"ImageWithoutQuantisationTable",
+     Changed([](Json&) {}),
+     {{"images/q2.jpg", WithoutSegment(0xDB)}},
+     "images/q2.jpg",
+     "question 2: ",
+     "Quantization table 0x00 was not defined"},
+    {"ImageWithTwelveBitPrecision",
+     Changed([](Json&) {}),
+     {{"images/q2.jpg", WithByte(TinyJpeg(), fixtures::kTinyJpegFrame + 4, 12)}},
+     "images/q2.jpg",
+     "question 2: ",
+     "Unsupported JPEG data precision 12"},
+    {"ImageOfZeroHeight",
+     Changed([](Json&) {}),
+     {{"images/q2.jpg", TinyJpegClaiming(8, 0)}},
+     "images/q2.jpg",
+     "question 2: ",
+     "not a usable JPEG picture: the decoder says"},
+    {"ImageOfTheLargestJpegSize",
+     Changed([](Json&) {}),
+     {{"images/q2.jpg", TinyJpegClaiming(65535, 65535)}},
+     "images/q2.jpg",
+     "question 2: ",
+     "Maximum supported image dimension is 65500 pixels"},
+    {"ImageTooWide",
+     Changed([](Json&) {}),
+     {{"images/q2.jpg", TinyJpegClaiming(2001, 8)}},
+     "images/q2.jpg",
+     "question 2: ",
+     "the picture is 2001 × 8 pixels; a picture may be at most 2000 × 2000 pixels"},
+    {"ImageTooTall",
+     Changed([](Json&) {}),
+     {{"images/q2.jpg", TinyJpegClaiming(8, 60000)}},
+     "images/q2.jpg",
+     "question 2: ",
+     "the picture is 8 × 60000 pixels"},
+    {"ImageTooLarge",
+     Changed([](Json&) {}),
+     {{"images/q2.jpg", PaddedTo(kMaxPictureBytes + 1)}},
+     "images/q2.jpg",
+     "question 2: ",
+     "the picture is 129 kB (131073 bytes); a picture may be at most 128 kB"},
     {"ImageOutsideTheFolder",
      Changed([](Json& b) { b["questions"][1]["image"] = "../q2.jpg"; }),
      {},
@@ -389,32 +521,19 @@ const BrokenCase kBroken[] = {
 INSTANTIATE_TEST_SUITE_P(Banks, BrokenBankTest, ::testing::ValuesIn(kBroken),
                          [](const ::testing::TestParamInfo<BrokenCase>& row) { return row.param.name; });
 
-TEST(ReadBankTest, MissingBankFileIsReported) {
-  const TempFolder folder;
-  const ReadResult result = ReadBank(folder.path());
-  ASSERT_EQ(result.errors.size(), 1U);
-  EXPECT_EQ(result.errors[0],
-            (folder.path() / "bank.json").string() + ": the file does not exist; the bank folder must hold it");
-}
-
 TEST(ReadBankTest, EveryFaultGetsItsOwnMessageInOrder) {
-  const TempFolder folder;
-  WriteBank(folder, Changed([](Json& b) {
-              b["questions"][1]["options"] = {"1", "2", "3", "4", "5", "6"};
-              b["questions"][2]["image"] = "images/missing.jpg";
-            }));
-  const ReadResult result = ReadBank(folder.path());
-  EXPECT_EQ(result.errors,
-            (std::vector<std::string>{
-                (folder.path() / "bank.json").string() + ": question 2: has 6 options; a question needs 2 to 5",
-                (folder.path() / "images/missing.jpg").string() + ": question 3: the image file does not exist",
-            }));
+  const ReadResult result = ReadInMemory(Changed([](Json& b) {
+    b["questions"][1]["options"] = {"1", "2", "3", "4", "5", "6"};
+    b["questions"][2]["image"] = "images/missing.jpg";
+  })());
+  EXPECT_EQ(result.errors, (std::vector<std::string>{
+                               "my-test/bank.json: question 2: has 6 options; a question needs 2 to 5",
+                               "my-test/images/missing.jpg: question 3: the image file does not exist",
+                           }));
 }
 
 TEST(ReadBankTest, KeepsTextsAndPicturesExactly) {
-  const TempFolder folder;
-  WriteBank(folder, Changed([](Json&) {}));
-  const ReadResult result = ReadBank(folder.path());
+  const ReadResult result = ReadInMemory(ValidBank().dump());
   ASSERT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
   const BankDocument& document = result.document;
   ASSERT_EQ(document.settings.size(), 6U);
@@ -429,6 +548,89 @@ TEST(ReadBankTest, KeepsTextsAndPicturesExactly) {
   EXPECT_EQ(document.questions[2].explanation, (std::vector<std::string>{"ред 1", "ред 2"}));
   EXPECT_TRUE(document.questions[0].image.empty());
 }
+
+// Bytes after the end-of-image marker harm no one: the decoder ignores them.
+TEST(ReadBankTest, PictureAtTheByteLimitIsKept) {
+  const ReadResult result = ReadInMemory(ValidBank().dump(), {{"images/q2.jpg", PaddedTo(kMaxPictureBytes)}});
+  ASSERT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
+  EXPECT_EQ(result.document.questions[1].image.size(), kMaxPictureBytes);
+}
+
+TEST(ReadBankTest, ListsEveryPictureNameItAskedFor) {
+  const ReadResult result = ReadInMemory(Changed([](Json& b) { b["questions"][2]["image"] = "images/missing.jpg"; })());
+  EXPECT_EQ(result.picture_names, (std::vector<std::string>{"images/q2.jpg", "images/missing.jpg"}));
+}
+
+// The folder reader: what only a real folder can hold.
+struct FolderCase {
+  const char* name;
+  std::function<void(const TempFolder& bank, const TempFolder& elsewhere)> arrange;
+  const char* file;  // the file the message names, relative to the bank folder; nullptr when it passes
+  const char* what;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+
+class FolderBankTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(FolderBankTest, FollowsLinksAndNamesTheFile) {
+  const FolderCase& c = GetParam();
+  const TempFolder bank;
+  const TempFolder elsewhere;
+  bank.Write("bank.json", ValidBank().dump(2));
+  c.arrange(bank, elsewhere);
+  const ReadResult result = ReadBankFolder(bank.path());
+  if (c.file == nullptr) {
+    EXPECT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
+    EXPECT_EQ(result.document.questions.at(1).image, TinyJpeg());
+    return;
+  }
+  ASSERT_EQ(result.errors.size(), 1U) << ::testing::PrintToString(result.errors);
+  EXPECT_EQ(result.errors[0], (bank.path() / c.file).string() + ": " + c.what);
+}
+
+namespace fs = std::filesystem;
+
+const FolderCase kFolders[] = {
+    {"PictureInTheFolder", [](const TempFolder& bank, const TempFolder&) { bank.Write("images/q2.jpg", TinyJpeg()); },
+     nullptr, ""},
+    {"LinkToAPictureInTheFolder",
+     [](const TempFolder& bank, const TempFolder&) {
+       bank.Write("pictures/triangle.jpg", TinyJpeg());
+       fs::create_directory(bank.path() / "images");
+       fs::create_symlink("../pictures/triangle.jpg", bank.path() / "images/q2.jpg");
+     },
+     nullptr, ""},
+    {"LinkToAPictureOutside",
+     [](const TempFolder& bank, const TempFolder& elsewhere) {
+       elsewhere.Write("q2.jpg", TinyJpeg());
+       fs::create_directory(bank.path() / "images");
+       fs::create_symlink(elsewhere.path() / "q2.jpg", bank.path() / "images/q2.jpg");
+     },
+     "images/q2.jpg",
+     "question 2: the image file is a link to a file outside the bank folder; copy the picture into the folder"},
+    {"LinkedFolderOutside",
+     [](const TempFolder& bank, const TempFolder& elsewhere) {
+       elsewhere.Write("q2.jpg", TinyJpeg());
+       fs::create_directory_symlink(elsewhere.path(), bank.path() / "images");
+     },
+     "images/q2.jpg",
+     "question 2: the image file is a link to a file outside the bank folder; copy the picture into the folder"},
+    {"PictureIsAFolder", [](const TempFolder& bank, const TempFolder&) { bank.Write("images/q2.jpg/x", "x"); },
+     "images/q2.jpg", "question 2: the image file cannot be read"},
+    {"PictureTooLargeToRead",
+     [](const TempFolder& bank, const TempFolder&) {
+       bank.Write("images/q2.jpg", std::string(3 * kMaxPictureBytes, 'x'));
+     },
+     "images/q2.jpg",
+     "question 2: the picture is 384 kB (393216 bytes); a picture may be at most 128 kB; save it smaller or "
+     "with a lower JPEG quality"},
+    {"NoBankFile", [](const TempFolder& bank, const TempFolder&) { fs::remove(bank.path() / "bank.json"); },
+     "bank.json", "the file does not exist; the bank folder must hold it"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, FolderBankTest, ::testing::ValuesIn(kFolders),
+                         [](const ::testing::TestParamInfo<FolderCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace marvolin

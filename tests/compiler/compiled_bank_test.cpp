@@ -7,7 +7,7 @@
 
 #include "bank/bank_layout.h"
 #include "bank/bank_source.h"
-#include "bank/compiler/bank_reader.h"
+#include "tool/bank_checks.h"
 
 namespace marvolin {
 namespace {
@@ -20,7 +20,7 @@ class CompiledBankTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(read_.ok()) << ::testing::PrintToString(read_.errors); }
 
-  ReadResult read_ = ReadBank(MARVOLIN_ROUNDTRIP_BANK);
+  ReadResult read_ = ReadBankFolder(MARVOLIN_ROUNDTRIP_BANK);
   BankLayout layout_ = LayOut(read_.document);
   const BankSource& compiled_ = BuiltInBank();
 };

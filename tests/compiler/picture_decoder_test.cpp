@@ -1,0 +1,59 @@
+#include "tool/picture_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tiny_jpeg.h"
+
+namespace marvolin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<unsigned char> FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(PictureDecoderTest, DecodesTheTestsTinyPicture) {
+  const PictureFacts facts = DecodeWithQt(fixtures::TinyJpeg());
+  EXPECT_FALSE(facts.problem) << *facts.problem;
+  EXPECT_EQ(facts.width, 8);
+  EXPECT_EQ(facts.height, 8);
+}
+
+// Every picture the project ships or builds in must show in the window.
+TEST(PictureDecoderTest, DecodesEveryPictureOfTheProjectsBanks) {
+  const fs::path source = MARVOLIN_SOURCE_DIR;
+  int pictures = 0;
+  for (const char* folder : {"bank/shipped", "bank/example", "tests/compiler"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
+      if (entry.path().extension() != ".jpg") {
+        continue;
+      }
+      ++pictures;
+      const PictureFacts facts = DecodeWithQt(FileBytes(entry.path()));
+      EXPECT_FALSE(facts.problem) << entry.path() << ": " << *facts.problem;
+      EXPECT_GT(facts.width, 0) << entry.path();
+      EXPECT_LE(facts.width, kMaxPictureSide) << entry.path();
+      EXPECT_LE(facts.height, kMaxPictureSide) << entry.path();
+    }
+  }
+  EXPECT_GE(pictures, 20);
+}
+
+// The size comes from the frame header, so a huge picture costs no memory.
+TEST(PictureDecoderTest, GivesTheSizeOfAHugePictureWithoutDecodingIt) {
+  const PictureFacts facts = DecodeWithQt(fixtures::TinyJpegClaiming(30000, 40000));
+  EXPECT_FALSE(facts.problem) << *facts.problem;
+  EXPECT_EQ(facts.width, 30000);
+  EXPECT_EQ(facts.height, 40000);
+}
+
+}  // namespace
+}  // namespace marvolin

@@ -1,0 +1,9 @@
+#include "tool/bank_checks.h"
+
+#include "tool/picture_decoder.h"
+
+namespace marvolin {
+
+ReadResult ReadBankFolder(const std::filesystem::path& folder) { return ReadBank(folder, DecodeWithQt); }
+
+}  // namespace marvolin

@@ -1,0 +1,91 @@
+#include "tool/picture_decoder.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QImageReader>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace marvolin {
+namespace {
+
+// The JPEG reader reports damage it can work around (a picture cut short in
+// its data shows grey at the bottom) only as a log message while decoding.
+QStringList* g_complaints = nullptr;
+
+void CollectComplaint(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
+  if (g_complaints != nullptr) {
+    g_complaints->append(message);
+  }
+}
+
+class ComplaintsCollected {
+ public:
+  explicit ComplaintsCollected(QStringList& into) : previous_(qInstallMessageHandler(CollectComplaint)) {
+    g_complaints = &into;
+  }
+  ComplaintsCollected(const ComplaintsCollected&) = delete;
+  ComplaintsCollected& operator=(const ComplaintsCollected&) = delete;
+  ComplaintsCollected(ComplaintsCollected&&) = delete;
+  ComplaintsCollected& operator=(ComplaintsCollected&&) = delete;
+  ~ComplaintsCollected() {
+    qInstallMessageHandler(previous_);
+    g_complaints = nullptr;
+  }
+
+ private:
+  QtMessageHandler previous_;
+};
+
+std::string Said(const QStringList& complaints, const QString& fallback) {
+  const QString said = complaints.isEmpty() ? fallback : complaints.join("; ");
+  return "the decoder says \"" + said.toStdString() + "\"";
+}
+
+// Teachers often rename a picture instead of converting it; say what it is.
+std::string OtherFormat(QBuffer& buffer) {
+  buffer.seek(0);
+  const QByteArray format = QImageReader::imageFormat(&buffer).toUpper();
+  return format.isEmpty() ? std::string() : "it is a " + format.toStdString() + " file; save the picture as JPEG; ";
+}
+
+}  // namespace
+
+PictureFacts DecodeWithQt(std::span<const unsigned char> bytes) {
+  QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::ReadOnly);
+  PictureFacts facts;
+  QStringList complaints;
+  {
+    const ComplaintsCollected collecting(complaints);
+    // Only the JPEG reader: the window asks for it, and a PNG named .jpg would
+    // otherwise pass.
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead()) {
+      facts.problem = OtherFormat(buffer) + Said(complaints, reader.errorString());
+      return facts;
+    }
+    const QSize size = reader.size();
+    facts.width = size.width();
+    facts.height = size.height();
+    if (facts.width > kMaxPictureSide || facts.height > kMaxPictureSide) {
+      return facts;
+    }
+    QImage image;
+    if (!reader.read(&image)) {
+      facts.problem = Said(complaints, reader.errorString());
+      return facts;
+    }
+    facts.width = image.width();
+    facts.height = image.height();
+  }
+  if (!complaints.isEmpty()) {
+    facts.problem = "the picture is damaged (it may be cut short), " + Said(complaints, {});
+  }
+  return facts;
+}
+
+}  // namespace marvolin
