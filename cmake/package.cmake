@@ -1,0 +1,28 @@
+# marvolin_package_program(<target>)
+# Sets up CPack to write the Debian package of one program made by
+# marvolin_add_program: its install component and nothing else, so that the
+# authors' tools (component authoring) never reach the pupils' computers.
+include_guard(GLOBAL)
+
+function(marvolin_package_program target)
+  get_target_property(package ${target} MARVOLIN_PACKAGE)
+  get_target_property(title ${target} MARVOLIN_TITLE)
+  get_target_property(version ${target} MARVOLIN_VERSION)
+
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};${package};/")
+  set(CPACK_PACKAGE_NAME "${package}")
+  set(CPACK_PACKAGE_VERSION "${version}")
+  set(CPACK_PACKAGE_VENDOR "Marvolin")
+  set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${title}")
+  set(CPACK_PACKAGE_DESCRIPTION "Тест с избор само на един отговор.")
+  set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+  set(CPACK_STRIP_FILES ON)
+  set(CPACK_DEBIAN_PACKAGE_NAME "${package}")
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_SECTION education)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Marvolin (${MARVOLIN_MAKER_ADDRESS})")
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  include(CPack)
+endfunction()

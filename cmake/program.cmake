@@ -1,0 +1,115 @@
+# marvolin_add_program(<target> BANK <folder> [PACKAGE <name>] [TITLE <title>] [VERSION <version>])
+# Makes a program from a bank folder: the window with that bank compiled in,
+# and the install rules of a desktop program. Every installed file is named
+# after the package (marvolin-<name>: binary, desktop entry, icons; the
+# metainfo after its id bg.marvolin.<name>) and goes into the install component
+# marvolin-<name>, so that several tests install side by side and two packages
+# hold no file in common. Without PACKAGE all of them are named marvolin.
+# The name in menus is TITLE, or else the bank's title (its 4th settings row).
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+
+set(MARVOLIN_PACKAGE_NAME "" CACHE STRING
+    "Debian package name of the program; its files are named marvolin-<name> (empty: marvolin)")
+set(MARVOLIN_PACKAGE_VERSION "${PROJECT_VERSION}" CACHE STRING "Version of the program's package")
+
+set(MARVOLIN_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(MARVOLIN_LICENSE "LicenseRef-proprietary")
+
+# Package names go into file names and paths: Debian's rules, nothing more.
+function(marvolin_check_package_name name)
+  if(NOT name MATCHES "^[a-z0-9][a-z0-9+.-]+$")
+    message(FATAL_ERROR "package name \"${name}\": use at least 2 characters of lower-case Latin letters, "
+                        "digits and + - . starting with a letter or digit")
+  endif()
+endfunction()
+
+function(marvolin_check_package_version version)
+  if(NOT version MATCHES "^[0-9][A-Za-z0-9.+~]*$")
+    message(FATAL_ERROR "package version \"${version}\": start with a digit and use letters, digits and . + ~")
+  endif()
+endfunction()
+
+# The bank's title, read as the build reads it; a bank that cannot be read yet
+# gives an empty title here and its faults at build time.
+function(marvolin_bank_title out bank_dir)
+  set(title "")
+  set(file "${bank_dir}/bank.json")
+  if(EXISTS "${file}")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
+    file(READ "${file}" mark LIMIT 3 HEX)
+    if(mark STREQUAL "efbbbf")
+      file(READ "${file}" json OFFSET 3)
+    else()
+      file(READ "${file}" json)
+    endif()
+    string(JSON title ERROR_VARIABLE fault GET "${json}" settings 3)
+    if(fault)
+      set(title "")
+    endif()
+  endif()
+  set(${out} "${title}" PARENT_SCOPE)
+endfunction()
+
+function(marvolin_add_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "BANK;PACKAGE;TITLE;VERSION" "")
+  if(NOT arg_BANK)
+    message(FATAL_ERROR "marvolin_add_program(${target}): BANK <folder> is missing")
+  endif()
+  get_filename_component(bank_dir "${arg_BANK}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(arg_PACKAGE)
+    marvolin_check_package_name("${arg_PACKAGE}")
+    set(stem "marvolin-${arg_PACKAGE}")
+    string(REGEX REPLACE "[^a-z0-9]" "_" id_part "${arg_PACKAGE}")
+  else()
+    set(stem "marvolin")
+    set(id_part "marvolin")
+  endif()
+  if(NOT arg_VERSION)
+    set(arg_VERSION "${PROJECT_VERSION}")
+  endif()
+  marvolin_check_package_version("${arg_VERSION}")
+
+  marvolin_add_bank_data(${target}_bank "${bank_dir}")
+  add_executable(${target} "${PROJECT_SOURCE_DIR}/window/main.cpp" "${PROJECT_SOURCE_DIR}/window/icons.qrc")
+  set_target_properties(${target} PROPERTIES AUTORCC ON OUTPUT_NAME "${stem}")
+  target_link_libraries(${target} PRIVATE marvolin_window ${target}_bank marvolin_warnings)
+
+  set(title "${arg_TITLE}")
+  if(title STREQUAL "")
+    marvolin_bank_title(title "${bank_dir}")
+  endif()
+  # A menu shows one line.
+  string(REGEX REPLACE "[\r\n\t]+" " " title "${title}")
+  string(STRIP "${title}" title)
+  if(title STREQUAL "")
+    set(title "Marvolin")
+  endif()
+
+  set(app_id "bg.marvolin.${id_part}")
+  string(REPLACE "\\" "\\\\" desktop_name "${title}")
+  string(REPLACE "&" "&amp;" xml_name "${title}")
+  string(REPLACE "<" "&lt;" xml_name "${xml_name}")
+  string(REPLACE ">" "&gt;" xml_name "${xml_name}")
+  string(TIMESTAMP release_date "%Y-%m-%d" UTC)
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}_install")
+  configure_file("${PROJECT_SOURCE_DIR}/window/program.desktop.in" "${out}/${stem}.desktop" @ONLY)
+  configure_file("${PROJECT_SOURCE_DIR}/window/program.metainfo.xml.in" "${out}/${app_id}.metainfo.xml" @ONLY)
+
+  set(icons "${PROJECT_SOURCE_DIR}/window/icons/hicolor")
+  install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT "${stem}")
+  install(FILES "${out}/${stem}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications" COMPONENT "${stem}")
+  install(FILES "${out}/${app_id}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
+          COMPONENT "${stem}")
+  foreach(size IN LISTS MARVOLIN_ICON_SIZES)
+    install(FILES "${icons}/marvolin-${size}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+            RENAME "${stem}.png" COMPONENT "${stem}")
+  endforeach()
+  install(FILES "${icons}/marvolin.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
+          RENAME "${stem}.svg" COMPONENT "${stem}")
+
+  set_property(TARGET ${target} PROPERTY MARVOLIN_PACKAGE "${stem}")
+  set_property(TARGET ${target} PROPERTY MARVOLIN_TITLE "${title}")
+  set_property(TARGET ${target} PROPERTY MARVOLIN_VERSION "${arg_VERSION}")
+endfunction()
