@@ -11,6 +11,7 @@ packages=("$@"
   libgtest-dev
   fonts-liberation2
   xvfb xauth
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()
