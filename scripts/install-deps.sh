@@ -9,6 +9,7 @@ packages=("$@"
   qt6-base-dev libgl-dev
   nlohmann-json3-dev
   libgtest-dev
+  clang libclang-rt-14-dev
   fonts-liberation2
   xvfb xauth
   dpkg-dev desktop-file-utils appstream

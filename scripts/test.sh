@@ -16,3 +16,11 @@ ctest --preset ci -j "$jobs"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+# A short fixed run of the bank reader's fuzz target, so that it keeps
+# building and passing; new inputs go to a scratch folder.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
+fuzz_scratch=$(mktemp -d)
+build/fuzz/fuzz/bank_fuzzer -runs=20000 "$fuzz_scratch" build/fuzz/fuzz/corpus
+rm -rf "$fuzz_scratch"

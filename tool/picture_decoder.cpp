@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QStringList>
 #include <QtGlobal>
+#include <optional>
+#include <string>
 
 namespace marvolin {
 namespace {
@@ -44,10 +46,13 @@ std::string Said(const QStringList& complaints, const QString& fallback) {
 }
 
 // Teachers often rename a picture instead of converting it; say what it is.
-std::string OtherFormat(QBuffer& buffer) {
+std::optional<std::string> OtherFormat(QBuffer& buffer) {
   buffer.seek(0);
   const QByteArray format = QImageReader::imageFormat(&buffer).toUpper();
-  return format.isEmpty() ? std::string() : "it is a " + format.toStdString() + " file; save the picture as JPEG; ";
+  if (format.isEmpty()) {
+    return std::nullopt;
+  }
+  return "it is a " + format.toStdString() + " file; save the picture as JPEG";
 }
 
 }  // namespace
@@ -65,7 +70,10 @@ PictureFacts DecodeWithQt(std::span<const unsigned char> bytes) {
     QImageReader reader(&buffer, "jpeg");
     reader.setAutoDetectImageFormat(false);
     if (!reader.canRead()) {
-      facts.problem = OtherFormat(buffer) + Said(complaints, reader.errorString());
+      facts.problem = OtherFormat(buffer);
+      if (!facts.problem) {
+        facts.problem = Said(complaints, reader.errorString());
+      }
       return facts;
     }
     const QSize size = reader.size();

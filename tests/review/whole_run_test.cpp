@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "build_settings.h"
@@ -383,18 +387,65 @@ std::string Joined(const std::vector<std::string>& events) {
   return text;
 }
 
-TEST(WholeRun, RandomBanksAndEventsKeepTheRunConsistent) {
-  std::vector<std::uint32_t> seeds;
-  if (const char* replay = std::getenv("MARVOLIN_WHOLE_RUN_SEED")) {
-    seeds.push_back(static_cast<std::uint32_t>(std::strtoul(replay, nullptr, 10)));
-  } else {
-    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
-      seeds.push_back(seed);
+struct SeedRange {
+  std::uint32_t first = 1;
+  std::uint32_t last = kSeeds;
+};
+
+// "N" or "FIRST-LAST", whole numbers; nothing when the text is neither.
+std::optional<SeedRange> ParseSeeds(std::string_view text) {
+  const auto number = [](std::string_view digits) -> std::optional<std::uint32_t> {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+      return std::nullopt;
     }
+    return value;
+  };
+  const std::size_t dash = text.find('-');
+  const auto first = number(text.substr(0, dash));
+  const auto last = dash == std::string_view::npos ? first : number(text.substr(dash + 1));
+  if (!first || !last || *first > *last) {
+    return std::nullopt;
   }
-  for (const std::uint32_t seed : seeds) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", replay with MARVOLIN_WHOLE_RUN_SEED=" + std::to_string(seed));
-    const std::vector<std::string> events = PlayOneRun(seed);
+  return SeedRange{*first, *last};
+}
+
+// The fixed seeds of CI by default; MARVOLIN_WHOLE_RUN_SEEDS=1-100000 for a
+// soak run, MARVOLIN_WHOLE_RUN_SEED=<seed> to replay one.
+std::optional<SeedRange> SeedsToPlay() {
+  if (const char* replay = std::getenv("MARVOLIN_WHOLE_RUN_SEED")) {
+    return ParseSeeds(replay);
+  }
+  if (const char* range = std::getenv("MARVOLIN_WHOLE_RUN_SEEDS")) {
+    return ParseSeeds(range);
+  }
+  return SeedRange{};
+}
+
+TEST(WholeRun, SeedsAreOneNumberOrARange) {
+  const auto range = [](std::string_view text) {
+    const auto seeds = ParseSeeds(text);
+    return seeds ? std::to_string(seeds->first) + ".." + std::to_string(seeds->last) : "none";
+  };
+  EXPECT_EQ(range("17"), "17..17");
+  EXPECT_EQ(range("1-100000"), "1..100000");
+  EXPECT_EQ(range("5-5"), "5..5");
+  EXPECT_EQ(range("9-3"), "none");
+  EXPECT_EQ(range("1-"), "none");
+  EXPECT_EQ(range("-4"), "none");
+  EXPECT_EQ(range("1..9"), "none");
+  EXPECT_EQ(range(""), "none");
+  EXPECT_EQ(range("99999999999"), "none");
+}
+
+TEST(WholeRun, RandomBanksAndEventsKeepTheRunConsistent) {
+  const std::optional<SeedRange> seeds = SeedsToPlay();
+  ASSERT_TRUE(seeds) << "MARVOLIN_WHOLE_RUN_SEED takes one seed, MARVOLIN_WHOLE_RUN_SEEDS a range such as 1-100000";
+  for (std::uint64_t seed = seeds->first; seed <= seeds->last; ++seed) {
+    const auto played = static_cast<std::uint32_t>(seed);
+    SCOPED_TRACE("seed " + std::to_string(played) + ", replay with MARVOLIN_WHOLE_RUN_SEED=" + std::to_string(played));
+    const std::vector<std::string> events = PlayOneRun(played);
     if (HasFailure()) {
       ADD_FAILURE() << "events delivered: " << Joined(events);
       break;

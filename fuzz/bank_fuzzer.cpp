@@ -1,0 +1,200 @@
+// libFuzzer entry over the bank reader and the source writer. The input is the
+// text of bank.json. Every accepted bank must come through both ways intact:
+//  - the generated C++ source, decoded again literal by literal, holds exactly
+//    the rows and picture bytes of the layout, in the writer's order;
+//  - the document, written out again as bank.json, reads back to the same
+//    document, and that generates the very same source, byte for byte.
+// Pictures are served by name and checked by a stand-in decoder: Qt's reader
+// is not what is fuzzed here.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bank/bank_layout.h"
+#include "bank/compiler/bank_reader.h"
+#include "bank/compiler/source_writer.h"
+
+namespace {
+
+using marvolin::BankDocument;
+using marvolin::BankLayout;
+using marvolin::PictureFacts;
+using marvolin::PictureFile;
+using marvolin::ReadResult;
+
+void Require(bool holds) {
+  if (!holds) {
+    std::abort();
+  }
+}
+
+// A name beginning with "no" is missing; any other serves its own text as the
+// picture's bytes, so that names reach every picture rule.
+PictureFile PictureNamed(const std::string& name) {
+  PictureFile file;
+  file.shown_as = name;
+  if (name.rfind("no", 0) == 0) {
+    return file;
+  }
+  file.found = PictureFile::Found::kYes;
+  file.bytes.assign(name.begin(), name.end());
+  file.size = file.bytes.size();
+  return file;
+}
+
+// Faults a picture whose first byte is '!', and gives the first two bytes as
+// its size in tens of pixels.
+PictureFacts StandInDecoder(std::span<const unsigned char> bytes) {
+  PictureFacts facts;
+  facts.width = bytes[0] * 10;
+  facts.height = bytes.size() > 1 ? bytes[1] * 10 : 1;
+  if (bytes[0] == '!') {
+    facts.problem = "a stand-in fault";
+  }
+  return facts;
+}
+
+// The bytes of the C++ literal that starts at text[at] (just after its opening
+// quote); printable ASCII and \ooo escapes only. Moves at past the closing one.
+std::string DecodeLiteral(std::string_view text, std::size_t& at) {
+  std::string bytes;
+  while (true) {
+    Require(at < text.size());
+    const char c = text[at++];
+    if (c == '"') {
+      return bytes;
+    }
+    if (c != '\\') {
+      bytes += c;
+      continue;
+    }
+    Require(at + 3 <= text.size());
+    int value = 0;
+    for (int i = 0; i < 3; ++i) {
+      const char digit = text[at++];
+      Require(digit >= '0' && digit <= '7');
+      value = value * 8 + (digit - '0');
+    }
+    bytes += static_cast<char>(value);
+  }
+}
+
+// Every std::string_view literal of the source, in order, each checked
+// against its stated length.
+std::vector<std::string> WrittenTexts(std::string_view source) {
+  static constexpr std::string_view kOpening = "std::string_view{\"";
+  std::vector<std::string> texts;
+  for (std::size_t at = source.find(kOpening); at != std::string_view::npos; at = source.find(kOpening, at)) {
+    at += kOpening.size();
+    std::string text = DecodeLiteral(source, at);
+    const std::string length = ", " + std::to_string(text.size()) + "}";
+    Require(source.substr(at, length.size()) == length);
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+// The byte arrays of the source, by slot.
+std::map<std::size_t, std::vector<unsigned char>> WrittenPictures(std::string_view source) {
+  static constexpr std::string_view kOpening = "static const unsigned char kPicture1_";
+  std::map<std::size_t, std::vector<unsigned char>> pictures;
+  for (std::size_t at = source.find(kOpening); at != std::string_view::npos; at = source.find(kOpening, at)) {
+    at += kOpening.size();
+    const std::size_t slot = std::strtoul(std::string(source.substr(at, 3)).c_str(), nullptr, 10);
+    const std::size_t end = source.find("};", at);
+    Require(end != std::string_view::npos);
+    std::vector<unsigned char>& bytes = pictures[slot];
+    for (std::size_t hex = source.find("0x", at); hex < end; hex = source.find("0x", hex + 4)) {
+      bytes.push_back(
+          static_cast<unsigned char>(std::strtoul(std::string(source.substr(hex, 4)).c_str(), nullptr, 16)));
+    }
+  }
+  return pictures;
+}
+
+void CheckSourceHoldsTheLayout(const BankLayout& layout, std::string_view source) {
+  std::vector<std::string> expected;
+  for (const auto& rows : layout.list1) {
+    expected.insert(expected.end(), rows.begin(), rows.end());
+  }
+  for (const auto& rows : layout.obqsnenie) {
+    expected.insert(expected.end(), rows.begin(), rows.end());
+  }
+  expected.insert(expected.end(), layout.settings.begin(), layout.settings.end());
+  Require(WrittenTexts(source) == expected);
+  const auto pictures = WrittenPictures(source);
+  for (std::size_t k = 0; k < layout.picture1.size(); ++k) {
+    const auto it = pictures.find(k);
+    Require(it == pictures.end() ? layout.picture1[k].empty() : it->second == layout.picture1[k]);
+  }
+}
+
+// The document as bank.json again, its pictures named by question.
+std::string Rewritten(const BankDocument& document) {
+  nlohmann::json questions = nlohmann::json::array();
+  std::size_t k = 0;
+  for (const auto& question : document.questions) {
+    ++k;
+    nlohmann::json entry{{"text", question.text},
+                         {"options", question.options},
+                         {"correct", question.correct},
+                         {"explanation", question.explanation}};
+    if (!question.image.empty()) {
+      entry["image"] = "q" + std::to_string(k) + ".jpg";
+    }
+    questions.push_back(std::move(entry));
+  }
+  return nlohmann::json{{"settings", document.settings}, {"questions", questions}}.dump(2);
+}
+
+bool SameDocument(const BankDocument& a, const BankDocument& b) {
+  if (a.settings != b.settings || a.questions.size() != b.questions.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.questions.size(); ++i) {
+    const auto& x = a.questions[i];
+    const auto& y = b.questions[i];
+    if (x.text != y.text || x.options != y.options || x.correct != y.correct || x.explanation != y.explanation ||
+        x.image != y.image) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const ReadResult read = marvolin::ReadBank("bank.json", text, PictureNamed, StandInDecoder);
+  if (!read.ok()) {
+    return 0;
+  }
+  const BankLayout layout = marvolin::LayOut(read.document);
+  const std::string source = marvolin::WriteSource(layout);
+  CheckSourceHoldsTheLayout(layout, source);
+
+  const BankDocument& document = read.document;
+  const marvolin::PictureFiles by_question = [&](const std::string& name) {
+    PictureFile file;
+    file.shown_as = name;
+    const std::size_t k = std::strtoul(name.c_str() + 1, nullptr, 10);
+    if (k >= 1 && k <= document.questions.size()) {
+      file.found = PictureFile::Found::kYes;
+      file.bytes = document.questions[k - 1].image;
+      file.size = file.bytes.size();
+    }
+    return file;
+  };
+  const ReadResult again = marvolin::ReadBank("bank.json", Rewritten(document), by_question, StandInDecoder);
+  Require(again.ok());
+  Require(SameDocument(again.document, document));
+  Require(marvolin::WriteSource(marvolin::LayOut(again.document)) == source);
+  return 0;
+}
