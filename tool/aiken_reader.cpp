@@ -1,0 +1,145 @@
+#include "tool/aiken_reader.h"
+
+#include <algorithm>
+
+#include "bank/bank_source.h"
+#include "bank/utf8.h"
+#include "tool/text_lines.h"
+
+namespace marvolin {
+namespace {
+
+using text::Trim;
+
+bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
+// "A. text" or "A) text": the option's letter, or 0 for another line.
+char OptionLetter(std::string_view line) {
+  return line.size() >= 2 && IsLetter(line[0]) && (line[1] == '.' || line[1] == ')') &&
+                 (line.size() == 2 || text::IsBlank(line[2]))
+             ? line[0]
+             : '\0';
+}
+
+class Reader {
+ public:
+  Reader(std::string_view file, ImportedQuestions& result) : file_(file), result_(result) {}
+
+  void Line(int number, std::string_view line) {
+    line = Trim(line);
+    if (line.empty()) {
+      return;
+    }
+    if (line.starts_with("ANSWER:")) {
+      return Answer(number, Trim(line.substr(7)));
+    }
+    if (const char letter = OptionLetter(line); letter != '\0' && started_) {
+      letters_ += letter;
+      options_.emplace_back(Trim(line.substr(2)));
+      return;
+    }
+    if (!options_.empty()) {
+      // A line after the options that is not ANSWER: the previous question
+      // never got its answer.
+      Skip("has no ANSWER: line after its options");
+      Start(number);
+    }
+    if (!started_) {
+      Start(number);
+    }
+    question_ += question_.empty() ? "" : " ";
+    question_ += line;
+  }
+
+  void End() {
+    if (started_) {
+      Skip(options_.empty() ? "has no options and no ANSWER: line" : "has no ANSWER: line after its options");
+    }
+  }
+
+ private:
+  void Start(int number) {
+    started_ = true;
+    line_ = number;
+    question_.clear();
+    options_.clear();
+    letters_.clear();
+    ++result_.found;
+  }
+
+  std::string Where() const {
+    return std::string(file_) + ":" + std::to_string(line_) + ": question \"" + text::FirstWords(question_) + "\"";
+  }
+
+  void Skip(const std::string& why) {
+    result_.warnings.push_back(Where() + ": skipped: " + why);
+    started_ = false;
+  }
+
+  void Answer(int number, std::string_view answer) {
+    if (!started_) {
+      result_.warnings.push_back(std::string(file_) + ":" + std::to_string(number) +
+                                 ": an ANSWER: line without a question before it; it is left out");
+      return;
+    }
+    const std::string at = " (line " + std::to_string(number) + ")";
+    const std::size_t key = answer.size() == 1 ? letters_.find(answer.front()) : std::string::npos;
+    if (options_.size() < kMinOptions || options_.size() > kMaxOptions) {
+      return Skip("has " + std::to_string(options_.size()) + " options; a question needs 2 to 5");
+    }
+    for (std::size_t i = 0; i < letters_.size(); ++i) {
+      if (letters_[i] != static_cast<char>('A' + i)) {
+        return Skip(std::string("its options must be lettered A, B, C... in order; option ") + std::to_string(i + 1) +
+                    " is " + letters_[i]);
+      }
+      if (std::count(options_.begin(), options_.end(), options_[i]) > 1) {
+        return Skip("two options read \"" + options_[i] + "\"; the options of a question must differ");
+      }
+      if (options_[i].empty()) {
+        return Skip(std::string("option ") + letters_[i] + " is empty");
+      }
+    }
+    if (key == std::string::npos) {
+      return Skip("ANSWER: " + std::string(answer) + at + " names no option; write the letter of the right one, A to " +
+                  std::string(1, letters_.back()));
+    }
+    QuestionEntry entry;
+    entry.text = question_;
+    entry.options = options_;
+    entry.correct = static_cast<int>(key) + 1;
+    result_.questions.push_back({std::move(entry), line_, question_.find('_') != std::string::npos});
+    started_ = false;
+  }
+
+  std::string_view file_;
+  ImportedQuestions& result_;
+  bool started_ = false;
+  int line_ = 0;
+  std::string question_;
+  std::vector<std::string> options_;
+  std::string letters_;
+};
+
+}  // namespace
+
+ImportedQuestions ReadAiken(std::string_view file, std::string_view text) {
+  ImportedQuestions result;
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    text.remove_prefix(3);
+  }
+  if (const std::size_t bad = utf8::FirstInvalid(text); bad != std::string_view::npos) {
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
+    result.error = std::string(file) + ":" + std::to_string(line) +
+                   ": not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)";
+    return result;
+  }
+  Reader reader(file, result);
+  int number = 0;
+  for (const std::string& line : text::SplitLines(text)) {
+    reader.Line(++number, line);
+  }
+  reader.End();
+  return result;
+}
+
+}  // namespace marvolin

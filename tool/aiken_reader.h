@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "tool/imported_questions.h"
+
+namespace marvolin {
+
+// Reads a file in the Aiken format, named `file` in messages: a question on
+// one line, its options "A. text" or "A) text", then "ANSWER: B".
+ImportedQuestions ReadAiken(std::string_view file, std::string_view text);
+
+}  // namespace marvolin

@@ -1,0 +1,163 @@
+// marvolin-bank: the bank tool for teachers. Checks a bank folder, makes one
+// from a GIFT or Aiken file, and writes a bank out as GIFT.
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tool/bank_checks.h"
+#include "tool/gift_writer.h"
+#include "tool/import_command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using marvolin::kExitFaults;
+using marvolin::kExitUsage;
+
+constexpr std::string_view kHelp = R"(marvolin-bank: makes and checks the question bank of a Marvolin test.
+
+A bank folder holds bank.json (the questions and the settings) and the
+pictures. The program is built from one bank folder.
+
+  marvolin-bank import-gift FILE.gift FOLDER [--title TITLE]
+      Makes a bank folder from questions in Moodle's GIFT format: multiple
+      choice with one right answer (2 to 5 options), true/false, and
+      sentences with a gap. Other questions are skipped, each with a warning
+      that names its line. Pictures written into a question as
+      <img src="data:image/jpeg;base64,..."> go to FOLDER/images.
+
+  marvolin-bank import-aiken FILE.txt FOLDER [--title TITLE]
+      The same for the Aiken format: a question line, the options
+      "A. text" or "A) text", then "ANSWER: B".
+
+      The title is TITLE, or else the file's first $CATEGORY or question
+      name, or else the file's name. Phrase mode is switched on when every
+      question is a sentence with a gap, the guessing check when the test has
+      at most 28 questions; explanations and paging in the review are on.
+      FOLDER must be new, empty, or a bank folder to replace.
+
+  marvolin-bank export-gift FOLDER FILE.gift
+      Writes the bank as a GIFT file, for Moodle or another platform, with
+      its pictures; importing that file gives back the same questions.
+
+  marvolin-bank check FOLDER
+      Checks a bank folder as the build does, with the same messages,
+      without building the program.
+
+  marvolin-bank --help
+      Shows this text.
+
+Exit code: 0 when done, 1 when the file or the bank has faults (the
+messages say which and where), 2 when the command line is wrong.
+docs/bank-format.md and docs/gift-import.md tell more.
+)";
+
+int Usage(const std::string& why) {
+  std::cerr << "marvolin-bank: " << why << "\nSee marvolin-bank --help.\n";
+  return kExitUsage;
+}
+
+int Check(const fs::path& folder) {
+  const marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
+  for (const std::string& error : result.errors) {
+    std::cerr << error << '\n';
+  }
+  if (!result.ok()) {
+    const std::size_t count = result.errors.size();
+    std::cerr << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in "
+              << folder.string() << "; no program is built until " << (count == 1 ? "it is" : "they are") << " fixed\n";
+    return kExitFaults;
+  }
+  std::cout << folder.string() << ": the bank is fine: " << result.document.questions.size() << " questions\n";
+  return 0;
+}
+
+int ExportGift(const fs::path& folder, const fs::path& file) {
+  const marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
+  if (!result.ok()) {
+    for (const std::string& error : result.errors) {
+      std::cerr << error << '\n';
+    }
+    std::cerr << "marvolin-bank: nothing exported; fix the bank first\n";
+    return kExitFaults;
+  }
+  const fs::path temporary = fs::path(file) += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << marvolin::WriteGift(result.document);
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      std::cerr << file.string() << ": cannot be written\n";
+      return kExitFaults;
+    }
+  }
+  fs::rename(temporary, file);
+  std::cout << "exported " << result.document.questions.size() << " questions to " << file.string() << '\n';
+  return 0;
+}
+
+int Import(marvolin::QuestionFile kind, std::span<const std::string> args) {
+  std::vector<std::string> places;
+  marvolin::ImportRequest request;
+  request.kind = kind;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--title") {
+      if (i + 1 >= args.size()) {
+        return Usage("--title needs the title after it");
+      }
+      request.title = args[++i];
+    } else if (args[i].starts_with("--")) {
+      return Usage("unknown option " + args[i]);
+    } else {
+      places.push_back(args[i]);
+    }
+  }
+  if (places.size() != 2) {
+    return Usage("give the question file and the bank folder to write");
+  }
+  request.source = places[0];
+  request.folder = places[1];
+  return marvolin::ImportCommand(request, std::cout, std::cerr);
+}
+
+int Run(const std::vector<std::string>& args) {
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::cout << kHelp;
+    return args.empty() ? kExitUsage : 0;
+  }
+  const std::string& command = args[0];
+  const std::span<const std::string> rest(args.begin() + 1, args.end());
+  if (command == "import-gift") {
+    return Import(marvolin::QuestionFile::kGift, rest);
+  }
+  if (command == "import-aiken") {
+    return Import(marvolin::QuestionFile::kAiken, rest);
+  }
+  if (command == "export-gift") {
+    return rest.size() == 2 ? ExportGift(rest[0], rest[1]) : Usage("give the bank folder and the GIFT file to write");
+  }
+  if (command == "check") {
+    return rest.size() == 1 ? Check(rest[0]) : Usage("give the bank folder to check");
+  }
+  return Usage("unknown command " + command);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::exception& error) {
+    std::cerr << "marvolin-bank: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "marvolin-bank: unexpected failure\n";
+  }
+  return kExitFaults;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "tool/imported_questions.h"
+
+namespace marvolin {
+
+struct GiftMarkup {
+  MarkupReader html;
+  MarkupReader markdown;
+};
+
+// Reads a file in Moodle's GIFT format, named `file` in messages. Multiple
+// choice with one right answer, true/false and their Missing Word forms become
+// questions; every other kind is left out with a warning naming its line.
+ImportedQuestions ReadGift(std::string_view file, std::string_view text, const GiftMarkup& markup);
+
+}  // namespace marvolin

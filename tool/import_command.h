@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "bank/bank_document.h"
+#include "tool/imported_questions.h"
+
+namespace marvolin {
+
+inline constexpr int kExitFaults = 1;
+inline constexpr int kExitUsage = 2;
+
+enum class QuestionFile { kGift, kAiken };
+
+struct ImportRequest {
+  QuestionFile kind = QuestionFile::kGift;
+  std::filesystem::path source;  // the teacher's file
+  std::filesystem::path folder;  // the bank folder to write
+  std::optional<std::string> title;
+};
+
+// The bank of the imported questions with the default switches: phrase mode
+// when every question has its gap, the guessing check when there is room for
+// the copy of question 1, explanations and paging in the review.
+BankDocument MakeBank(const ImportedQuestions& imported, const std::string& title);
+
+// Reads the file, writes the bank folder and checks it as the build does.
+// The summary goes to out, warnings and faults to err; gives the exit code.
+int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace marvolin

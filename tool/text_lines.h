@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marvolin::text {
+
+bool IsBlank(char c);
+std::string_view Trim(std::string_view text);
+std::string_view TrimStart(std::string_view text);
+std::string_view TrimEnd(std::string_view text);
+
+// The lines of a text, split at '\n', a '\r' before it dropped.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// The non-empty lines joined by one blank: the bank's texts stay on one line.
+std::string JoinOnOneLine(const std::vector<std::string>& lines);
+
+// Leading and trailing empty lines dropped, the ones between kept.
+std::vector<std::string> InnerLines(std::vector<std::string> lines);
+
+// The first few words, to name a question that has no name of its own.
+std::string FirstWords(std::string_view text);
+
+}  // namespace marvolin::text
