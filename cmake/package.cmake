@@ -9,6 +9,7 @@ function(marvolin_package_program target)
   get_target_property(title ${target} MARVOLIN_TITLE)
   get_target_property(version ${target} MARVOLIN_VERSION)
 
+  set(CPACK_VERBATIM_VARIABLES ON)  # titles may hold quotes and backslashes
   set(CPACK_GENERATOR DEB)
   set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};${package};/")
   set(CPACK_PACKAGE_NAME "${package}")

@@ -42,6 +42,12 @@ fail() {
   exit 1
 }
 
+# Matched byte by byte: in other locales [a-z] may take in letters beyond Latin.
+matches() {
+  local LC_ALL=C
+  [[ "$1" =~ $2 ]]
+}
+
 questions="" name="" title="" version="" output="$PWD"
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -66,9 +72,9 @@ done
 [ -n "$questions" ] || { usage >&2; exit 1; }
 [ -n "$name" ] || fail "give the package a name with --name, e.g. --name geometria"
 # The name goes into file names and paths; Debian's rules keep it safe there.
-[[ "$name" =~ ^[a-z0-9][a-z0-9+.-]+$ ]] ||
+matches "$name" '^[a-z0-9][a-z0-9+.-]+$' ||
   fail "--name \"$name\": use at least 2 characters of lower-case Latin letters, digits and + - . starting with a letter or digit, e.g. geometria or algebra-7"
-if [ -n "$version" ] && ! [[ "$version" =~ ^[0-9][A-Za-z0-9.+~]*$ ]]; then
+if [ -n "$version" ] && ! matches "$version" '^[0-9][A-Za-z0-9.+~]*$'; then
   fail "--version \"$version\": start with a digit and use letters, digits and . + ~, e.g. 1.0 or 2.1.3"
 fi
 

@@ -24,3 +24,7 @@ cmake --build --preset fuzz -j "$jobs"
 fuzz_scratch=$(mktemp -d)
 build/fuzz/fuzz/bank_fuzzer -runs=20000 "$fuzz_scratch" build/fuzz/fuzz/corpus
 rm -rf "$fuzz_scratch"
+
+# The example bank's Debian package, built, unpacked and started as a teacher
+# and a pupil's computer would.
+tests/package/package_test.sh
