@@ -22,6 +22,17 @@ bool InRange(const Slots& slots, int k) {
   return k >= 0 && static_cast<std::size_t>(k) < slots.size();
 }
 
+const StringList kNoRows;
+
+// Hands out the slot beyond a writable collection emptied, so that a write
+// through it (start-up copying question 1 past a full bank) shows in no
+// later read.
+template <typename Slot>
+Slot& Emptied(Slot& scratch) {
+  scratch = Slot{};
+  return scratch;
+}
+
 }  // namespace
 
 BOLK_Danni::BOLK_Danni(const BankSource& source) {
@@ -46,22 +57,24 @@ BOLK_Danni::BOLK_Danni(const BankSource& source) {
   }
 }
 
-StringList& BOLK_Danni::List1(int k) { return InRange(list1_, k) ? list1_[static_cast<std::size_t>(k)] : empty_; }
+StringList& BOLK_Danni::List1(int k) {
+  return InRange(list1_, k) ? list1_[static_cast<std::size_t>(k)] : Emptied(scratch_);
+}
 
 const StringList& BOLK_Danni::List1(int k) const {
-  return InRange(list1_, k) ? list1_[static_cast<std::size_t>(k)] : empty_;
+  return InRange(list1_, k) ? list1_[static_cast<std::size_t>(k)] : kNoRows;
 }
 
 StringList& BOLK_Danni::Obqsnenie(int k) {
-  return InRange(obqsnenie_, k) ? obqsnenie_[static_cast<std::size_t>(k)] : empty_;
+  return InRange(obqsnenie_, k) ? obqsnenie_[static_cast<std::size_t>(k)] : Emptied(scratch_);
 }
 
 const StringList& BOLK_Danni::Obqsnenie(int k) const {
-  return InRange(obqsnenie_, k) ? obqsnenie_[static_cast<std::size_t>(k)] : empty_;
+  return InRange(obqsnenie_, k) ? obqsnenie_[static_cast<std::size_t>(k)] : kNoRows;
 }
 
 Image& BOLK_Danni::Picture1(int k) {
-  return InRange(picture1_, k) ? picture1_[static_cast<std::size_t>(k)] : no_image_;
+  return InRange(picture1_, k) ? picture1_[static_cast<std::size_t>(k)] : Emptied(scratch_image_);
 }
 
 Image BOLK_Danni::Picture1(int k) const {
@@ -69,7 +82,7 @@ Image BOLK_Danni::Picture1(int k) const {
 }
 
 const StringList& BOLK_Danni::Poredica(int n) const {
-  return n >= kMinOptions && n <= kMaxOptions ? poredica_[static_cast<std::size_t>(n)] : empty_;
+  return n >= kMinOptions && n <= kMaxOptions ? poredica_[static_cast<std::size_t>(n)] : kNoRows;
 }
 
 int SwitchFlag(std::string_view row) { return static_cast<int>(LenientNumber(utf8::LastChar(row))); }

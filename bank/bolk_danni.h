@@ -20,7 +20,8 @@ class BOLK_Danni {
   explicit BOLK_Danni(const BankSource& source);
 
   // Collections by index; an index outside a collection reaches an empty
-  // slot, never foreign memory.
+  // slot, never foreign memory. Through the writable accessors that slot is
+  // scratch, emptied on every such access, so a write to it reaches nothing.
   StringList& List1(int k);
   [[nodiscard]] const StringList& List1(int k) const;
   StringList& Obqsnenie(int k);
@@ -44,8 +45,8 @@ class BOLK_Danni {
   std::array<Image, kQuestionSlots> picture1_;
   std::array<StringList, kMaxOptions + 1> poredica_;
   StringList settings_;
-  StringList empty_;
-  Image no_image_;
+  StringList scratch_;
+  Image scratch_image_;
 };
 
 }  // namespace marvolin

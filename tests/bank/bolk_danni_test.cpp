@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -75,6 +77,53 @@ TEST(BOLK_Danni, CopiesTheLayoutIntoAMutableRunCopy) {
   EXPECT_EQ(bank.List1(40).RowCount(), 0);
   EXPECT_TRUE(bank.Picture1(30).empty());
   EXPECT_EQ(bank.List1(1).Row(9), "");
+}
+
+TEST(BOLK_Danni, AWriteBeyondACollectionReachesNoLaterRead) {
+  const BankLayout layout = LayOut(SmallBank("Проверка за Тото - 1"));
+  const BankSourceView view(layout);
+  BOLK_Danni bank(view.Source());
+  const BOLK_Danni& reader = bank;
+  const BOLK_Danni untouched(view.Source());
+  static constexpr std::array<unsigned char, 3> kBytes = {0xFF, 0xD8, 0xFF};
+
+  struct Case {
+    const char* name;
+    std::function<StringList&(int)> writable;
+    std::function<const StringList&(int)> readable;
+    int beyond;
+  };
+  for (const Case& c : {Case{"List1", [&](int k) -> StringList& { return bank.List1(k); },
+                             [&](int k) -> const StringList& { return reader.List1(k); }, kList1Slots},
+                        Case{"Obqsnenie", [&](int k) -> StringList& { return bank.Obqsnenie(k); },
+                             [&](int k) -> const StringList& { return reader.Obqsnenie(k); }, kQuestionSlots}}) {
+    for (int k : {c.beyond, -1}) {
+      StringList& slot = c.writable(k);
+      slot.Append("чужд ред");
+      slot.ListIndex = 0;
+      EXPECT_EQ(c.writable(k < 0 ? k - 1 : k + 1).RowCount(), 0) << c.name << "(" << k << ")";
+      c.writable(k).Append("още");
+      EXPECT_EQ(c.writable(k).Rows(), std::vector<std::string>{}) << c.name << "(" << k << ")";
+      EXPECT_EQ(c.writable(c.beyond + 5).ListIndex, -1) << c.name;
+      c.writable(k).Append("за четене");
+      EXPECT_EQ(c.readable(k).RowCount(), 0) << c.name << "(" << k << ")";
+      EXPECT_EQ(reader.Poredica(9).RowCount(), 0);
+    }
+  }
+  bank.Picture1(kQuestionSlots) = Image(kBytes);
+  EXPECT_TRUE(bank.Picture1(kQuestionSlots + 1).empty());
+  bank.Picture1(-3) = Image(kBytes);
+  EXPECT_TRUE(reader.Picture1(-3).empty());
+  EXPECT_TRUE(bank.Picture1(-3).empty());
+
+  // No slot inside the collections took any of it.
+  for (int k = 0; k < kList1Slots; ++k) {
+    EXPECT_EQ(reader.List1(k), untouched.List1(k)) << "List1(" << k << ")";
+  }
+  for (int k = 0; k < kQuestionSlots; ++k) {
+    EXPECT_EQ(reader.Obqsnenie(k), untouched.Obqsnenie(k)) << "Obqsnenie(" << k << ")";
+    EXPECT_EQ(reader.Picture1(k).data(), untouched.Picture1(k).data()) << "Picture1(" << k << ")";
+  }
 }
 
 }  // namespace
