@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "window/accessibility_mirror.h"
 #include "window/widget_mirror.h"
 
 namespace marvolin {
@@ -35,7 +36,7 @@ QFont WindowFont() {
   return font;
 }
 
-QPlainTextEdit* MakeTextBox(QWidget* parent, const TextBox& model, const char* accessible_name) {
+QPlainTextEdit* MakeTextBox(QWidget* parent, const TextBox& model) {
   auto* box = new QPlainTextEdit(parent);
   box->setReadOnly(true);
   box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -43,16 +44,14 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const TextBox& model, const char* a
   box->setTabChangesFocus(true);
   box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   box->setGeometry(ToPixels(model.bounds));
-  box->setAccessibleName(QString::fromUtf8(accessible_name));
   MirrorText(box, model.text);
   return box;
 }
 
-QLabel* MakeLabel(QWidget* parent, const Label& model, const char* accessible_name) {
+QLabel* MakeLabel(QWidget* parent, const Label& model) {
   auto* label = new QLabel(parent);
   label->setGeometry(ToPixels(model.bounds));
   label->setAlignment(model.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-  label->setAccessibleName(QString::fromUtf8(accessible_name));
   SetBackground(label, kLabelColour);
   MirrorCaption(label, model.caption);
   return label;
@@ -112,30 +111,15 @@ void MainWindow::BuildWidgets() {
       Deliver({UserAction::kCommand2, static_cast<std::int16_t>(i)});
     });
   }
-  command1_[0]->setAccessibleName(QStringLiteral("Напред"));
-  command1_[1]->setAccessibleName(QStringLiteral("Назад"));
-  command2_[0]->setAccessibleName(QStringLiteral("Оценяване"));
-  command2_[1]->setAccessibleName(QStringLiteral("Напред в прегледа"));
-  command2_[2]->setAccessibleName(QStringLiteral("Назад в прегледа"));
-
-  static constexpr std::array<const char*, 5> kLabelNames = {"Заглавие на теста", "Резултат", "Въведени отговори",
-                                                             "Проверка за налучкване", "Въведен отговор"};
   for (int i = 0; i < 5; ++i) {
-    label1_[i] = MakeLabel(client, c.Label1[i], kLabelNames[i]);
+    label1_[i] = MakeLabel(client, c.Label1[i]);
   }
-
-  static constexpr std::array<const char*, 7> kTextNames = {"Въпрос",
-                                                            "Текст на отговор A",
-                                                            "Текст на отговор B",
-                                                            "Текст на отговор C",
-                                                            "Текст на отговор D",
-                                                            "Текст на отговор E",
-                                                            "Завършена фраза"};
   for (int i = 0; i < 7; ++i) {
-    text2_[i] = MakeTextBox(client, c.Text2[i], kTextNames[i]);
+    text2_[i] = MakeTextBox(client, c.Text2[i]);
   }
-  text1_[0] = MakeTextBox(client, c.Text1[0], "Описание");
-  text1_[1] = MakeTextBox(client, c.Text1[1], "Бележка за автора");
+  for (int i = 0; i < 2; ++i) {
+    text1_[i] = MakeTextBox(client, c.Text1[i]);
+  }
 
   frame1_ = new QFrame(client);
   frame1_->setFrameShape(QFrame::NoFrame);
@@ -144,11 +128,9 @@ void MainWindow::BuildWidgets() {
   option_group_ = new QButtonGroup(this);
   option_group_->setExclusive(true);
   mirroring_ = false;
-  static constexpr std::array<const char*, 5> kLetters = {"A", "B", "C", "D", "E"};
   for (int s = 0; s < 5; ++s) {
     auto* button = new QRadioButton(ToQString(c.Option1[s].caption), frame1_);
     button->setGeometry(ToPixels(c.Option1[s].bounds));
-    button->setAccessibleName(QStringLiteral("Отговор ") + QString::fromLatin1(kLetters[s]));
     option_group_->addButton(button, s);
     connect(button, &QRadioButton::toggled, this, [this, s](bool checked) { OptionToggled(s, checked); });
     connect(button, &QRadioButton::clicked, this, [this, s] { OptionClicked(s); });
@@ -157,13 +139,11 @@ void MainWindow::BuildWidgets() {
 
   picture1_ = new QWidget(client);
   picture1_->setGeometry(ToPixels(c.Picture1.bounds));
-  picture1_->setAccessibleName(QStringLiteral("Въведен отговор"));
   picture2_ = new QLabel(client);
   picture2_->setGeometry(ToPixels(c.Picture2.bounds));
   picture2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture2_->setFrameShape(QFrame::Panel);
   picture2_->setFrameShadow(QFrame::Sunken);
-  picture2_->setAccessibleName(QStringLiteral("Чертеж към въпроса"));
   for (int i = 0; i < 2; ++i) {
     shape1_[i] = MakeShape(client, c.Shape1[i]);
     shape2_[i] = MakeShape(client, c.Shape2[i]);
@@ -343,4 +323,5 @@ void MainWindow::MirrorImage() {
   picture2_->setPixmap(QPixmap::fromImage(decoded));
 }
 
+  MirrorAccessibility(*this, c);
 }  // namespace marvolin

@@ -239,7 +239,14 @@ TEST(Accessibility, ControlsCanBeReadAndDrivenByName) {
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::toggleAction());
   EXPECT_EQ(shown.form().State().List2[kMarkedSlot].Row(0), "2");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.Label1(1))->text(QAccessible::Name), QStringLiteral("Резултат"));
+  // The label speaks its caption, the score included; its role is the description.
+  QAccessibleInterface* result = QAccessible::queryAccessibleInterface(w.Label1(1));
+  EXPECT_EQ(result->text(QAccessible::Name), w.Label1(1)->text());
+  EXPECT_TRUE(result->text(QAccessible::Name).contains(QStringLiteral("/21 = ")));
+  EXPECT_EQ(result->text(QAccessible::Description), QStringLiteral("Резултат"));
+  const QString chosen = QAccessible::queryAccessibleInterface(w.Option1(2))->text(QAccessible::Description);
+  EXPECT_TRUE(chosen == QStringLiteral("избран, верен") || chosen == QStringLiteral("избран, грешен"))
+      << chosen.toStdString();
 }
 
 }  // namespace

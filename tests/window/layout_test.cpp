@@ -83,7 +83,7 @@ TEST(Layout, StartsOnTheFirstRowOfTheShippedTest) {
   EXPECT_TRUE(w.Text1(0)->toPlainText().startsWith(QStringLiteral("Това е  Марволин")));
   EXPECT_TRUE(w.Text1(0)->hasFocus());
   EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос"));
-  EXPECT_EQ(w.Text2(3)->accessibleName(), QStringLiteral("Текст на отговор C"));
+  EXPECT_EQ(w.Text2(3)->accessibleName(), QStringLiteral("Отговор C"));
 }
 
 TEST(Layout, ShapesKeepTheirFractionalEdgesTouching) {

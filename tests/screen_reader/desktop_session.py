@@ -1,0 +1,154 @@
+"""A private desktop for one program under a screen reader's view.
+
+Starts an X server, a D-Bus session and the accessibility bus of its own, so
+that the test needs no display and touches nobody's session; every process it
+starts is stopped again, also when the test fails.
+"""
+
+import os
+import signal
+import subprocess
+import tempfile
+import time
+
+A11Y_BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def wait_for(what, probe, timeout=15.0, interval=0.05):
+    """Polls probe() until it returns something true; fails naming `what`."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"gave up after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class DesktopSession:
+    def __init__(self):
+        self._processes = []
+        self.env = dict(os.environ)
+        self.program_log = None
+        self._runtime_dir = None
+
+    def __enter__(self):
+        try:
+            # The buses keep their sockets here; nothing is left behind.
+            self._runtime_dir = tempfile.TemporaryDirectory(prefix="marvolin-a11y-")
+            self.env["XDG_RUNTIME_DIR"] = self._runtime_dir.name
+            self._start_x_server()
+            self._start_session_bus()
+            self._start_a11y_bus()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+    def _spawn(self, argv, **kwargs):
+        # Each in a process group of its own, so that stopping it also stops
+        # what it started (the accessibility bus starts a bus and a registry).
+        process = subprocess.Popen(argv, env=self.env, start_new_session=True, **kwargs)
+        self._processes.append(process)
+        return process
+
+    def _start_x_server(self):
+        read_end, write_end = os.pipe()
+        try:
+            self._spawn(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                pass_fds=(write_end,),
+                stderr=subprocess.DEVNULL,
+            )
+            os.close(write_end)
+            write_end = -1
+            with os.fdopen(read_end, "r") as pipe:
+                read_end = -1
+                number = pipe.readline().strip()
+        finally:
+            for fd in (read_end, write_end):
+                if fd >= 0:
+                    os.close(fd)
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def _start_session_bus(self):
+        bus = self._spawn(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL, text=True,
+        )
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise RuntimeError("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        self.env.pop("AT_SPI_BUS_ADDRESS", None)
+
+    def _start_a11y_bus(self):
+        self._spawn([A11Y_BUS_LAUNCHER, "--launch-immediately", "--a11y=1"], stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+        # The launcher owns org.a11y.Bus on the session bus once it is ready.
+        wait_for("the accessibility bus", self._a11y_bus_owned)
+
+    def _a11y_bus_owned(self):
+        # Asked of the bus itself: asking the launcher would start a second one.
+        reply = subprocess.run(
+            ["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+             "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+            env=self.env, capture_output=True, text=True, check=False,
+        )
+        return reply.returncode == 0 and "true" in reply.stdout
+
+    def use_here(self):
+        """Points this process's accessibility client at the private session."""
+        for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+            os.environ[name] = self.env[name]
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+
+    def start_program(self, argv):
+        env = dict(self.env)
+        env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # A file, not a pipe: a chatty program must never block on its output.
+        self.program_log = tempfile.TemporaryFile(mode="w+")
+        process = subprocess.Popen(argv, env=env, start_new_session=True, stdout=self.program_log,
+                                   stderr=subprocess.STDOUT)
+        self._processes.append(process)
+        return process
+
+    def program_output(self):
+        if self.program_log is None:
+            return ""
+        self.program_log.seek(0)
+        return self.program_log.read()
+
+    def close(self):
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+            # A group's other members may outlive its leader.
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            if process.stdout:
+                process.stdout.close()
+        self._processes.clear()
+        if self.program_log is not None:
+            self.program_log.close()
+            self.program_log = None
+        if self._runtime_dir is not None:
+            self._runtime_dir.cleanup()
+            self._runtime_dir = None
