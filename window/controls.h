@@ -26,6 +26,7 @@ struct Bounds {
   double top = 0;
   double width = 0;
   double height = 0;
+  bool operator==(const Bounds&) const = default;
 };
 
 inline constexpr int kNoTab = -1;
@@ -35,6 +36,7 @@ struct TextBox {
   Bounds bounds;
   bool visible = true;
   int tab = kNoTab;
+  bool operator==(const TextBox&) const = default;
 };
 
 struct Label {
@@ -43,6 +45,7 @@ struct Label {
   bool visible = true;
   bool centred = false;
   int tab = kNoTab;
+  bool operator==(const Label&) const = default;
 };
 
 struct CommandButton {
@@ -52,6 +55,7 @@ struct CommandButton {
   bool visible = true;
   bool enabled = true;
   int tab = kNoTab;
+  bool operator==(const CommandButton&) const = default;
 };
 
 // Bounds are relative to the frame that holds the option buttons.
@@ -63,6 +67,7 @@ struct OptionButton {
   bool enabled = true;
   bool selected = false;
   int tab = kNoTab;
+  bool operator==(const OptionButton&) const = default;
 };
 
 struct Frame {
@@ -73,6 +78,7 @@ struct Frame {
 struct Shape {
   Bounds bounds;
   Rgb colour;
+  bool operator==(const Shape&) const = default;
 };
 
 struct PictureBox {

@@ -264,45 +264,66 @@ bool MainWindow::HandleKey(int key) {
 
 void MainWindow::Mirror() {
   const Controls& c = form_.View();
+  // Only controls whose model changed since the last mirror are written: a
+  // rewritten text is laid out again, which took most of an event's time.
+  const Controls* was = mirrored_ ? &*mirrored_ : nullptr;
   for (int i = 0; i < 2; ++i) {
-    command1_[i]->setVisible(c.Command1[i].visible);
-    command1_[i]->setEnabled(c.Command1[i].enabled);
+    if (was == nullptr || was->Command1[i] != c.Command1[i]) {
+      command1_[i]->setVisible(c.Command1[i].visible);
+      command1_[i]->setEnabled(c.Command1[i].enabled);
+    }
   }
   for (int i = 0; i < 3; ++i) {
-    command2_[i]->setVisible(c.Command2[i].visible);
-    command2_[i]->setEnabled(c.Command2[i].enabled);
+    if (was == nullptr || was->Command2[i] != c.Command2[i]) {
+      command2_[i]->setVisible(c.Command2[i].visible);
+      command2_[i]->setEnabled(c.Command2[i].enabled);
+    }
   }
   for (int i = 0; i < 5; ++i) {
-    MirrorCaption(label1_[i], c.Label1[i].caption);
-    label1_[i]->setVisible(c.Label1[i].visible);
+    if (was == nullptr || was->Label1[i] != c.Label1[i]) {
+      MirrorCaption(label1_[i], c.Label1[i].caption);
+      label1_[i]->setVisible(c.Label1[i].visible);
+    }
   }
   for (int i = 0; i < 7; ++i) {
-    MirrorText(text2_[i], c.Text2[i].text);
-    text2_[i]->setVisible(c.Text2[i].visible);
+    if (was == nullptr || was->Text2[i] != c.Text2[i]) {
+      MirrorText(text2_[i], c.Text2[i].text);
+      text2_[i]->setVisible(c.Text2[i].visible);
+    }
   }
   for (int i = 0; i < 2; ++i) {
-    MirrorText(text1_[i], c.Text1[i].text);
-    text1_[i]->setVisible(c.Text1[i].visible);
+    if (was == nullptr || was->Text1[i] != c.Text1[i]) {
+      MirrorText(text1_[i], c.Text1[i].text);
+      text1_[i]->setVisible(c.Text1[i].visible);
+    }
   }
-  // An exclusive group cannot be emptied while it is exclusive.
-  mirroring_ = true;
-  option_group_->setExclusive(false);
-  for (int s = 0; s < 5; ++s) {
-    QRadioButton* button = option1_[s];
-    const OptionButton& model = c.Option1[s];
-    button->setChecked(model.selected);
-    button->setVisible(model.visible);
-    button->setEnabled(model.enabled);
-    SetBackground(button, model.colour);
+  if (was == nullptr || was->Option1 != c.Option1) {
+    // An exclusive group cannot be emptied while it is exclusive.
+    mirroring_ = true;
+    option_group_->setExclusive(false);
+    for (int s = 0; s < 5; ++s) {
+      QRadioButton* button = option1_[s];
+      const OptionButton& model = c.Option1[s];
+      button->setChecked(model.selected);
+      button->setVisible(model.visible);
+      button->setEnabled(model.enabled);
+      SetBackground(button, model.colour);
+    }
+    option_group_->setExclusive(true);
+    mirroring_ = false;
   }
-  option_group_->setExclusive(true);
-  mirroring_ = false;
-  SetBackground(picture1_, c.Picture1.colour);
+  if (was == nullptr || was->Picture1.colour != c.Picture1.colour) {
+    SetBackground(picture1_, c.Picture1.colour);
+  }
   for (int i = 0; i < 2; ++i) {
-    shape1_[i]->setGeometry(ToPixels(c.Shape1[i].bounds));
-    shape2_[i]->setGeometry(ToPixels(c.Shape2[i].bounds));
+    if (was == nullptr || was->Shape1[i] != c.Shape1[i] || was->Shape2[i] != c.Shape2[i]) {
+      shape1_[i]->setGeometry(ToPixels(c.Shape1[i].bounds));
+      shape2_[i]->setGeometry(ToPixels(c.Shape2[i].bounds));
+    }
   }
+  mirrored_ = c;
   MirrorImage();
+  MirrorAccessibility(*this, c);
 }
 
 void MainWindow::MirrorImage() {
@@ -318,10 +339,13 @@ void MainWindow::MirrorImage() {
     picture2_->clear();
     return;
   }
-  // Decoded only when its question is shown, at its own size, clipped by the box.
-  const QImage decoded = QImage::fromData(image.data(), static_cast<int>(image.size()), "JPG");
-  picture2_->setPixmap(QPixmap::fromImage(decoded));
+  // Decoded when its question is first shown, at its own size, clipped by the box.
+  auto figure = figures_.find(image.data());
+  if (figure == figures_.end()) {
+    const QImage decoded = QImage::fromData(image.data(), static_cast<int>(image.size()), "JPG");
+    figure = figures_.emplace(image.data(), QPixmap::fromImage(decoded)).first;
+  }
+  picture2_->setPixmap(figure->second);
 }
 
-  MirrorAccessibility(*this, c);
 }  // namespace marvolin

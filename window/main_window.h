@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <array>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "run/bolk_prazno.h"
 #include "window/user_events.h"
@@ -76,8 +79,12 @@ class MainWindow : public QMainWindow {
   std::array<QWidget*, 2> shape2_{};
   QAction* izhod_ = nullptr;
   QAction* autor_ = nullptr;
-  // The image on screen, so that it is decoded only when it changes.
+  // The model as last mirrored, so that only what changed is written.
+  std::optional<Controls> mirrored_;
+  // The image on screen, and every figure decoded so far by its bytes' address:
+  // each is decoded once, when its question is first shown.
   Image shown_image_;
+  std::unordered_map<const unsigned char*, QPixmap> figures_;
   bool first_frame_painted_ = false;
   bool mirroring_ = false;
   int toggled_slot_ = -1;
