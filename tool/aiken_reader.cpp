@@ -38,7 +38,7 @@ class Reader {
       options_.emplace_back(Trim(line.substr(2)));
       return;
     }
-    if (!options_.empty()) {
+    if (started_ && !options_.empty()) {
       // A line after the options that is not ANSWER: the previous question
       // never got its answer.
       Skip("has no ANSWER: line after its options");
@@ -85,7 +85,8 @@ class Reader {
     const std::string at = " (line " + std::to_string(number) + ")";
     const std::size_t key = answer.size() == 1 ? letters_.find(answer.front()) : std::string::npos;
     if (options_.size() < kMinOptions || options_.size() > kMaxOptions) {
-      return Skip("has " + std::to_string(options_.size()) + " options; a question needs 2 to 5");
+      return Skip("has " + std::to_string(options_.size()) + (options_.size() == 1 ? " option" : " options") +
+                  "; a question needs 2 to 5");
     }
     for (std::size_t i = 0; i < letters_.size(); ++i) {
       if (letters_[i] != static_cast<char>('A' + i)) {

@@ -86,10 +86,10 @@ Part ReadPart(std::string_view hidden, Format fallback) {
       {"[markdown]", Format::kMarkdown},
       {"[html]", Format::kHtml},
   }};
-  hidden = text::TrimStart(hidden);
+  hidden = Trim(hidden);
   for (const auto& [tag, format] : kTags) {
     if (hidden.starts_with(tag)) {
-      return {format, Reveal(hidden.substr(tag.size()))};
+      return {format, Reveal(Trim(hidden.substr(tag.size())))};
     }
   }
   return {fallback, Reveal(hidden)};
@@ -152,7 +152,12 @@ class QuestionReader {
         }
       }
     }
-    label_ = name_.empty() ? text::FirstWords(StripTags(Reveal(hidden))) : name_;
+    if (name_.empty()) {
+      std::string_view shown = hidden.substr(0, hidden.find('{'));
+      label_ = text::FirstWords(StripTags(ReadPart(Trim(shown).empty() ? hidden : shown, Format::kMoodle).text));
+    } else {
+      label_ = name_;
+    }
     const std::size_t open = hidden.find('{');
     const std::size_t close = hidden.find('}');
     if (open == std::string_view::npos && close == std::string_view::npos) {
@@ -188,8 +193,10 @@ class QuestionReader {
       return Skip(
           "a short-answer question (the answer is typed in); give it wrong answers with ~ to make it multiple choice");
     }
-    const Part before = ReadPart(hidden.substr(0, open), Format::kMoodle);
+    const std::string_view written_before = hidden.substr(0, open);
+    const Part before = ReadPart(written_before, Format::kMoodle);
     format_ = before.format;
+    blank_before_gap_ = !written_before.empty() && text::IsBlank(written_before.back());
     if (!ReadQuestionText(before.text, Reveal(after))) {
       return;
     }
@@ -289,14 +296,14 @@ class QuestionReader {
     }
     missing_word_ = !Trim(after).empty();
     if (!missing_word_) {
-      entry_.text = text::JoinOnOneLine(Reduce({format_, before}));
+      entry_.text = text::JoinOnOneLine(Reduce({format_, std::string(Trim(before))}));
     } else {
       // The program fills the gap with one blank on each side of the option
       // and drops the one character right after the underscores, so the gap
       // is always followed by a blank; the blank before it stays as written.
       std::string first = text::JoinOnOneLine(Reduce({format_, before}));
       std::string second = text::JoinOnOneLine(Reduce({format_, after}));
-      if (!first.empty() && first.back() != ' ' && text::IsBlank(before.empty() ? 'x' : before.back())) {
+      if (!first.empty() && first.back() != ' ' && blank_before_gap_) {
         first += ' ';
       }
       entry_.text = first + "___" + (second.starts_with(' ') ? "" : " ") + second;
@@ -442,6 +449,7 @@ class QuestionReader {
   std::string label_;
   Format format_ = Format::kMoodle;
   bool missing_word_ = false;
+  bool blank_before_gap_ = false;
   QuestionEntry entry_;
   std::vector<std::string> general_;
   std::vector<std::string> pending_;

@@ -1,0 +1,108 @@
+#include "tool/aiken_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace marvolin {
+namespace {
+
+struct Expected {
+  std::string text;
+  std::vector<std::string> options;
+  int correct = 0;
+};
+
+struct AikenCase {
+  AikenCase(std::string_view name_, std::string aiken_, std::vector<Expected> questions_,
+            std::vector<std::string> warnings_, int found_ = -1)
+      : name(name_),
+        aiken(std::move(aiken_)),
+        questions(std::move(questions_)),
+        warnings(std::move(warnings_)),
+        found(found_) {}
+  std::string_view name;
+  std::string aiken;
+  std::vector<Expected> questions;
+  std::vector<std::string> warnings;
+  int found;  // -1: as many as the questions
+};
+
+const std::vector<AikenCase>& Cases() {
+  static const std::vector<AikenCase> cases = {
+      {"dots_and_parentheses",
+       "Колко е 2 + 2?\nA. 3\nB. 4\nC) 5\nANSWER: B\n\nСтолицата на България е:\nA) Пловдив\nB) София\nANSWER: B\n",
+       {{"Колко е 2 + 2?", {"3", "4", "5"}, 2}, {"Столицата на България е:", {"Пловдив", "София"}, 2}},
+       {}},
+      {"five_options_byte_order_mark_and_windows_line_ends",
+       "\xEF\xBB\xBFQ\r\nA. a\r\nB. b\r\nC. c\r\nD. d\r\nE. e\r\nANSWER: E\r\n",
+       {{"Q", {"a", "b", "c", "d", "e"}, 5}},
+       {}},
+      {"questions_without_blank_lines_between",
+       "Q1\nA. a\nB. b\nANSWER: A\nQ2\nA. c\nB. d\nANSWER: B\n",
+       {{"Q1", {"a", "b"}, 1}, {"Q2", {"c", "d"}, 2}},
+       {}},
+      {"faults_skip_the_question_with_its_line",
+       "Шест\nA. 1\nB. 2\nC. 3\nD. 4\nE. 5\nF. 6\nANSWER: A\n"  // 1
+       "\n"
+       "Без отговор\nA. a\nB. b\n"  // 10
+       "\n"
+       "Лош ключ\nA. a\nB. b\nANSWER: C\n"  // 14
+       "\n"
+       "Разбъркани\nA. a\nC. b\nANSWER: A\n"  // 19
+       "\n"
+       "Двойно\nA. a\nB. a\nANSWER: A\n"  // 24
+       "\n"
+       "Един\nA. a\nANSWER: A\n"  // 29
+       "\n"
+       "Добър\nA. a\nB. b\nANSWER: A\n",
+       {{"Добър", {"a", "b"}, 1}},
+       {"t.txt:1: question \"Шест\": skipped: has 6 options; a question needs 2 to 5",
+        "t.txt:10: question \"Без отговор\": skipped: has no ANSWER: line",
+        "t.txt:14: question \"Лош ключ\": skipped: ANSWER: C (line 17) names no option",
+        "t.txt:19: question \"Разбъркани\": skipped: its options must be lettered A, B, C",
+        "t.txt:24: question \"Двойно\": skipped: two options read \"a\"",
+        "t.txt:29: question \"Един\": skipped: has 1 option; a question needs 2 to 5"},
+       7},
+      {"answer_without_a_question",
+       "ANSWER: A\n\nQ\nA. a\nB. b\nANSWER: A\n",
+       {{"Q", {"a", "b"}, 1}},
+       {"t.txt:1: an ANSWER: line without a question before it"}},
+      {"the_last_question_without_an_answer",
+       "Q\nA. a\nB. b\nANSWER: A\n\nR\nA. a\nB. b",
+       {{"Q", {"a", "b"}, 1}},
+       {"t.txt:6: question \"R\": skipped: has no ANSWER: line"},
+       2},
+  };
+  return cases;
+}
+
+class AikenCases : public testing::TestWithParam<AikenCase> {};
+
+TEST_P(AikenCases, Reads) {
+  const AikenCase& c = GetParam();
+  const ImportedQuestions read = ReadAiken("t.txt", c.aiken);
+  EXPECT_EQ(read.error, "");
+  ASSERT_EQ(read.questions.size(), c.questions.size()) << testing::PrintToString(read.warnings);
+  for (std::size_t i = 0; i < c.questions.size(); ++i) {
+    SCOPED_TRACE("question " + std::to_string(i + 1));
+    EXPECT_EQ(read.questions[i].entry.text, c.questions[i].text);
+    EXPECT_EQ(read.questions[i].entry.options, c.questions[i].options);
+    EXPECT_EQ(read.questions[i].entry.correct, c.questions[i].correct);
+  }
+  ASSERT_EQ(read.warnings.size(), c.warnings.size()) << testing::PrintToString(read.warnings);
+  for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+    EXPECT_NE(read.warnings[i].find(c.warnings[i]), std::string::npos) << read.warnings[i];
+  }
+  EXPECT_EQ(read.found, c.found < 0 ? static_cast<int>(c.questions.size()) : c.found);
+}
+
+std::string CaseName(const testing::TestParamInfo<AikenCase>& param) { return std::string(param.param.name); }
+
+INSTANTIATE_TEST_SUITE_P(Aiken, AikenCases, testing::ValuesIn(Cases()), CaseName);
+
+}  // namespace
+}  // namespace marvolin

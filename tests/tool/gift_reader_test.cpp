@@ -1,0 +1,242 @@
+#include "tool/gift_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tool/html_text.h"
+
+namespace marvolin {
+namespace {
+
+struct Expected {
+  Expected(std::string text_, std::vector<std::string> options_, int correct_,
+           std::vector<std::string> explanation_ = {}, bool missing_word_ = false)
+      : text(std::move(text_)),
+        options(std::move(options_)),
+        correct(correct_),
+        explanation(std::move(explanation_)),
+        missing_word(missing_word_) {}
+  std::string text;
+  std::vector<std::string> options;
+  int correct;
+  std::vector<std::string> explanation;
+  bool missing_word;
+};
+
+struct GiftCase {
+  GiftCase(std::string_view name_, std::string gift_, std::vector<Expected> questions_,
+           std::vector<std::string> warnings_, int found_ = -1, std::string title_ = "")
+      : name(name_),
+        gift(std::move(gift_)),
+        questions(std::move(questions_)),
+        warnings(std::move(warnings_)),
+        found(found_),
+        title(std::move(title_)) {}
+  std::string_view name;
+  std::string gift;
+  std::vector<Expected> questions;
+  std::vector<std::string> warnings;  // each found in the warning of the same place
+  int found;                          // -1: as many as the questions
+  std::string title;
+};
+
+const std::vector<GiftCase>& Cases() {
+  static const std::vector<GiftCase> cases = {
+      {"multiple_choice_key_anywhere",
+       "Who's buried in Grant's tomb?{~Grant ~Jefferson =no one}",
+       {{"Who's buried in Grant's tomb?", {"Grant", "Jefferson", "no one"}, 3, {}}},
+       {}},
+      {"five_options_on_their_own_lines",
+       "Колко е 2 + 3? {\n  ~4\n  ~6\n  =5\n  ~7\n  ~8\n}",
+       {{"Колко е 2 + 3?", {"4", "6", "5", "7", "8"}, 3, {}}},
+       {}},
+      {"missing_word_keeps_one_blank_after_the_gap",
+       "Grant is {~buried =entombed ~living} in Grant's tomb.",
+       {{"Grant is ___ in Grant's tomb.", {"buried", "entombed", "living"}, 2, {}, true}},
+       {}},
+      {"missing_word_before_punctuation_gets_a_blank_to_drop",
+       "Paris is the capital of {=France ~Spain}.",
+       {{"Paris is the capital of ___ .", {"France", "Spain"}, 1, {}, true}},
+       {}},
+      {"missing_word_at_the_start_and_over_lines",
+       "{=Two ~Three}\nplus two equals four.",
+       {{"___ plus two equals four.", {"Two", "Three"}, 1, {}, true}},
+       {}},
+      {"missing_word_inside_a_word", "un{=believ ~bear}able", {{"un___ able", {"believ", "bear"}, 1, {}, true}}, {}},
+      {"true_false_all_spellings",
+       "Земята е кръгла.{T}\n\nСлънцето е планета. {FALSE#Не е вярно.#Точно така: звезда е.}\n\n"
+       "Луната свети сама.{F}\n\nВодата е мокра.{TRUE####Винаги.}",
+       {{"Земята е кръгла.", {"Вярно", "Невярно"}, 1, {}},
+        {"Слънцето е планета.", {"Вярно", "Невярно"}, 2, {"Точно така: звезда е."}},
+        {"Луната свети сама.", {"Вярно", "Невярно"}, 2, {}},
+        {"Водата е мокра.", {"Вярно", "Невярно"}, 1, {"Винаги."}}},
+       {}},
+      {"feedback_of_the_right_answer_then_general_feedback_one_line_each",
+       "Q {\n=a #Right, because\n  it is a.\n~b #Not this one\n#### General one\nGeneral two\n}",
+       {{"Q", {"a", "b"}, 1, {"Right, because", "it is a.", "General one", "General two"}}},
+       {}},
+      {"newline_escape_breaks_an_explanation_line",
+       "Q {=a ~b ####one\\ntwo}",
+       {{"Q", {"a", "b"}, 1, {"one", "two"}}},
+       {}},
+      {"names_comments_categories_and_lines",
+       "// a comment before everything\n$CATEGORY: $course$/top/Моят тест\n\n"
+       "// about the question\n::Първият:: Текст на\n  два реда {\n// a comment inside\n=да\n~не\n}\n",
+       {{"Текст на два реда", {"да", "не"}, 1, {}}},
+       {},
+       -1,
+       "Моят тест"},
+      {"title_from_the_first_name_without_a_category",
+       "::Име на теста::Q {=a ~b}\n\n::Второ::R {=c ~d}",
+       {{"Q", {"a", "b"}, 1, {}}, {"R", {"c", "d"}, 1, {}}},
+       {},
+       -1,
+       "Име на теста"},
+      {"category_path_with_a_slash_in_its_name",
+       "$CATEGORY: top/Тема 1//2\n\nQ {=a ~b}",
+       {{"Q", {"a", "b"}, 1, {}}},
+       {},
+       -1,
+       "Тема 1/2"},
+      {"escapes",
+       "::a\\:b::Колко е 2\\=2 \\{x\\} \\~ \\# \\\\? {=a\\~b ~c\\#d ~\\{e\\}: ~f\\=g}",
+       {{"Колко е 2=2 {x} ~ # \\?", {"a~b", "c#d", "{e}:", "f=g"}, 1, {}}},
+       {}},
+      {"weights_of_one_hundred_and_nought",
+       "Q {~%100%right ~%0%wrong ~plain}\n\nR {=%100%yes ~no}",
+       {{"Q", {"right", "wrong", "plain"}, 1, {}}, {"R", {"yes", "no"}, 1, {}}},
+       {}},
+      {"html_reduced_to_text",
+       "[html]<p>Кое е <b>най-голямо</b> &amp; &lt;x&gt;?</p>{=<i>5</i>#<p>Първо.</p><p>Второ.</p> ~3&nbsp;}",
+       {{"Кое е най-голямо & <x>?", {"5", "3\u00A0"}, 1, {"Първо.", "Второ."}}},
+       {}},
+      {"html_line_breaks_and_tables",
+       "[html]Q<br>second line{=a ~b ####one<br>two<table><tr><td>x</td><td>y</td></tr></table>}",
+       {{"Q second line", {"a", "b"}, 1, {"one", "two", "x", "y"}}},
+       {}},
+      {"markdown_and_plain",
+       "[markdown]**Bold** and *slanted*{=a ~b}\n\n[plain]<b>kept</b>{=c ~d}\n\n[moodle]Plain too{=e ~f}",
+       {{"Bold and slanted", {"a", "b"}, 1, {}}, {"<b>kept</b>", {"c", "d"}, 1, {}}, {"Plain too", {"e", "f"}, 1, {}}},
+       {}},
+      {"byte_order_mark_and_windows_line_ends",
+       "\xEF\xBB\xBFQ1 {\r\n=a\r\n~b\r\n####one\r\ntwo\r\n}\r\n\r\nQ2{=c ~d}\r\n",
+       {{"Q1", {"a", "b"}, 1, {"one", "two"}}, {"Q2", {"c", "d"}, 1, {}}},
+       {}},
+      {"every_kind_the_test_cannot_hold_is_skipped_with_its_line",
+       "Кой е погребан?{=никой =нищо}\n"
+       "\n"
+       "Кога? {#1822:5}\n"
+       "\n"
+       "::Съчетай:: Свържи { =a -> 1 =b -> 2 }\n"
+       "\n"
+       "Опиши {}\n"
+       "\n"
+       "Само текст без отговори\n"
+       "\n"
+       "Два верни {=a =b ~c}\n"
+       "\n"
+       "Шест отговора {=1 ~2 ~3 ~4 ~5 ~6}\n"
+       "\n"
+       "Двойно {=a ~a ~b}\n"
+       "\n"
+       "Пропуск {=a ~b} и {=c ~d}.\n"
+       "\n"
+       "Частично {~%50%a ~%50%b ~c}\n"
+       "\n"
+       "Без верен {~a ~b}\n"
+       "\n"
+       "Скоба { без край\n"
+       "\n"
+       "Добър {=a ~b}\n",
+       {{"Добър", {"a", "b"}, 1, {}}},
+       {"t.gift:1: question \"Кой е погребан?\": skipped: a short-answer question",
+        "t.gift:3: question \"Кога?\": skipped: a numerical question",
+        "t.gift:5: question \"Съчетай\": skipped: a matching question",
+        "t.gift:7: question \"Опиши\": skipped: an essay question",
+        "t.gift:9: question \"Само текст без отговори\": skipped: a description",
+        "t.gift:11: question \"Два верни\": skipped: several right answers",
+        "t.gift:13: question \"Шест отговора\": skipped: has 6 answers; the test shows at most 5 options",
+        "t.gift:15: question \"Двойно\": skipped: two answers read \"a\"",
+        "t.gift:17: question \"Пропуск\": skipped: answers in more than one place",
+        "t.gift:19: question \"Частично\": skipped: partial credit (an answer weighted %50%)",
+        "t.gift:21: question \"Без верен\": skipped: no answer is marked right",
+        "t.gift:23: question \"Скоба\": skipped: a brace { or } has no partner"},
+       13},
+      {"a_long_question_is_named_by_its_first_words",
+       "// one\n// two\nЕдин много дълъг въпрос, който продължава и продължава без край {=a}",
+       {},
+       {"t.gift:3: question \"Един много дълъг въпрос, който...\": skipped: a short-answer"},
+       1},
+      {"pictures_in_html",
+       "[html]Фигура <img src=\"data:image/jpeg;base64,/9j/AA==\"> {=a ~b}\n\n"
+       "::Файл::[html]Друга <img src=\"@@PLUGINFILE@@/pic.png\">{=c ~d}\n\n"
+       "::Две::[html]<img src='data:image/jpeg;base64,/9j/AQ=='><img src=\"data:image/jpeg;base64,/9j/Ag==\">Q{=e "
+       "~f}\n\n"
+       "::В отговор::[html]R{=<img src\\=\"data:image/jpeg;base64,/9j/AA\\=\\=\">g ~h}\n\n"
+       "::PNG::[html]S<img src=\"data:image/png;base64,iVBORw==\">{=i ~j}",
+       {{"Фигура", {"a", "b"}, 1, {}},
+        {"Друга", {"c", "d"}, 1, {}},
+        {"Q", {"e", "f"}, 1, {}},
+        {"R", {"g", "h"}, 1, {}},
+        {"S", {"i", "j"}, 1, {}}},
+       {"t.gift:3: question \"Файл\": the picture @@PLUGINFILE@@/pic.png is left out; a picture must be written into",
+        "t.gift:5: question \"Две\": a second picture is left out",
+        "t.gift:7: question \"В отговор\": the picture in an answer is left out",
+        "t.gift:9: question \"PNG\": the picture data:image/png;base64,iVBORw== is left out; only JPEG"}},
+  };
+  return cases;
+}
+
+class GiftCases : public testing::TestWithParam<GiftCase> {};
+
+TEST_P(GiftCases, ReadsAsMoodleDoes) {
+  const GiftCase& c = GetParam();
+  const ImportedQuestions read = ReadGift("t.gift", c.gift, {HtmlToPlainText, MarkdownToPlainText});
+  EXPECT_EQ(read.error, "");
+  ASSERT_EQ(read.questions.size(), c.questions.size()) << testing::PrintToString(read.warnings);
+  for (std::size_t i = 0; i < c.questions.size(); ++i) {
+    SCOPED_TRACE("question " + std::to_string(i + 1));
+    const Expected& want = c.questions[i];
+    const QuestionEntry& got = read.questions[i].entry;
+    EXPECT_EQ(got.text, want.text);
+    EXPECT_EQ(got.options, want.options);
+    EXPECT_EQ(got.correct, want.correct);
+    EXPECT_EQ(got.explanation, want.explanation);
+    EXPECT_EQ(read.questions[i].missing_word, want.missing_word);
+  }
+  ASSERT_EQ(read.warnings.size(), c.warnings.size()) << testing::PrintToString(read.warnings);
+  for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+    EXPECT_NE(read.warnings[i].find(c.warnings[i]), std::string::npos) << read.warnings[i];
+  }
+  EXPECT_EQ(read.found, c.found < 0 ? static_cast<int>(c.questions.size()) : c.found);
+  if (!c.title.empty()) {
+    EXPECT_EQ(read.title, c.title);
+  }
+}
+
+std::string CaseName(const testing::TestParamInfo<GiftCase>& param) { return std::string(param.param.name); }
+
+INSTANTIATE_TEST_SUITE_P(Gift, GiftCases, testing::ValuesIn(Cases()), CaseName);
+
+TEST(GiftPictures, TheFirstJpegInTheQuestionTextIsItsFigure) {
+  const ImportedQuestions read =
+      ReadGift("t.gift",
+               "[html]<img src='data:image/jpeg;base64,/9j/AQ=='><img src=\"data:image/jpeg;base64,/9j/Ag==\">Q{=e ~f}",
+               {HtmlToPlainText, MarkdownToPlainText});
+  ASSERT_EQ(read.questions.size(), 1U);
+  EXPECT_EQ(read.questions[0].entry.image, (std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0x01}));
+}
+
+TEST(GiftFile, NotUtf8IsRefusedWithItsLine) {
+  const ImportedQuestions read =
+      ReadGift("t.gift", "Q{=a ~b}\n\nВъпрос \xE2\x28{=a ~b}", {HtmlToPlainText, MarkdownToPlainText});
+  EXPECT_TRUE(read.questions.empty());
+  EXPECT_NE(read.error.find("t.gift:3: not UTF-8 text"), std::string::npos) << read.error;
+}
+
+}  // namespace
+}  // namespace marvolin

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tool/bank_checks.h"
+#include "tool/gift_reader.h"
+#include "tool/gift_writer.h"
+#include "tool/html_text.h"
+
+namespace marvolin {
+namespace {
+
+ImportedQuestions ReadBack(const BankDocument& bank) {
+  return ReadGift("export.gift", WriteGift(bank), {HtmlToPlainText, MarkdownToPlainText});
+}
+
+void ExpectSameQuestions(const BankDocument& bank) {
+  const ImportedQuestions back = ReadBack(bank);
+  EXPECT_TRUE(back.warnings.empty()) << testing::PrintToString(back.warnings);
+  EXPECT_EQ(back.title, bank.settings[3]);
+  ASSERT_EQ(back.questions.size(), bank.questions.size()) << WriteGift(bank);
+  for (std::size_t k = 0; k < bank.questions.size(); ++k) {
+    SCOPED_TRACE("question " + std::to_string(k + 1));
+    const QuestionEntry& want = bank.questions[k];
+    const QuestionEntry& got = back.questions[k].entry;
+    EXPECT_EQ(got.text, want.text);
+    EXPECT_EQ(got.options, want.options);
+    EXPECT_EQ(got.correct, want.correct);
+    EXPECT_EQ(got.explanation, want.explanation);
+    EXPECT_EQ(got.image, want.image);
+  }
+}
+
+BankDocument Folder(const char* folder) {
+  ReadResult read = ReadBankFolder(std::string(MARVOLIN_SOURCE_DIR) + "/" + folder);
+  EXPECT_TRUE(read.ok()) << testing::PrintToString(read.errors);
+  return read.document;
+}
+
+TEST(GiftRoundTrip, ShippedBank) {
+  const BankDocument shipped = Folder("bank/shipped");
+  ASSERT_EQ(shipped.questions.size(), 20U);
+  ASSERT_EQ(shipped.questions[13].options[shipped.questions[13].correct - 1], "2см.;    ");
+  ExpectSameQuestions(shipped);
+}
+
+TEST(GiftRoundTrip, ExampleBank) { ExpectSameQuestions(Folder("bank/example")); }
+
+QuestionEntry Q(std::string text, std::vector<std::string> options, int correct,
+                std::vector<std::string> explanation = {}, std::vector<unsigned char> image = {}) {
+  QuestionEntry entry;
+  entry.text = std::move(text);
+  entry.options = std::move(options);
+  entry.correct = correct;
+  entry.explanation = std::move(explanation);
+  entry.image = std::move(image);
+  return entry;
+}
+
+BankDocument Bank(std::vector<QuestionEntry> questions, const std::string& phrase_row = "ЧЕО - фраза от 2 части - 0") {
+  return {{"Настройки - последната цифра", phrase_row, "Проверка за Тото - 1", "Тема: a/b {трудна}",
+           "Дава описание - 1", "Дава обяснения - 1"},
+          std::move(questions)};
+}
+
+// Texts that GIFT would trim, collapse, escape or read as markup.
+TEST(GiftRoundTrip, TextsWithSpecialCharactersAndBlanks) {
+  ExpectSameQuestions(Bank({
+      Q("Колко е 2 = 2? ~ # { } : \\ \\n край", {"a~b", "c=d", "e#f", "{g}", "h:i\\j"}, 3, {"ред # 1", "ред : 2"}),
+      Q("Ключ с блясъци", {"2см.;    ", "2см.;", "  водещи", "двойни  блясъци", "\tтаб"}, 1, {}),
+      Q("<b>не е HTML</b> &amp; &lt;", {"[html]x", "//y", "[z]", "a<br>b"}, 2, {"a<b", "c&d"}),
+      Q("  водещ блясък", {"a", "b"}, 1, {"първи", "", "трети", "с блясък накрая ", "  с водещи"}),
+      Q("неразделим\u00A0блясък", {"а\u00A0", "б"}, 1, {"// не е коментар", "[plain] не е формат"}),
+      Q("Фигура", {"a", "b"}, 2, {"x"}, {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x3D, 0x3D}),
+  }));
+}
+
+// A phrase test goes out in the Missing Word form and comes back with its
+// gaps where they were, so that the import switches phrase mode on again.
+TEST(GiftRoundTrip, PhraseBankKeepsItsGaps) {
+  const BankDocument bank = Bank(
+      {
+          Q("На състезанието ___ отговори.", {"ученикът", "ученика"}, 1, {"Подлог."}),
+          Q("___ е столица.", {"София", "Пловдив", "Варна"}, 1, {}),
+          Q("Лятото ще прекараме  ___ Франция.", {"във", "в"}, 1, {}),
+          Q("Той ___  бърза.", {"не", "ни"}, 1, {}),
+          Q("Фигура ___ тук.", {"а", "б"}, 2, {}, {0xFF, 0xD8, 0xFF, 0xD9}),
+      },
+      "ЧЕО - фраза от 2 части - 1");
+  ExpectSameQuestions(bank);
+  const ImportedQuestions back = ReadBack(bank);
+  for (std::size_t k = 0; k < back.questions.size(); ++k) {
+    EXPECT_EQ(back.questions[k].missing_word, k != 3) << "question " << k + 1;
+  }
+}
+
+}  // namespace
+}  // namespace marvolin

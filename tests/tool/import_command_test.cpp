@@ -1,0 +1,188 @@
+#include "tool/import_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compiler/temp_folder.h"
+#include "tool/base64.h"
+
+namespace marvolin {
+namespace {
+
+namespace fs = std::filesystem;
+using fixtures::TempFolder;
+
+std::string Questions(int count, const std::string& shape = "Въпрос {k}? {=да ~не}") {
+  std::string gift;
+  for (int k = 1; k <= count; ++k) {
+    std::string question = shape;
+    question.replace(question.find("{k}"), 3, std::to_string(k));
+    gift += question + "\n\n";
+  }
+  return gift;
+}
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Outcome {
+  int rc = -1;
+  std::string out;
+  std::string err;
+};
+
+Outcome Import(const TempFolder& temp, const std::string& gift, const std::string& folder = "bank",
+               std::optional<std::string> title = std::nullopt, const std::string& file = "questions.gift") {
+  temp.Write(file, gift);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int rc = ImportCommand({QuestionFile::kGift, temp.path() / file, temp.path() / folder, title}, out, err);
+  return {rc, out.str(), err.str()};
+}
+
+std::vector<std::string> Settings(const fs::path& folder) {
+  const std::string json = Contents(folder / "bank.json");
+  std::vector<std::string> rows;
+  const std::size_t end = json.find(']');
+  for (std::size_t at = json.find('"', json.find('[')); at < end; at = json.find('"', at + 1)) {
+    const std::size_t close = json.find('"', at + 1);
+    rows.push_back(json.substr(at + 1, close - at - 1));
+    at = close;
+  }
+  return rows;
+}
+
+struct LimitCase {
+  int questions;
+  int rc;
+  std::string message;  // in err for a failure, in out otherwise
+  std::string guessing_row;
+};
+
+class Limits : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(Limits, QuestionCountDecidesTheGuessingCheckAndTheExitCode) {
+  const LimitCase& c = GetParam();
+  TempFolder temp;
+  const Outcome run = Import(temp, Questions(c.questions));
+  EXPECT_EQ(run.rc, c.rc) << run.err;
+  EXPECT_NE((c.rc == 0 ? run.out : run.err).find(c.message), std::string::npos) << run.out << run.err;
+  EXPECT_NE(run.out.find("imported " + std::to_string(c.questions) + " of " + std::to_string(c.questions) +
+                         " questions, 0 skipped"),
+            std::string::npos);
+  if (c.rc == 0) {
+    EXPECT_EQ(Settings(temp.path() / "bank").at(2), c.guessing_row);
+  } else {
+    EXPECT_FALSE(fs::exists(temp.path() / "bank"));
+  }
+  // Nothing is left of the folder the bank was checked in.
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), c.rc == 0 ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Import, Limits,
+    testing::Values(LimitCase{2, 1, "a test needs at least 3 questions, and 2 were imported", ""},
+                    LimitCase{3, 0, "guessing check: on", "Проверка за Тото - 1"},
+                    LimitCase{28, 0, "guessing check: on", "Проверка за Тото - 1"},
+                    LimitCase{29, 0, "guessing check: off (29 questions leave no room", "Проверка за Тото - 0"},
+                    LimitCase{30, 1, "a test holds at most 29 questions, and 30 were imported; split", ""}));
+
+TEST(Import, SettingsRowsOfANewBank) {
+  TempFolder temp;
+  const Outcome run = Import(temp, "$CATEGORY: Тест\n\n" + Questions(3, "Днес {=е ~са} {k}."));
+  ASSERT_EQ(run.rc, 0) << run.err;
+  EXPECT_EQ(Settings(temp.path() / "bank"),
+            (std::vector<std::string>{"Настройки - последната цифра", "ЧЕО - фраза от 2 части - 1",
+                                      "Проверка за Тото - 1", "Тест", "Дава описание - 1", "Дава обяснения - 1"}));
+  EXPECT_NE(run.out.find("phrase mode: on (every question is a sentence with a gap)"), std::string::npos);
+}
+
+TEST(Import, PhraseModeOnlyWhenEveryQuestionHasItsGap) {
+  TempFolder temp;
+  const Outcome run = Import(temp, Questions(2, "Днес {=е ~са} {k}.") + "Цяло? {=да ~не}\n");
+  ASSERT_EQ(run.rc, 0) << run.err;
+  EXPECT_EQ(Settings(temp.path() / "bank").at(1), "ЧЕО - фраза от 2 части - 0");
+  EXPECT_NE(run.out.find("phrase mode: off"), std::string::npos);
+}
+
+TEST(Import, SkippedQuestionsAreCountedInTheSummary) {
+  TempFolder temp;
+  const Outcome run = Import(temp, Questions(3) + "Кратък {=отговор}\n\nЧисло {#3}\n");
+  ASSERT_EQ(run.rc, 0) << run.err;
+  EXPECT_NE(run.out.find("imported 3 of 5 questions, 2 skipped"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("questions.gift:7: question \"Кратък\": skipped"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("questions.gift:9: question \"Число\": skipped"), std::string::npos) << run.err;
+}
+
+TEST(Import, TitleFromTheOptionTheCategoryTheFirstNameOrTheFileName) {
+  struct Case {
+    std::string gift;
+    std::optional<std::string> option;
+    std::string title;
+  };
+  const std::vector<Case> cases = {
+      {"$CATEGORY: top/Категория\n\n::Име::" + Questions(3), "Заглавие", "Заглавие"},
+      {"::Име::" + Questions(3) + "$CATEGORY: top/Категория\n", std::nullopt, "Категория"},
+      {"::Име::" + Questions(3), std::nullopt, "Име"},
+      {Questions(3), std::nullopt, "questions"},
+  };
+  for (const Case& c : cases) {
+    TempFolder temp;
+    const Outcome run = Import(temp, c.gift, "bank", c.option);
+    ASSERT_EQ(run.rc, 0) << run.err;
+    EXPECT_EQ(Settings(temp.path() / "bank").at(3), c.title);
+  }
+}
+
+TEST(Import, NeverWritesIntoAFolderOfOtherFiles) {
+  TempFolder temp;
+  temp.Write("bank/notes.txt", "my notes");
+  const Outcome run = Import(temp, Questions(3));
+  EXPECT_EQ(run.rc, 1);
+  EXPECT_NE(run.err.find("holds other files and no bank.json"), std::string::npos) << run.err;
+  EXPECT_EQ(Contents(temp.path() / "bank/notes.txt"), "my notes");
+  EXPECT_FALSE(fs::exists(temp.path() / "bank/bank.json"));
+}
+
+TEST(Import, ReplacesAnEarlierBankAndKeepsOtherFiles) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, Questions(4)).rc, 0);
+  temp.Write("bank/notes.txt", "my notes");
+  const Outcome again = Import(temp, Questions(3, "Нов {k}? {=да ~не}"));
+  ASSERT_EQ(again.rc, 0) << again.err;
+  EXPECT_NE(Contents(temp.path() / "bank/bank.json").find("Нов 3?"), std::string::npos);
+  EXPECT_EQ(Contents(temp.path() / "bank/notes.txt"), "my notes");
+}
+
+TEST(Import, PicturesGoToTheImagesFolderAndUnusableOnesAreLeftOut) {
+  TempFolder temp;
+  const std::string jpeg = Contents(fs::path(MARVOLIN_SOURCE_DIR) / "bank/shipped/images/q01.jpg");
+  const std::vector<unsigned char> bytes(jpeg.begin(), jpeg.end());
+  std::string gift = "[html]С фигура <img src\\=\"data\\:image/jpeg;base64," + EncodeBase64(bytes) + "\">{=a ~b}\n\n";
+  gift += "::Счупена::[html]Без фигура <img src\\=\"data\\:image/jpeg;base64,/9j/AA\\=\\=\">{=a ~b}\n\n";
+  gift += Questions(1);
+  const Outcome run = Import(temp, gift);
+  ASSERT_EQ(run.rc, 0) << run.err;
+  EXPECT_EQ(Contents(temp.path() / "bank/images/q01.jpg"), jpeg);
+  EXPECT_FALSE(fs::exists(temp.path() / "bank/images/q02.jpg"));
+  EXPECT_NE(run.err.find("questions.gift:3: the question's picture is left out"), std::string::npos) << run.err;
+}
+
+TEST(Import, AMissingFileIsAFault) {
+  TempFolder temp;
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(ImportCommand({QuestionFile::kAiken, temp.path() / "none.txt", temp.path() / "bank", {}}, out, err), 1);
+  EXPECT_NE(err.str().find("none.txt: the file does not exist"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace marvolin
