@@ -100,20 +100,26 @@ std::vector<std::string> WrittenTexts(std::string_view source) {
   return texts;
 }
 
-// The byte arrays of the source, by slot.
-std::map<std::size_t, std::vector<unsigned char>> WrittenPictures(std::string_view source) {
-  static constexpr std::string_view kOpening = "static const unsigned char kPicture1_";
-  std::map<std::size_t, std::vector<unsigned char>> pictures;
+// The pictures of the source, by slot: the pieces of each literal, decoded
+// and joined, checked against the length of the picture's view.
+std::map<std::size_t, std::string> WrittenPictures(std::string_view source) {
+  static constexpr std::string_view kOpening = "static constexpr unsigned char kPicture1_";
+  std::map<std::size_t, std::string> pictures;
   for (std::size_t at = source.find(kOpening); at != std::string_view::npos; at = source.find(kOpening, at)) {
     at += kOpening.size();
     const std::size_t slot = std::strtoul(std::string(source.substr(at, 3)).c_str(), nullptr, 10);
-    const std::size_t end = source.find("};", at);
-    Require(end != std::string_view::npos);
-    std::vector<unsigned char>& bytes = pictures[slot];
-    for (std::size_t hex = source.find("0x", at); hex < end; hex = source.find("0x", hex + 4)) {
-      bytes.push_back(
-          static_cast<unsigned char>(std::strtoul(std::string(source.substr(hex, 4)).c_str(), nullptr, 16)));
+    at = source.find("] =", at);
+    Require(at != std::string_view::npos);
+    std::string& bytes = pictures[slot];
+    // Pieces in quotes until the semicolon; a quote inside a piece is escaped.
+    for (at = source.find_first_not_of(" \n", at + 3); at < source.size() && source[at] == '"';
+         at = source.find_first_not_of(" \n", at)) {
+      ++at;
+      bytes += DecodeLiteral(source, at);
     }
+    Require(at < source.size() && source[at] == ';');
+    const std::string view = "Image{kPicture1_" + std::to_string(slot) + ", " + std::to_string(bytes.size()) + "}";
+    Require(source.find(view) != std::string_view::npos);
   }
   return pictures;
 }
@@ -131,7 +137,8 @@ void CheckSourceHoldsTheLayout(const BankLayout& layout, std::string_view source
   const auto pictures = WrittenPictures(source);
   for (std::size_t k = 0; k < layout.picture1.size(); ++k) {
     const auto it = pictures.find(k);
-    Require(it == pictures.end() ? layout.picture1[k].empty() : it->second == layout.picture1[k]);
+    Require(it == pictures.end() ? layout.picture1[k].empty()
+                                 : it->second == std::string(layout.picture1[k].begin(), layout.picture1[k].end()));
   }
 }
 

@@ -376,7 +376,7 @@ class Reader {
       return;
     }
     if (name.find('\\') != std::string::npos) {
-      QuestionFault(k, "\"image\" is \"" + name + "\"; write / between folders, not \\, as in \"images/q01.jpg\"");
+      QuestionFault(k, R"("image" is ")" + name + R"("; write / between folders, not \, as in "images/q01.jpg")");
       return;
     }
     if (!InsideTheFolder(name)) {

@@ -17,7 +17,7 @@ inline constexpr const char* kBankFileName = "bank.json";
 
 // A picture larger than these would make the generated data slow to compile;
 // the window's picture box shows 225 x 137 pixels of it anyway.
-inline constexpr std::size_t kMaxPictureBytes = 128 * 1024;
+inline constexpr std::size_t kMaxPictureBytes = std::size_t{128} * 1024;
 inline constexpr int kMaxPictureSide = 2000;
 
 struct ReadResult {

@@ -4,8 +4,13 @@
 #   OUTPUT    the output file     RC      the exit code expected
 #   MESSAGES  regular expressions, '@@'-separated, each to be found in stderr
 #   ARGS      when set, the whole argument list instead of BANK and OUTPUT
+#   DEPFILE   when set, the dependency list asked for, and DEPENDS its
+#             expected entries as '@@'-separated regular expressions
 if(NOT DEFINED ARGS)
   set(ARGS "${BANK}" "${OUTPUT}")
+  if(DEFINED DEPFILE)
+    list(APPEND ARGS --depfile "${DEPFILE}")
+  endif()
 endif()
 if(DEFINED OUTPUT AND NOT RC EQUAL 0)
   # A stale output from an earlier good run must not survive a failed one.
@@ -31,4 +36,13 @@ if(DEFINED OUTPUT)
   if(EXISTS "${OUTPUT}.tmp")
     message(FATAL_ERROR "the temporary ${OUTPUT}.tmp was left behind")
   endif()
+endif()
+if(DEFINED DEPFILE)
+  file(READ "${DEPFILE}" dependencies)
+  string(REPLACE "@@" ";" patterns "${DEPENDS}")
+  foreach(pattern IN LISTS patterns)
+    if(NOT dependencies MATCHES "${pattern}")
+      message(FATAL_ERROR "the dependency list lacks '${pattern}':\n${dependencies}")
+    endif()
+  endforeach()
 endif()

@@ -113,18 +113,51 @@ TEST(WriteSourceTest, RowsKeepTheirOrderWithinACollection) {
   EXPECT_TRUE(std::equal(settings.rbegin(), settings.rend(), texts.rbegin()));
 }
 
-TEST(WriteSourceTest, PictureBytesAreWrittenInOrder) {
-  const std::string source = WriteSource(HardLayout());
-  const std::size_t open = source.find('{', source.find("kPicture1_1[] = "));
-  ASSERT_NE(open, std::string::npos);
-  std::istringstream body(source.substr(open + 1, source.find("};", open) - open - 1));
-  std::vector<unsigned long> bytes;
-  for (std::string item; std::getline(body, item, ',');) {
-    if (item.find_first_not_of(" \n") != std::string::npos) {
-      bytes.push_back(std::stoul(item, nullptr, 16));
-    }
+// The picture of a slot: the pieces of its string literal, decoded and joined,
+// and the length its view is given.
+View Picture(const std::string& source, int slot) {
+  const std::string name = "kPicture1_" + std::to_string(slot);
+  std::size_t at = source.find("] =", source.find(name + "["));
+  View picture{"", 0};
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no " << name;
+    return picture;
   }
-  EXPECT_EQ(bytes, (std::vector<unsigned long>{0x00, 0xFF, 0x7F, 0x10}));
+  // Pieces in quotes until the semicolon; a quote inside a piece is escaped.
+  for (at = source.find_first_not_of(" \n", at + 3); at < source.size() && source[at] == '"';
+       at = source.find_first_not_of(" \n", at)) {
+    const std::size_t close = source.find('"', at + 1);
+    const std::optional<std::string> bytes = DecodeLiteral(std::string_view(source).substr(at + 1, close - at - 1));
+    EXPECT_TRUE(bytes.has_value()) << source.substr(at, close - at + 1);
+    picture.bytes += bytes.value_or("");
+    at = close + 1;
+  }
+  EXPECT_EQ(source[at], ';');
+  const std::string view = "Image{" + name + ", ";
+  const std::size_t length = source.find(view);
+  EXPECT_NE(length, std::string::npos) << view;
+  picture.length = length == std::string::npos ? 0 : std::stoul(source.substr(length + view.size()));
+  return picture;
+}
+
+TEST(WriteSourceTest, PictureBytesAreWrittenInOrder) {
+  const View picture = Picture(WriteSource(HardLayout()), 1);
+  EXPECT_EQ(picture.bytes, std::string("\x00\xFF\x7F\x10", 4));
+  EXPECT_EQ(picture.length, 4U);
+}
+
+// Lines of the literal end anywhere in the picture, escapes included.
+TEST(WriteSourceTest, ALargePictureComesBackWhole) {
+  BankDocument document;
+  document.settings = {"h", "a - 0", "b - 0", "t", "d - 0", "e - 0"};
+  std::vector<unsigned char> bytes(1000);
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i] = static_cast<unsigned char>((i * 37U) % 256U);
+  }
+  document.questions.push_back({"q", {"1", "2"}, 1, {}, bytes});
+  const View picture = Picture(WriteSource(LayOut(document)), 1);
+  EXPECT_EQ(picture.bytes, std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(picture.length, bytes.size());
 }
 
 }  // namespace
