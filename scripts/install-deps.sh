@@ -12,6 +12,7 @@ packages=("$@"
   clang libclang-rt-14-dev
   fonts-liberation2
   xvfb xauth
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
   dpkg-dev desktop-file-utils appstream
 )
 

@@ -20,7 +20,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from desktop_session import DesktopSession, wait_for  # noqa: E402
 
 SLOTS = "ABCDE"
-GUESSING_VERDICTS = {"same": "Проверка - Да", "different": "Вероятно!", "partial": "Частично!"}
+# Every row is answered, so the verdict only compares the two answers.
+SAME_ANSWERS, DIFFERENT_ANSWERS = "Проверка - Да", "Вероятно!"
 
 
 class Heard(AssertionError):
@@ -193,7 +194,7 @@ class Page:
 
 def expect_page(screen, bank, what, check):
     """Waits for the page to read as `check` wants; check returns a complaint or None."""
-    last = ["nothing"]
+    last = ["nothing was read"]
 
     def probe():
         page = Page(screen, bank)
@@ -204,8 +205,8 @@ def expect_page(screen, bank, what, check):
         return None
 
     try:
-        return wait_for(what, lambda: (screen.wait(what, lambda: True), probe())[1], timeout=10)
-    except TimeoutError:
+        return screen.wait(what, probe)
+    except Heard:
         raise Heard(f"{what}: {last[0]}") from None
 
 
@@ -352,7 +353,7 @@ def run_whole_test(pyatspi, process, bank):
         last = 0 if bank.guessing else len(bank.questions) - 1
         pair = [chosen for question, chosen in choices if question == 0][:1]
         pair += [chosen for question, chosen in choices if question == last][-1:]
-        verdict = GUESSING_VERDICTS["same" if pair[0] == pair[-1] else "different"]
+        verdict = SAME_ANSWERS if pair[0] == pair[-1] else DIFFERENT_ANSWERS
         expect_name(screen.label("Проверка за налучкване"), verdict, "label 'Проверка за налучкване'")
     evaluate = screen.find(pyatspi.ROLE_PUSH_BUTTON, name="Оценяване")
     if screen.has(evaluate, pyatspi.STATE_ENABLED):
@@ -379,13 +380,9 @@ def run_whole_test(pyatspi, process, bank):
     message = f"За повече информация посетете {address}."
     screen.wait(f"text box 'Описание' to say {message!r}", lambda: screen.text("Описание").rstrip("\n") == message)
     screen.act(screen.menu_item("Изход"), "press", "click")
-    try:
-        code = wait_for("marvolin to end after 'Изход'", lambda: process.poll() is not None, timeout=10)
-    except TimeoutError as error:
-        raise Heard(str(error)) from None
+    screen.wait("marvolin to end after 'Изход'", lambda: process.poll() is not None)
     if process.returncode != 0:
         raise Heard(f"marvolin ended with exit code {process.returncode} after 'Изход'")
-    del code
 
 
 if __name__ == "__main__":
