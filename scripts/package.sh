@@ -105,9 +105,9 @@ configure=(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVOLIN
 [ -z "$version" ] || configure+=("-DMARVOLIN_PACKAGE_VERSION=$version")
 
 if [ "$kind" != folder ]; then
-  bank="$PWD/$build/bank"
+  bank="$PWD/$build/questions"  # not bank/: that is the build folder of bank/
   "${configure[@]}" "-DMARVOLIN_BANK_DIR=$bank" >/dev/null
-  cmake --build "$build" --target marvolin-bank
+  cmake --build "$build" --target marvolin_bank_tool_cli
   tool=$(find "$build" -type f -name marvolin-bank -perm -u+x | head -n 1)
   [ -n "$tool" ] || fail "the bank tool marvolin-bank was not built"
   rm -rf "$bank"

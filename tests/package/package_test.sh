@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the example bank's Debian package under two names with
-# scripts/package.sh and checks what a pupil's computer gets from each: the
-# files and nothing else, a valid desktop entry and metainfo, the Qt
-# dependencies, a binary that starts and stays up, and no file that the two
-# packages share. Prints one closing line; every fault is named on its own.
+# scripts/package.sh, from the bank folder and from its GIFT export, and
+# checks what a pupil's computer gets from each: the files and nothing else, a
+# valid desktop entry and metainfo, the Qt dependencies, a binary that starts
+# and stays up, and no file that the two packages share. Prints one closing line; every fault is named on its own.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 export QT_QPA_PLATFORM=offscreen
@@ -16,16 +16,11 @@ fault() {
   faults=$((faults + 1))
 }
 
-# bank.json's 4th settings row, read and written with CMake's JSON support.
+# bank.json's 4th settings row, read with CMake's JSON support.
 cat >"$scratch/title.cmake" <<'EOF'
 file(READ "${bank}/bank.json" json)
-if(DEFINED title)
-  string(JSON json SET "${json}" settings 3 "${title}")
-  file(WRITE "${bank}/bank.json" "${json}")
-else()
-  string(JSON title GET "${json}" settings 3)
-  message("${title}")
-endif()
+string(JSON title GET "${json}" settings 3)
+message("${title}")
 EOF
 
 # Names that must never reach a file name or path.
@@ -126,12 +121,17 @@ project_version=$(sed -n 's/^project(marvolin VERSION \([^ ]*\) .*/\1/p' CMakeLi
 check_package test-one "$project_version" bg.marvolin.test_one "$example_title" \
   "Name=$example_title" "<name>$example_title</name>"
 
-# The same questions under a second name, version and a title that needs
-# escaping in both the desktop entry and the XML.
-cp -r bank/example "$scratch/bank"
-cmake -Dbank="$scratch/bank" -Dtitle='"Тест \"A & B\" <7> \\ клас"' -P "$scratch/title.cmake"
-scripts/package.sh "$scratch/bank" --name test.two+b --version 2.0.1 --output "$scratch" \
-  >"$scratch/build-two.log" 2>&1 || fault "scripts/package.sh --name test.two+b failed: $(tail -n 20 "$scratch/build-two.log")"
+# The same questions under a second name and version, by way of the bank
+# tool's GIFT export and the import, with a title that needs escaping in both
+# the desktop entry and the XML.
+tool=build/package-test-one/tool/marvolin-bank
+if ! { cmake --build build/package-test-one --target marvolin_bank_tool_cli >/dev/null &&
+  "$tool" export-gift bank/example "$scratch/example.gift" >/dev/null; }; then
+  fault "the bank tool could not export bank/example as GIFT"
+fi
+scripts/package.sh "$scratch/example.gift" --name test.two+b --version 2.0.1 --title 'Тест "A & B" <7> \ клас' \
+  --output "$scratch" >"$scratch/build-two.log" 2>&1 ||
+  fault "scripts/package.sh on a GIFT file failed: $(tail -n 20 "$scratch/build-two.log")"
 check_package test.two+b 2.0.1 bg.marvolin.test_two_b 'Тест "A & B" <7> \ клас' \
   'Name=Тест "A & B" <7> \\ клас' '<name>Тест "A &amp; B" &lt;7&gt; \ клас</name>'
 
