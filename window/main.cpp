@@ -1,45 +1,5 @@
-#include <QApplication>
-#include <QIcon>
-#include <QStyleFactory>
-#include <cstdio>
-#include <cstdlib>
-
 #include "bank/bank_source.h"
-#include "run/bolk_prazno.h"
-#include "run/random_source.h"
-#include "window/main_window.h"
+#include "window/program.h"
 
-namespace {
-
-bool HasDisplay() {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
-  return set(platform) || set(x11) || set(wayland);
-#else
-  return true;
-#endif
-}
-
-}  // namespace
-
-int main(int argc, char* argv[]) {
-  if (!HasDisplay()) {
-    std::fputs("marvolin: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
-    return 1;
-  }
-  QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QIcon icon;  // loaded lazily, when the window manager asks for it
-  icon.addFile(QStringLiteral(":/icons/marvolin-16.png"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/icons/marvolin-32.png"), QSize(32, 32));
-  QApplication::setWindowIcon(icon);
-
-  marvolin::ClockRandom random;
-  marvolin::BOLK_Prazno form(marvolin::BuiltInBank(), random);
-  marvolin::MainWindow window(form);
-  window.show();
-  return QApplication::exec();
-}
+// Arguments are not even received: the program takes no command line.
+int main() { return marvolin::RunProgram(marvolin::BuiltInBank()); }

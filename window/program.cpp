@@ -1,0 +1,56 @@
+#include "window/program.h"
+
+#include <QIcon>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+
+#include "run/bolk_prazno.h"
+#include "run/random_source.h"
+#include "window/main_window.h"
+
+namespace marvolin {
+namespace {
+
+bool HasDisplay() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+  return set(platform) || set(x11) || set(wayland);
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> StartApplication() {
+  // QApplication keeps a reference to these for its whole life.
+  static int argc = 1;
+  static char name[] = "marvolin";
+  static char* argv[] = {name, nullptr};
+  auto app = std::make_unique<QApplication>(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QIcon icon;  // loaded lazily, when the window manager asks for it
+  icon.addFile(QStringLiteral(":/icons/marvolin-16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/icons/marvolin-32.png"), QSize(32, 32));
+  QApplication::setWindowIcon(icon);
+  return app;
+}
+
+int RunProgram(const BankSource& bank) {
+  if (!HasDisplay()) {
+    std::fputs("marvolin: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+    return 1;
+  }
+  const std::unique_ptr<QApplication> app = StartApplication();
+  ClockRandom random;
+  BOLK_Prazno form(bank, random);
+  MainWindow window(form);
+  window.show();
+  return QApplication::exec();
+}
+
+}  // namespace marvolin
