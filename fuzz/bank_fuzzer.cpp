@@ -34,8 +34,10 @@ void Require(bool holds) {
   }
 }
 
-// A name beginning with "no" is missing; any other serves its own text as the
-// picture's bytes, so that names reach every picture rule.
+// A name beginning with "no" is missing; one beginning with "big" is a picture
+// near the byte limit, on either side of it as the name's length says; any
+// other serves its own text as the picture's bytes, so that names reach every
+// picture rule.
 PictureFile PictureNamed(const std::string& name) {
   PictureFile file;
   file.shown_as = name;
@@ -43,6 +45,13 @@ PictureFile PictureNamed(const std::string& name) {
     return file;
   }
   file.found = PictureFile::Found::kYes;
+  if (name.rfind("big", 0) == 0) {
+    file.size = marvolin::kMaxPictureBytes - 8 + name.size();
+    if (file.size <= marvolin::kMaxPictureBytes) {
+      file.bytes.assign(file.size, static_cast<unsigned char>(name.back()));
+    }
+    return file;
+  }
   file.bytes.assign(name.begin(), name.end());
   file.size = file.bytes.size();
   return file;
