@@ -79,6 +79,10 @@ $(tail -n +3 "$scratch/diff-$name")"
   fi
   if [ -f "$metainfo" ]; then
     out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fault "$name: appstreamcli validate: $out"
+    # Remarks of kind I (information) may stay; warnings and errors may not.
+    if grep -qE '^[EW]: ' <<<"$out"; then
+      fault "$name: appstreamcli validate warns: $out"
+    fi
     for line in "<id>$app_id</id>" "$xml_name" "<launchable type=\"desktop-id\">$stem.desktop</launchable>"; do
       grep -qF "$line" "$metainfo" || fault "$name: the metainfo has no $line"
     done
