@@ -131,6 +131,7 @@ void MainWindow::BuildWidgets() {
   for (int s = 0; s < 5; ++s) {
     auto* button = new QRadioButton(ToQString(c.Option1[s].caption), frame1_);
     button->setGeometry(ToPixels(c.Option1[s].bounds));
+    KeepCaptionReadableWhenDisabled(button);
     option_group_->addButton(button, s);
     connect(button, &QRadioButton::toggled, this, [this, s](bool checked) { OptionToggled(s, checked); });
     connect(button, &QRadioButton::clicked, this, [this, s] { OptionClicked(s); });
@@ -144,6 +145,10 @@ void MainWindow::BuildWidgets() {
   picture2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture2_->setFrameShape(QFrame::Panel);
   picture2_->setFrameShadow(QFrame::Sunken);
+  // The system's default background, the one a text box shows, not the
+  // window's colour around it.
+  picture2_->setBackgroundRole(QPalette::Base);
+  picture2_->setAutoFillBackground(true);
   for (int i = 0; i < 2; ++i) {
     shape1_[i] = MakeShape(client, c.Shape1[i]);
     shape2_[i] = MakeShape(client, c.Shape2[i]);

@@ -28,6 +28,13 @@ void SetBackground(QWidget* widget, Rgb colour) {
   widget->setAutoFillBackground(true);
 }
 
+void KeepCaptionReadableWhenDisabled(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, Qt::black);
+  widget->setPalette(palette);
+}
+
 void MirrorText(QPlainTextEdit* box, const std::string& text) {
   QString shown = ToQString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -25,6 +25,10 @@ QString ToQString(std::string_view text);
 // background with: Button for buttons, Window for the rest).
 void SetBackground(QWidget* widget, Rgb colour);
 
+// The toolkit greys a disabled control's caption, which on the review's green,
+// red and light blue cannot be read: the caption stays black.
+void KeepCaptionReadableWhenDisabled(QWidget* widget);
+
 // Writes a text box's text only when it differs, so that an unchanged box
 // keeps its scroll position. Line breaks are stored as CR LF.
 void MirrorText(QPlainTextEdit* box, const std::string& text);
