@@ -67,7 +67,7 @@ class Reader {
     ++result_.found;
   }
 
-  std::string Where() const {
+  [[nodiscard]] std::string Where() const {
     return std::string(file_) + ":" + std::to_string(line_) + ": question \"" + text::FirstWords(question_) + "\"";
   }
 

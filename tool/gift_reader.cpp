@@ -224,7 +224,7 @@ class QuestionReader {
     return plain;
   }
 
-  std::string Where() const {
+  [[nodiscard]] std::string Where() const {
     return std::string(file_) + ":" + std::to_string(line_) + ": question \"" + label_ + "\"";
   }
 

@@ -88,7 +88,7 @@ class QuestionWriter {
     }
   }
 
-  std::string Write(int k) const {
+  [[nodiscard]] std::string Write(int k) const {
     std::string gift = "::q" + std::string(k < 10 ? "0" : "") + DecimalText(k) + "::";
     gift += plain_ ? "[plain]" : "[html]";
     const std::string answers = Answers();
@@ -101,16 +101,18 @@ class QuestionWriter {
   }
 
  private:
-  std::string Text(std::string_view text) const { return Escaped(plain_ ? std::string(text) : Html(text)); }
+  [[nodiscard]] std::string Text(std::string_view text) const {
+    return Escaped(plain_ ? std::string(text) : Html(text));
+  }
 
-  std::string Figure() const {
+  [[nodiscard]] std::string Figure() const {
     if (question_.image.empty()) {
       return "";
     }
     return Escaped("<br><img src=\"data:image/jpeg;base64," + EncodeBase64(question_.image) + "\">");
   }
 
-  std::string Answers() const {
+  [[nodiscard]] std::string Answers() const {
     std::string answers = "{\n";
     for (std::size_t p = 0; p < question_.options.size(); ++p) {
       answers += static_cast<int>(p) + 1 == question_.correct ? "\t=" : "\t~";
