@@ -65,14 +65,19 @@ class Screen:
         self.frame = frame
         # The window's controls live as long as it does; only what they say changes.
         self.nodes = list(self._walk(frame))
+        # What the change events announced: (description, name) of each
+        # renamed control, (name, description) of each re-described one.
         self.names_heard = []
-        pyatspi.Registry.registerEventListener(self._name_changed, "object:property-change:accessible-name")
+        self.descriptions_heard = []
+        registry = pyatspi.Registry
+        registry.registerEventListener(self._name_changed, "object:property-change:accessible-name")
+        registry.registerEventListener(self._description_changed, "object:property-change:accessible-description")
 
     def _name_changed(self, event):
-        try:
-            self.names_heard.append((event.source.description, event.source.name))
-        except Exception:  # noqa: BLE001 - the source may be gone already
-            pass
+        self.names_heard.append((event.source.description, event.source.name))
+
+    def _description_changed(self, event):
+        self.descriptions_heard.append((event.source.name, event.source.description))
 
     def wait(self, what, probe, timeout=10.0):
         """Polls probe(), letting the bus deliver its events in between."""
@@ -328,6 +333,10 @@ def run_whole_test(pyatspi, process, bank):
         if (counter, caption) not in screen.names_heard:
             raise Heard(f"label {counter!r}: no name-changed event announced {caption!r}; "
                         f"events heard: {screen.names_heard[-5:]}")
+        if ("Въведен отговор", "отговорено") not in screen.descriptions_heard:
+            raise Heard("strip 'Въведен отговор': no description-changed event announced 'отговорено'; "
+                        f"events heard: {screen.descriptions_heard[-5:]}")
+        screen.descriptions_heard.clear()
 
     # Back over the last rows: each keeps its mark; one answer is changed.
     for row in range(rows - 2, rows - 5, -1):
