@@ -70,6 +70,9 @@ ControlsSpeech Speak(const Controls& c) {
   }
   for (std::size_t s = 0; s < speech.Option1.size(); ++s) {
     speech.Option1[s] = {c.Option1[s].caption, OptionMeaning(c, c.Option1[s])};
+    // In review the buttons are disabled and take no focus; the option's text
+    // box, which Tab still reaches, says the same.
+    speech.Text2[s + 1].description = speech.Option1[s].description;
   }
   speech.Picture1 = {"Въведен отговор", StripMeaning(c)};
   speech.Picture2 = {"Чертеж към въпроса", c.Picture2.image.empty() ? "няма чертеж" : "има чертеж"};

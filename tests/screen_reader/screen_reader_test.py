@@ -175,9 +175,11 @@ class Page:
         seen = screen.look()
         self.question = bank.question(read(screen.find(at.ROLE_TEXT, name="Въпрос", seen=seen)))
         self.options = {}
-        for box, _, name, _ in screen.shown(at.ROLE_TEXT, seen):
+        self.box_meanings = {}
+        for box, _, name, description in screen.shown(at.ROLE_TEXT, seen):
             if name.startswith("Отговор ") and name[-1] in SLOTS:
                 self.options[name[-1]] = read(box).rstrip("\n")
+                self.box_meanings[name[-1]] = description
         self.buttons = {c[2][-1]: c[0] for c in screen.shown(at.ROLE_RADIO_BUTTON, seen) if c[2].startswith("Отговор ")}
         self.checked = [slot for slot, b in self.buttons.items() if screen.has(b, at.STATE_CHECKED)]
         self.meanings = {c[2][-1]: c[3] for c in screen.shown(at.ROLE_RADIO_BUTTON, seen) if c[2].startswith("Отговор ")}
@@ -224,6 +226,8 @@ def answering_page(bank, question=None, chosen=None):
             return f"text boxes 'Отговор A'..: expected the options {wanted}"
         if sorted(page.buttons) != sorted(page.options):
             return "the option buttons shown do not match the option texts shown"
+        if any(page.meanings.values()) or any(page.box_meanings.values()):
+            return "options: no colour meaning is due before the evaluation"
         expected_checked = [] if chosen is None else [page.slot_of(chosen)]
         if page.checked != expected_checked:
             return f"radio buttons: expected checked {expected_checked}"
@@ -254,6 +258,9 @@ def review_page(bank, question, chosen, explanations):
                 expected[slot] = ""
         if page.meanings != expected:
             return f"radio buttons: expected the descriptions {expected}"
+        # The disabled buttons take no focus; the text boxes that Tab reaches say the same.
+        if page.box_meanings != expected:
+            return f"text boxes 'Отговор A'..: expected the descriptions {expected}, heard {page.box_meanings}"
         if page.checked != ([] if chosen is None else [page.slot_of(chosen)]):
             return "radio buttons: the chosen option is not the checked one"
         strip = "без отговор" if chosen is None else ("верен" if chosen == key else "грешен")

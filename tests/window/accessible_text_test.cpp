@@ -82,6 +82,7 @@ TEST(AccessibleText, WhileAnsweringTheStripSaysWhetherTheRowIsAnswered) {
   // and the checked state is the toolkit's to announce.
   for (std::size_t s = 0; s < 5; ++s) {
     EXPECT_EQ(speech.Option1[s].description, "") << "slot " << s;
+    EXPECT_EQ(speech.Text2[s + 1].description, "") << "text of slot " << s;
   }
 
   run.GoTo(1);
@@ -126,6 +127,7 @@ TEST(AccessibleText, InReviewEachColourIsSaidInWords) {
     const ControlsSpeech speech = Speak(run.view());
     for (std::size_t s = 0; s < 4; ++s) {
       EXPECT_EQ(speech.Option1[s].description, pages[r].options[s]) << "slot " << s;
+      EXPECT_EQ(speech.Text2[s + 1].description, pages[r].options[s]) << "text of slot " << s;
     }
     EXPECT_EQ(speech.Picture1.description, pages[r].strip);
   }
