@@ -45,11 +45,14 @@ PictureFile FetchPicture(const fs::path& folder, const fs::path& real_folder, co
     return file;
   }
   const fs::path real_path = fs::canonical(path, error);
+  file.found = PictureFile::Found::kNotAFile;
+  if (!error && real_path == real_folder) {
+    return file;  // the folder itself, named as "."
+  }
   if (error || !Within(real_folder, real_path)) {
     file.found = PictureFile::Found::kOutside;
     return file;
   }
-  file.found = PictureFile::Found::kNotAFile;
   if (!fs::is_regular_file(real_path, error)) {
     return file;
   }

@@ -625,6 +625,11 @@ const FolderCase kFolders[] = {
      "images/q2.jpg",
      "question 2: the picture is 384 kB (393216 bytes); a picture may be at most 128 kB; save it smaller or "
      "with a lower JPEG quality"},
+    {"PictureIsTheFolderItself",
+     [](const TempFolder& bank, const TempFolder&) {
+       bank.Write("bank.json", Changed([](Json& b) { b["questions"][1]["image"] = "."; })());
+     },
+     ".", "question 2: the image file cannot be read"},
     {"NoBankFile", [](const TempFolder& bank, const TempFolder&) { fs::remove(bank.path() / "bank.json"); },
      "bank.json", "the file does not exist; the bank folder must hold it"},
 };
