@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -237,14 +238,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   const auto* key = static_cast<QKeyEvent*>(event);
-  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
-    return false;
-  }
-  return HandleKey(key->key());
+  return HandleKey(static_cast<QWidget*>(watched), key->key(), key->modifiers() & ~Qt::KeypadModifier);
 }
 
-bool MainWindow::HandleKey(int key) {
+bool MainWindow::HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
   const Controls& c = form_.View();
+  const bool paging = key == Qt::Key_PageDown || key == Qt::Key_PageUp;
+  if (paging && modifiers == Qt::ControlModifier) {
+    PressPagingButton(key == Qt::Key_PageDown);
+    return true;
+  }
+  if (modifiers != Qt::NoModifier) {
+    return false;
+  }
   if (key >= Qt::Key_1 && key <= Qt::Key_5) {
     const int slot = key - Qt::Key_1;
     if (c.Option1[slot].visible && c.Option1[slot].enabled) {
@@ -253,18 +259,29 @@ bool MainWindow::HandleKey(int key) {
     }
     return true;
   }
-  if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
-    const bool forward = key == Qt::Key_PageDown;
-    const int answering = forward ? 0 : 1;
-    const int review = forward ? 1 : 2;
-    if (c.Command1[answering].visible) {
-      Deliver({UserAction::kCommand1, static_cast<std::int16_t>(answering)});
-    } else if (c.Command2[review].visible) {
-      Deliver({UserAction::kCommand2, static_cast<std::int16_t>(review)});
+  if (paging) {
+    // A text box longer than itself keeps the page keys, also at the end of
+    // its text: someone reading it page by page must not land on another
+    // question.
+    const auto* box = qobject_cast<const QPlainTextEdit*>(target);
+    if (box != nullptr && box->verticalScrollBar()->maximum() > box->verticalScrollBar()->minimum()) {
+      return false;
     }
+    PressPagingButton(key == Qt::Key_PageDown);
     return true;
   }
   return false;
+}
+
+void MainWindow::PressPagingButton(bool forward) {
+  const Controls& c = form_.View();
+  const int answering = forward ? 0 : 1;
+  const int review = forward ? 1 : 2;
+  if (c.Command1[answering].visible) {
+    Deliver({UserAction::kCommand1, static_cast<std::int16_t>(answering)});
+  } else if (c.Command2[review].visible) {
+    Deliver({UserAction::kCommand2, static_cast<std::int16_t>(review)});
+  }
 }
 
 void MainWindow::Mirror() {

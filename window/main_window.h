@@ -59,8 +59,10 @@ class MainWindow : public QMainWindow {
   void OptionToggled(int slot, bool checked);
   void OptionClicked(int slot);
   // Keys that stand for a click: 1 to 5 mark slots A to E, Page Down and
-  // Page Up press the visible forward and back buttons.
-  bool HandleKey(int key);
+  // Page Up press the visible forward and back buttons, except in a text box
+  // that can scroll, which keeps them; with Ctrl they page from anywhere.
+  bool HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers modifiers);
+  void PressPagingButton(bool forward);
   void Mirror();
   void MirrorImage();
 

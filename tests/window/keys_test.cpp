@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "bank/bank_source.h"
+#include "window_fixture.h"
+
+namespace marvolin::testing {
+namespace {
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+bool CanScroll(const QPlainTextEdit* box) {
+  return box->verticalScrollBar()->maximum() > box->verticalScrollBar()->minimum();
+}
+
+TEST(Keys, PageKeysScrollAFocusedLongTextBoxToItsEndAndNoFurther) {
+  ShownWindow shown(BuiltInBank(), {0.0F});
+  MainWindow& w = shown.window();
+  const RunState& state = shown.form().State();
+  QScrollBar* bar = w.Text1(0)->verticalScrollBar();
+  ASSERT_TRUE(w.Text1(0)->hasFocus());
+  ASSERT_TRUE(CanScroll(w.Text1(0)));  // the 25-line description
+
+  Press(Qt::Key_PageDown);
+  EXPECT_GT(bar->value(), 0);
+  for (int i = 0; i < 10; ++i) {  // far past its end
+    Press(Qt::Key_PageDown);
+  }
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_EQ(state.CurrentRow, 0);
+  EXPECT_TRUE(w.Text1(0)->hasFocus());
+  for (int i = 0; i < 11; ++i) {
+    Press(Qt::Key_PageUp);
+  }
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_EQ(state.CurrentRow, 0);
+
+  // With Ctrl they page the questions from inside the box.
+  Press(Qt::Key_PageDown, Qt::ControlModifier);
+  Press(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(state.CurrentRow, 2);
+  Press(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(state.CurrentRow, 1);
+  EXPECT_EQ(bar->value(), 0);
+}
+
+TEST(Keys, PageKeysPressTheButtonsFromEverywhereElse) {
+  ShownWindow shown(BuiltInBank(), {0.0F});
+  MainWindow& w = shown.window();
+  const RunState& state = shown.form().State();
+  struct Case {
+    const char* name;
+    QWidget* focus;
+  };
+  for (const Case& c : {Case{"question box", w.Text2(0)}, Case{"option text", w.Text2(1)},
+                        Case{"option button", w.Option1(0)}, Case{"Напред", w.Command1(0)}}) {
+    c.focus->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), c.focus) << c.name;
+    if (auto* box = qobject_cast<QPlainTextEdit*>(c.focus)) {
+      ASSERT_FALSE(CanScroll(box)) << c.name;
+    }
+    const int row = state.CurrentRow;
+    Press(Qt::Key_PageDown);
+    EXPECT_EQ(state.CurrentRow, row + 1) << c.name;
+    Press(Qt::Key_PageDown);
+    Press(Qt::Key_PageUp);
+    EXPECT_EQ(state.CurrentRow, row + 1) << c.name;
+  }
+}
+
+TEST(Keys, ArrowsInTheOptionGroupMoveTheFocusAndMarkOnlyOnceTheRowIsAnswered) {
+  ShownWindow shown(BuiltInBank(), {0.0F});
+  MainWindow& w = shown.window();
+  const RunState& state = shown.form().State();
+  w.Option1(0)->setFocus(Qt::TabFocusReason);
+
+  // Unanswered: the arrows only move the focus, so no row is answered by
+  // arrowing through it.
+  Press(Qt::Key_Right);
+  Press(Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), w.Option1(2));
+  Press(Qt::Key_Left);
+  EXPECT_EQ(QApplication::focusWidget(), w.Option1(1));
+  for (int s = 0; s < 5; ++s) {
+    EXPECT_FALSE(w.Option1(s)->isChecked()) << "slot " << s;
+  }
+  EXPECT_EQ(state.List2[kMarkedSlot].Row(0), "-1");
+  EXPECT_EQ(w.Label1(2)->text(), QStringLiteral("Въведени отговори: 0/21"));
+
+  // Space marks; from then on the mark moves with the focus.
+  Press(Qt::Key_Space);
+  EXPECT_TRUE(w.Option1(1)->isChecked());
+  Press(Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), w.Option1(2));
+  EXPECT_TRUE(w.Option1(2)->isChecked());
+  EXPECT_FALSE(w.Option1(1)->isChecked());
+  EXPECT_EQ(state.List2[kMarkedSlot].Row(0), "2");
+  EXPECT_EQ(w.Label1(2)->text(), QStringLiteral("Въведени отговори: 1/21"));
+
+  // The next row is unanswered again: back to moving only.
+  Press(Qt::Key_PageDown);
+  w.Option1(0)->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), w.Option1(0));  // the buttons stand in a row
+  Press(Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), w.Option1(1));
+  EXPECT_FALSE(w.Option1(1)->isChecked());
+  EXPECT_EQ(state.List2[kMarkedSlot].Row(1), "-1");
+}
+
+}  // namespace
+}  // namespace marvolin::testing
