@@ -497,25 +497,27 @@ ImportedQuestions ReadGift(std::string_view file, std::string_view text, const G
       continue;
     }
     std::string block;
-    int first = 0;
+    std::vector<int> numbers;  // of the lines that are not comments
     for (; i < lines.size() && !Trim(lines[i]).empty(); ++i) {
-      if (IsComment(lines[i])) {
-        continue;
+      if (!IsComment(lines[i])) {
+        numbers.push_back(static_cast<int>(i) + 1);
+        block += lines[i];
+        block += '\n';
       }
-      if (first == 0) {
-        first = static_cast<int>(i) + 1;
-      }
-      block += lines[i];
-      block += '\n';
     }
-    const std::string hidden = Hide(Trim(block));
-    if (hidden.empty()) {
-      continue;
-    }
+    std::string hidden = Hide(Trim(block));
+    int first = numbers.empty() ? 0 : numbers.front();
+    // A category stands on its own line; a question written right under it,
+    // without the empty line, is still read.
     if (hidden.starts_with("$CATEGORY:")) {
+      const std::size_t end = std::min(hidden.find('\n'), hidden.size());
       if (category_title.empty()) {
-        category_title = CategoryName(Reveal(std::string_view(hidden).substr(10)));
+        category_title = CategoryName(Reveal(std::string_view(hidden).substr(10, end - 10)));
       }
+      hidden = std::string(Trim(std::string_view(hidden).substr(end)));
+      first = numbers.size() > 1 ? numbers[1] : first;
+    }
+    if (hidden.empty()) {
       continue;
     }
     ++result.found;
