@@ -284,11 +284,11 @@ def main():
 
         process = session.start_program([program])
         try:
-            run_whole_test(pyatspi, process, bank)
+            summary = run_whole_test(pyatspi, process, bank)
         except BaseException:
             print("--- the program's output ---\n" + session.program_output(), file=sys.stderr)
             raise
-    print("a whole run taken through the screen reader's view: passed")
+    print(f"passed: {summary}")
 
 
 def find_window(pyatspi, process):
@@ -399,6 +399,7 @@ def run_whole_test(pyatspi, process, bank):
     screen.wait("marvolin to end after 'Изход'", lambda: process.poll() is not None)
     if process.returncode != 0:
         raise Heard(f"marvolin ended with exit code {process.returncode} after 'Изход'")
+    return f"{rows} rows answered and heard, {score!r}, {len(review_rows)} review page(s) heard, exit code 0"
 
 
 if __name__ == "__main__":
