@@ -97,27 +97,42 @@ Part ReadPart(std::string_view hidden, Format fallback) {
 
 bool ReadsMarkup(Format format) { return format == Format::kHtml || format == Format::kMoodle; }
 
+std::string Lowercase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') {
+      c = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return lower;
+}
+
+// The value of the tag's src attribute, quoted or not.
+std::string Source(std::string_view tag) {
+  const std::size_t src = Lowercase(tag).find("src=");
+  if (src == std::string::npos || src + 4 >= tag.size()) {
+    return "";
+  }
+  const char quote = tag[src + 4];
+  if (quote == '"' || quote == '\'') {
+    const std::size_t end = tag.find(quote, src + 5);
+    return std::string(tag.substr(src + 5, end == std::string::npos ? std::string::npos : end - (src + 5)));
+  }
+  const std::size_t end = tag.find_first_of(" \t\n>", src + 4);
+  return std::string(tag.substr(src + 4, end == std::string::npos ? std::string::npos : end - (src + 4)));
+}
+
 // Takes every <img ...> tag out of the text and gives their sources.
 std::vector<std::string> TakePictures(std::string& text) {
   std::vector<std::string> sources;
   std::size_t at = 0;
-  while ((at = text.find("<img", at)) != std::string::npos) {
+  while ((at = Lowercase(text).find("<img", at)) != std::string::npos) {
     const std::size_t end = text.find('>', at);
     if (end == std::string::npos) {
       break;
     }
-    const std::string tag = text.substr(at, end + 1 - at);
+    sources.push_back(Source(std::string_view(text).substr(at, end + 1 - at)));
     text.erase(at, end + 1 - at);
-    std::string source;
-    if (const std::size_t src = tag.find("src="); src != std::string::npos && src + 4 < tag.size()) {
-      const char quote = tag[src + 4];
-      if (quote == '"' || quote == '\'') {
-        source = tag.substr(src + 5, tag.find(quote, src + 5) - (src + 5));
-      } else {
-        source = tag.substr(src + 4, tag.find_first_of(" \t\n>/", src + 4) - (src + 4));
-      }
-    }
-    sources.push_back(source);
   }
   return sources;
 }

@@ -229,10 +229,9 @@ std::string CaseName(const testing::TestParamInfo<GiftCase>& param) { return std
 INSTANTIATE_TEST_SUITE_P(Gift, GiftCases, testing::ValuesIn(Cases()), CaseName);
 
 TEST(GiftPictures, TheFirstJpegInTheQuestionTextIsItsFigure) {
-  const ImportedQuestions read =
-      ReadGift("t.gift",
-               "[html]<img src='data:image/jpeg;base64,/9j/AQ=='><img src=\"data:image/jpeg;base64,/9j/Ag==\">Q{=e ~f}",
-               {HtmlToPlainText, MarkdownToPlainText});
+  const ImportedQuestions read = ReadGift(
+      "t.gift", "[html]<IMG SRC=data:image/jpeg;base64,/9j/AQ==><img src=\"data:image/jpeg;base64,/9j/Ag==\">Q{=e ~f}",
+      {HtmlToPlainText, MarkdownToPlainText});
   ASSERT_EQ(read.questions.size(), 1U);
   EXPECT_EQ(read.questions[0].entry.image, (std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0x01}));
 }
