@@ -260,8 +260,17 @@ class QuestionReader {
 
   std::vector<std::string> Reduce(const Part& part) {
     switch (part.format) {
-      case Format::kHtml:
-        return text::SplitLines(markup_.html(part.text));
+      case Format::kHtml: {
+        std::vector<std::string> lines = text::SplitLines(markup_.html(part.text));
+        // A browser shows no blank at the edge of a line unless the HTML asks
+        // to keep blanks; the reader leaves one there.
+        if (Lowercase(part.text).find("white-space:pre") == std::string::npos) {
+          for (std::string& line : lines) {
+            line = std::string(Trim(line));
+          }
+        }
+        return lines;
+      }
       case Format::kMarkdown:
         if (part.text.find("![") != std::string::npos) {
           Warn("a Markdown picture is left out; write the picture as <img> in an [html] question");

@@ -120,6 +120,11 @@ const std::vector<GiftCase>& Cases() {
        "[html]<p>Кое е <b>най-голямо</b> &amp; &lt;x&gt;?</p>{=<i>5</i>#<p>Първо.</p><p>Второ.</p> ~3&nbsp;}",
        {{"Кое е най-голямо & <x>?", {"5", "3\u00A0"}, 1, {"Първо.", "Второ."}}},
        {}},
+      {"html_blanks_at_the_edges_as_a_browser_shows_them",
+       "[html]<p>Фигура <img src\\=\"pic.png\"> </p>{=<p> a </p> ~b <br>c ~<span style\\=\"white-space\\:pre-wrap\">d  "
+       "</span>}",
+       {{"Фигура", {"a", "b c", "d  "}, 1}},
+       {"the picture pic.png is left out"}},
       {"html_line_breaks_and_tables",
        "[html]Q<br>second line{=a ~b ####one<br>two<table><tr><td>x</td><td>y</td></tr></table>}",
        {{"Q second line", {"a", "b"}, 1, {"one", "two", "x", "y"}}},
