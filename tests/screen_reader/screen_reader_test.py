@@ -12,6 +12,7 @@ review can be checked against the examinee's own choices.
 """
 
 import json
+import signal
 import sys
 import unicodedata
 from pathlib import Path
@@ -276,6 +277,8 @@ def review_page(bank, question, chosen, explanations):
 
 
 def main():
+    # Stopped from outside (a test runner's timeout), it still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
     program, bank_folder = sys.argv[1], sys.argv[2]
     bank = Bank(bank_folder)
     with DesktopSession() as session:
