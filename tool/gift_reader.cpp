@@ -8,143 +8,20 @@
 
 #include "bank/bank_source.h"
 #include "bank/utf8.h"
-#include "tool/base64.h"
+#include "tool/gift_parts.h"
+#include "tool/html_pictures.h"
 #include "tool/text_lines.h"
 
 namespace marvolin {
 namespace {
 
+using gift::Format;
+using gift::Part;
+using gift::ReadPart;
+using gift::Reveal;
 using text::Trim;
 
-// While the structure is read, an escaped special character stands as a
-// private-use character, so that no search for a special finds it.
-constexpr std::array<std::pair<char, std::string_view>, 8> kEscapes{{
-    {'\\', "\uE05C"},
-    {'~', "\uE07E"},
-    {'=', "\uE03D"},
-    {'#', "\uE023"},
-    {'{', "\uE07B"},
-    {'}', "\uE07D"},
-    {':', "\uE03A"},
-    {'n', "\uE00A"},
-}};
-
-std::string Hide(std::string_view text) {
-  std::string hidden;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\\' && i + 1 < text.size()) {
-      bool escaped = false;
-      for (const auto& [c, mark] : kEscapes) {
-        if (text[i + 1] == c) {
-          hidden += mark;
-          escaped = true;
-          break;
-        }
-      }
-      if (escaped) {
-        ++i;
-        continue;
-      }
-    }
-    hidden += text[i];
-  }
-  return hidden;
-}
-
-std::string Reveal(std::string_view hidden) {
-  std::string text;
-  for (std::size_t i = 0; i < hidden.size();) {
-    bool revealed = false;
-    for (const auto& [c, mark] : kEscapes) {
-      if (hidden.substr(i, mark.size()) == mark) {
-        text += c == 'n' ? '\n' : c;
-        i += mark.size();
-        revealed = true;
-        break;
-      }
-    }
-    if (!revealed) {
-      text += hidden[i++];
-    }
-  }
-  return text;
-}
-
-enum class Format { kMoodle, kPlain, kMarkdown, kHtml };
-
-// A part of a question (its text, an answer, a feedback) in the format it is
-// written in: its own [format] tag, or the question text's.
-struct Part {
-  Format format = Format::kMoodle;
-  std::string text;  // revealed
-};
-
-Part ReadPart(std::string_view hidden, Format fallback) {
-  static constexpr std::array<std::pair<std::string_view, Format>, 4> kTags{{
-      {"[moodle]", Format::kMoodle},
-      {"[plain]", Format::kPlain},
-      {"[markdown]", Format::kMarkdown},
-      {"[html]", Format::kHtml},
-  }};
-  hidden = Trim(hidden);
-  for (const auto& [tag, format] : kTags) {
-    if (hidden.starts_with(tag)) {
-      return {format, Reveal(Trim(hidden.substr(tag.size())))};
-    }
-  }
-  return {fallback, Reveal(hidden)};
-}
-
 bool ReadsMarkup(Format format) { return format == Format::kHtml || format == Format::kMoodle; }
-
-std::string Lowercase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') {
-      c = static_cast<char>(c - 'A' + 'a');
-    }
-  }
-  return lower;
-}
-
-// The value of the tag's src attribute, quoted or not.
-std::string Source(std::string_view tag) {
-  const std::size_t src = Lowercase(tag).find("src=");
-  if (src == std::string::npos || src + 4 >= tag.size()) {
-    return "";
-  }
-  const char quote = tag[src + 4];
-  if (quote == '"' || quote == '\'') {
-    const std::size_t end = tag.find(quote, src + 5);
-    return std::string(tag.substr(src + 5, end == std::string::npos ? std::string::npos : end - (src + 5)));
-  }
-  const std::size_t end = tag.find_first_of(" \t\n>", src + 4);
-  return std::string(tag.substr(src + 4, end == std::string::npos ? std::string::npos : end - (src + 4)));
-}
-
-// Takes every <img ...> tag out of the text and gives their sources.
-std::vector<std::string> TakePictures(std::string& text) {
-  std::vector<std::string> sources;
-  std::size_t at = 0;
-  while ((at = Lowercase(text).find("<img", at)) != std::string::npos) {
-    const std::size_t end = text.find('>', at);
-    if (end == std::string::npos) {
-      break;
-    }
-    sources.push_back(Source(std::string_view(text).substr(at, end + 1 - at)));
-    text.erase(at, end + 1 - at);
-  }
-  return sources;
-}
-
-std::optional<std::vector<unsigned char>> JpegData(std::string_view source) {
-  for (const std::string_view prefix : {"data:image/jpeg;base64,", "data:image/jpg;base64,"}) {
-    if (source.starts_with(prefix)) {
-      return DecodeBase64(source.substr(prefix.size()));
-    }
-  }
-  return std::nullopt;
-}
 
 std::string Shortened(std::string_view source) {
   return source.size() > 40 ? std::string(source.substr(0, 40)) + "..." : std::string(source);
@@ -529,7 +406,7 @@ ImportedQuestions ReadGift(std::string_view file, std::string_view text, const G
         block += '\n';
       }
     }
-    std::string hidden = Hide(Trim(block));
+    std::string hidden = gift::Hide(Trim(block));
     int first = numbers.empty() ? 0 : numbers.front();
     // A category stands on its own line; a question written right under it,
     // without the empty line, is still read.
