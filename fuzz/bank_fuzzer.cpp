@@ -6,6 +6,7 @@
 //    document, and that generates the very same source, byte for byte.
 // Pictures are served by name and checked by a stand-in decoder: Qt's reader
 // is not what is fuzzed here.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -94,41 +95,83 @@ std::string DecodeLiteral(std::string_view text, std::size_t& at) {
   }
 }
 
+// A string literal of the source and the code between it and the literal
+// before. Code is never searched inside a literal, since a bank's text may
+// hold anything the source's code does.
+struct Piece {
+  std::string_view code_before;
+  std::string bytes;
+};
+
+struct Tokens {
+  std::vector<Piece> pieces;
+  std::string_view code_after;  // after the last literal
+  // The code that follows piece i.
+  [[nodiscard]] std::string_view After(std::size_t i) const {
+    return i + 1 < pieces.size() ? pieces[i + 1].code_before : code_after;
+  }
+};
+
+Tokens Tokenised(std::string_view source) {
+  Tokens tokens;
+  std::size_t code = 0;
+  for (std::size_t quote = source.find('"'); quote != std::string_view::npos; quote = source.find('"', code)) {
+    std::size_t at = quote + 1;
+    std::string bytes = DecodeLiteral(source, at);
+    tokens.pieces.push_back({source.substr(code, quote - code), std::move(bytes)});
+    code = at;
+  }
+  tokens.code_after = source.substr(code);
+  return tokens;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool InCode(const Tokens& tokens, std::string_view text) {
+  return tokens.code_after.find(text) != std::string_view::npos ||
+         std::any_of(tokens.pieces.begin(), tokens.pieces.end(),
+                     [&](const Piece& piece) { return piece.code_before.find(text) != std::string_view::npos; });
+}
+
+bool Blank(std::string_view code) { return code.find_first_not_of(" \n") == std::string_view::npos; }
+
 // Every std::string_view literal of the source, in order, each checked
 // against its stated length.
-std::vector<std::string> WrittenTexts(std::string_view source) {
-  static constexpr std::string_view kOpening = "std::string_view{\"";
+std::vector<std::string> WrittenTexts(const Tokens& tokens) {
   std::vector<std::string> texts;
-  for (std::size_t at = source.find(kOpening); at != std::string_view::npos; at = source.find(kOpening, at)) {
-    at += kOpening.size();
-    std::string text = DecodeLiteral(source, at);
-    const std::string length = ", " + std::to_string(text.size()) + "}";
-    Require(source.substr(at, length.size()) == length);
-    texts.push_back(std::move(text));
+  for (std::size_t i = 0; i < tokens.pieces.size(); ++i) {
+    if (EndsWith(tokens.pieces[i].code_before, "std::string_view{")) {
+      const std::string length = ", " + std::to_string(tokens.pieces[i].bytes.size()) + "}";
+      Require(tokens.After(i).substr(0, length.size()) == length);
+      texts.push_back(tokens.pieces[i].bytes);
+    }
   }
   return texts;
 }
 
-// The pictures of the source, by slot: the pieces of each literal, decoded
-// and joined, checked against the length of the picture's view.
-std::map<std::size_t, std::string> WrittenPictures(std::string_view source) {
-  static constexpr std::string_view kOpening = "static constexpr unsigned char kPicture1_";
+// The pictures of the source, by slot: the pieces of each literal joined,
+// checked against the length of the picture's view.
+std::map<std::size_t, std::string> WrittenPictures(const Tokens& tokens) {
+  static constexpr std::string_view kName = "kPicture1_";
   std::map<std::size_t, std::string> pictures;
-  for (std::size_t at = source.find(kOpening); at != std::string_view::npos; at = source.find(kOpening, at)) {
-    at += kOpening.size();
-    const std::size_t slot = std::strtoul(std::string(source.substr(at, 3)).c_str(), nullptr, 10);
-    at = source.find("] =", at);
-    Require(at != std::string_view::npos);
-    std::string& bytes = pictures[slot];
-    // Pieces in quotes until the semicolon; a quote inside a piece is escaped.
-    for (at = source.find_first_not_of(" \n", at + 3); at < source.size() && source[at] == '"';
-         at = source.find_first_not_of(" \n", at)) {
-      ++at;
-      bytes += DecodeLiteral(source, at);
+  for (std::size_t i = 0; i < tokens.pieces.size(); ++i) {
+    const std::string_view code = tokens.pieces[i].code_before;
+    if (!EndsWith(code, "] =\n    ")) {
+      continue;
     }
-    Require(at < source.size() && source[at] == ';');
+    const std::size_t name = code.rfind(kName);
+    Require(name != std::string_view::npos);
+    const std::size_t slot = std::strtoul(std::string(code.substr(name + kName.size(), 3)).c_str(), nullptr, 10);
+    std::string& bytes = pictures[slot];
+    bytes = tokens.pieces[i].bytes;
+    while (i + 1 < tokens.pieces.size() && Blank(tokens.pieces[i + 1].code_before)) {
+      bytes += tokens.pieces[++i].bytes;
+    }
+    Require(tokens.After(i).substr(0, 1) == ";");
     const std::string view = "Image{kPicture1_" + std::to_string(slot) + ", " + std::to_string(bytes.size()) + "}";
-    Require(source.find(view) != std::string_view::npos);
+    Require(InCode(tokens, view));
   }
   return pictures;
 }
@@ -142,8 +185,9 @@ void CheckSourceHoldsTheLayout(const BankLayout& layout, std::string_view source
     expected.insert(expected.end(), rows.begin(), rows.end());
   }
   expected.insert(expected.end(), layout.settings.begin(), layout.settings.end());
-  Require(WrittenTexts(source) == expected);
-  const auto pictures = WrittenPictures(source);
+  const Tokens tokens = Tokenised(source);
+  Require(WrittenTexts(tokens) == expected);
+  const auto pictures = WrittenPictures(tokens);
   for (std::size_t k = 0; k < layout.picture1.size(); ++k) {
     const auto it = pictures.find(k);
     Require(it == pictures.end() ? layout.picture1[k].empty()

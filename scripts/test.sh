@@ -22,7 +22,7 @@ ctest --preset sanitize -j "$jobs"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 fuzz_scratch=$(mktemp -d)
-build/fuzz/fuzz/bank_fuzzer -runs=20000 "$fuzz_scratch" build/fuzz/fuzz/corpus
+build/fuzz/fuzz/bank_fuzzer -seed=1 -runs=20000 "$fuzz_scratch" build/fuzz/fuzz/corpus
 rm -rf "$fuzz_scratch"
 
 # The example bank's Debian package, built, unpacked and started as a teacher
