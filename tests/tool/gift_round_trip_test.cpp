@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "tool/gift_reader.h"
 #include "tool/gift_writer.h"
 #include "tool/html_text.h"
+#include "tool/import_command.h"
 
 namespace marvolin {
 namespace {
@@ -93,6 +96,22 @@ TEST(GiftRoundTrip, PhraseBankKeepsItsGaps) {
   const ImportedQuestions back = ReadBack(bank);
   for (std::size_t k = 0; k < back.questions.size(); ++k) {
     EXPECT_EQ(back.questions[k].missing_word, k != 3) << "question " << k + 1;
+  }
+}
+
+// The language sample in bank/samples: imported, exported and imported again,
+// it stays a phrase test with the same questions.
+TEST(GiftRoundTrip, LanguageSampleStaysAPhraseTest) {
+  std::ifstream in(std::string(MARVOLIN_SOURCE_DIR) + "/bank/samples/bulgarian-language.gift", std::ios::binary);
+  const std::string gift{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const ImportedQuestions sample = ReadGift("sample.gift", gift, {HtmlToPlainText, MarkdownToPlainText});
+  EXPECT_TRUE(sample.warnings.empty()) << testing::PrintToString(sample.warnings);
+  ASSERT_GE(sample.questions.size(), 10U);
+  const BankDocument bank = MakeBank(sample, sample.title);
+  ASSERT_EQ(bank.settings[1], "ЧЕО - фраза от 2 части - 1");
+  ExpectSameQuestions(bank);
+  for (const ImportedQuestion& question : ReadBack(bank).questions) {
+    EXPECT_TRUE(question.missing_word) << question.entry.text;
   }
 }
 
