@@ -42,6 +42,8 @@ class QuestionReader {
         if (result_.title.empty()) {
           result_.title = name_;
         }
+      } else {
+        hidden = Trim(hidden.substr(2));  // a name never closed: the text follows
       }
     }
     if (name_.empty()) {

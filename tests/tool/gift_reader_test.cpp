@@ -90,6 +90,7 @@ const std::vector<GiftCase>& Cases() {
        {},
        -1,
        "Моят тест"},
+      {"a_name_never_closed", "::Без край Q {=a ~b}", {{"Без край Q", {"a", "b"}, 1}}, {}},
       {"title_from_the_first_name_without_a_category",
        "::Име на теста::Q {=a ~b}\n\n::Второ::R {=c ~d}",
        {{"Q", {"a", "b"}, 1, {}}, {"R", {"c", "d"}, 1, {}}},
