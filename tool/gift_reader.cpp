@@ -34,24 +34,7 @@ class QuestionReader {
       : file_(file), line_(line), markup_(markup), result_(result) {}
 
   void Read(std::string_view hidden) {
-    if (hidden.starts_with("::")) {
-      const std::size_t end = hidden.find("::", 2);
-      if (end != std::string_view::npos) {
-        name_ = std::string(Trim(Reveal(hidden.substr(2, end - 2))));
-        hidden = Trim(hidden.substr(end + 2));
-        if (result_.title.empty()) {
-          result_.title = name_;
-        }
-      } else {
-        hidden = Trim(hidden.substr(2));  // a name never closed: the text follows
-      }
-    }
-    if (name_.empty()) {
-      std::string_view shown = hidden.substr(0, hidden.find('{'));
-      label_ = text::FirstWords(StripTags(ReadPart(Trim(shown).empty() ? hidden : shown, Format::kMoodle).text));
-    } else {
-      label_ = name_;
-    }
+    hidden = TakeName(hidden);
     const std::size_t open = hidden.find('{');
     const std::size_t close = hidden.find('}');
     if (open == std::string_view::npos && close == std::string_view::npos) {
@@ -70,22 +53,8 @@ class QuestionReader {
       general = answers.substr(mark + 4);
       answers = Trim(answers.substr(0, mark));
     }
-    if (answers.empty()) {
-      return Skip("an essay question (no answers given); the test offers options to choose from");
-    }
-    if (answers.front() == '#') {
-      return Skip("a numerical question; the test offers options to choose from, not a number to type");
-    }
-    const bool multiple_choice = answers.find('~') != std::string_view::npos;
-    if (!multiple_choice && answers.find('=') != std::string_view::npos &&
-        answers.find("->") != std::string_view::npos) {
-      return Skip("a matching question; the test has one right option per question");
-    }
-    const std::string_view answer = Trim(answers.substr(0, answers.find('#')));
-    const bool true_false = answer == "T" || answer == "TRUE" || answer == "F" || answer == "FALSE";
-    if (!multiple_choice && !true_false) {
-      return Skip(
-          "a short-answer question (the answer is typed in); give it wrong answers with ~ to make it multiple choice");
+    if (const auto why = NotAChoice(answers)) {
+      return Skip(*why);
     }
     const std::string_view written_before = hidden.substr(0, open);
     const Part before = ReadPart(written_before, Format::kMoodle);
@@ -97,13 +66,61 @@ class QuestionReader {
     if (!general.empty()) {
       general_ = ExplanationLines(ReadPart(general, format_), "the general feedback");
     }
-    if (multiple_choice) {
+    if (answers.find('~') != std::string_view::npos) {
       return ReadMultipleChoice(answers);
     }
-    ReadTrueFalse(answer.front() == 'T', answers);
+    ReadTrueFalse(answers.front() == 'T', answers);
   }
 
  private:
+  // Takes "::name::" off the text; a question without a name is called by
+  // its first words in messages.
+  std::string_view TakeName(std::string_view hidden) {
+    if (hidden.starts_with("::")) {
+      const std::size_t end = hidden.find("::", 2);
+      if (end != std::string_view::npos) {
+        name_ = std::string(Trim(Reveal(hidden.substr(2, end - 2))));
+        hidden = Trim(hidden.substr(end + 2));
+        if (result_.title.empty()) {
+          result_.title = name_;
+        }
+      } else {
+        hidden = Trim(hidden.substr(2));  // a name never closed: the text follows
+      }
+    }
+    if (name_.empty()) {
+      const std::string_view shown = hidden.substr(0, hidden.find('{'));
+      label_ = text::FirstWords(StripTags(ReadPart(Trim(shown).empty() ? hidden : shown, Format::kMoodle).text));
+    } else {
+      label_ = name_;
+    }
+    return hidden;
+  }
+
+  // Why the answers are not a choice among options, told apart in Moodle's
+  // order: essay, numerical, multiple choice (a ~), matching, true/false,
+  // short answer.
+  static std::optional<std::string> NotAChoice(std::string_view answers) {
+    if (answers.empty()) {
+      return "an essay question (no answers given); the test offers options to choose from";
+    }
+    if (answers.front() == '#') {
+      return "a numerical question; the test offers options to choose from, not a number to type";
+    }
+    if (answers.find('~') != std::string_view::npos) {
+      return std::nullopt;
+    }
+    if (answers.find('=') != std::string_view::npos && answers.find("->") != std::string_view::npos) {
+      return "a matching question; the test has one right option per question";
+    }
+    const std::string_view answer = Trim(answers.substr(0, answers.find('#')));
+    if (answer == "T" || answer == "TRUE" || answer == "F" || answer == "FALSE") {
+      return std::nullopt;
+    }
+    return "a short-answer question (the answer is typed in); give it wrong answers with ~ to make it multiple "
+           "choice";
+  }
+
   static std::string StripTags(std::string_view text) {
     std::string plain;
     bool in_tag = false;
