@@ -22,6 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxWithGuessing = kMaxRunQuestions - 1;
+constexpr std::size_t kPhraseRow = 1;
+constexpr std::size_t kGuessingRow = 2;
+constexpr std::size_t kTitleRow = 3;
 
 std::optional<std::string> ReadWhole(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -104,6 +107,65 @@ std::optional<std::string> MoveInto(const fs::path& staging, const fs::path& fol
 
 std::string On(bool on) { return on ? "on" : "off"; }
 
+// What to do when the questions that could be imported make no test.
+std::optional<std::string> CountProblem(std::size_t count, std::size_t skipped, const std::string& file) {
+  if (count < kMinRunQuestions) {
+    return "a test needs at least " + std::to_string(kMinRunQuestions) + " questions, and " + std::to_string(count) +
+           (count == 1 ? " was" : " were") + " imported; add questions to " + file +
+           (skipped > 0 ? " or rewrite the skipped ones as the warnings above say" : "");
+  }
+  if (count > kMaxRunQuestions) {
+    return "a test holds at most " + std::to_string(kMaxRunQuestions) + " questions, and " + std::to_string(count) +
+           " were imported; split " + file + " into files of at most " + std::to_string(kMaxRunQuestions) +
+           " questions and import each into its own folder";
+  }
+  return std::nullopt;
+}
+
+fs::path FolderNamed(const fs::path& given) {
+  fs::path folder = given.lexically_normal();
+  return folder.has_filename() ? folder : folder.parent_path();  // "my-test/" names my-test
+}
+
+// Writes the bank beside the folder, checks it as the build does, and moves
+// it in only when it passes; the build's messages name the folder itself.
+std::optional<std::string> WriteChecked(const BankDocument& bank, const fs::path& folder, std::ostream& err) {
+  const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
+  const fs::path staging = parent / ("." + folder.filename().string() + ".import-" + std::to_string(getpid()));
+  std::error_code ignored;
+  fs::remove_all(staging, ignored);
+  std::optional<std::string> failure = WriteBankFolder(bank, staging);
+  if (!failure) {
+    const ReadResult check = ReadBankFolder(staging);
+    for (const std::string& error : check.errors) {
+      err << Replaced(error, staging.string(), folder.string()) << '\n';
+    }
+    if (!check.ok()) {
+      failure = "no bank written: the imported bank does not pass the build's checks";
+    }
+  }
+  if (!failure) {
+    failure = MoveInto(staging, folder, bank);
+  }
+  fs::remove_all(staging, ignored);
+  return failure;
+}
+
+void Report(const BankDocument& bank, std::ostream& out) {
+  const bool phrase = SwitchFlag(bank.settings[kPhraseRow]) == 1;
+  const bool guessing = SwitchFlag(bank.settings[kGuessingRow]) == 1;
+  out << "title: " << bank.settings[kTitleRow] << '\n';
+  out << "phrase mode: " << On(phrase)
+      << (phrase ? " (every question is a sentence with a gap)" : " (not every question is a sentence with a gap)")
+      << '\n';
+  out << "guessing check: " << On(guessing)
+      << (guessing
+              ? " (question 1 is asked twice)"
+              : " (" + std::to_string(bank.questions.size()) + " questions leave no room for the copy of question 1)")
+      << '\n';
+  out << "explanations in the review: on; paging in the review: on\n";
+}
+
 }  // namespace
 
 BankDocument MakeBank(const ImportedQuestions& imported, const std::string& title) {
@@ -152,16 +214,8 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   const std::size_t count = imported.questions.size();
   const std::size_t skipped = static_cast<std::size_t>(imported.found) - count;
   out << "imported " << count << " of " << imported.found << " questions, " << skipped << " skipped\n";
-  if (count < kMinRunQuestions) {
-    err << "no bank written: a test needs at least " << kMinRunQuestions << " questions, and " << count
-        << (count == 1 ? " was" : " were") << " imported; add questions to " << file
-        << (skipped > 0 ? " or rewrite the skipped ones as the warnings above say" : "") << '\n';
-    return kExitFaults;
-  }
-  if (count > kMaxRunQuestions) {
-    err << "no bank written: a test holds at most " << kMaxRunQuestions << " questions, and " << count
-        << " were imported; split " << file << " into files of at most " << kMaxRunQuestions
-        << " questions and import each into its own folder\n";
+  if (const auto problem = CountProblem(count, skipped, file)) {
+    err << "no bank written: " << *problem << '\n';
     return kExitFaults;
   }
   std::string title = request.title.value_or("");
@@ -169,45 +223,12 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     title = imported.title.empty() ? request.source.stem().string() : imported.title;
   }
   const BankDocument bank = MakeBank(imported, title);
-
-  fs::path folder = request.folder.lexically_normal();
-  if (!folder.has_filename()) {
-    folder = folder.parent_path();  // "my-test/" names my-test
-  }
-  const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
-  const fs::path staging = parent / ("." + folder.filename().string() + ".import-" + std::to_string(getpid()));
-  std::error_code ignored;
-  fs::remove_all(staging, ignored);
-  std::optional<std::string> failure = WriteBankFolder(bank, staging);
-  if (!failure) {
-    const ReadResult check = ReadBankFolder(staging);
-    for (const std::string& error : check.errors) {
-      err << Replaced(error, staging.string(), folder.string()) << '\n';
-    }
-    if (!check.ok()) {
-      failure = "no bank written: the imported bank does not pass the build's checks";
-    }
-  }
-  if (!failure) {
-    failure = MoveInto(staging, folder, bank);
-  }
-  fs::remove_all(staging, ignored);
-  if (failure) {
+  const fs::path folder = FolderNamed(request.folder);
+  if (const auto failure = WriteChecked(bank, folder, err)) {
     err << *failure << '\n';
     return kExitFaults;
   }
-
-  const bool phrase = SwitchFlag(bank.settings[1]) == 1;
-  const bool guessing = SwitchFlag(bank.settings[2]) == 1;
-  out << "title: " << title << '\n';
-  out << "phrase mode: " << On(phrase)
-      << (phrase ? " (every question is a sentence with a gap)" : " (not every question is a sentence with a gap)")
-      << '\n';
-  out << "guessing check: " << On(guessing)
-      << (guessing ? " (question 1 is asked twice)"
-                   : " (" + std::to_string(count) + " questions leave no room for the copy of question 1)")
-      << '\n';
-  out << "explanations in the review: on; paging in the review: on\n";
+  Report(bank, out);
   out << "wrote " << (folder / kBankFileName).string() << "; change the switches in its settings rows if needed\n";
   return 0;
 }
