@@ -176,6 +176,20 @@ TEST(Import, PicturesGoToTheImagesFolderAndUnusableOnesAreLeftOut) {
   EXPECT_NE(run.err.find("questions.gift:3: the question's picture is left out"), std::string::npos) << run.err;
 }
 
+// A fault that only the build's check finds: the messages name the folder,
+// and neither the folder nor the place it was checked in is left behind.
+TEST(Import, ABankTheBuildRefusesIsNotWritten) {
+  TempFolder temp;
+  const Outcome run = Import(temp, Questions(3) + std::string("Нула \0 вътре? {=да ~не}\n", 37));
+  EXPECT_EQ(run.rc, 1);
+  EXPECT_NE(run.err.find((temp.path() / "bank" / "bank.json").string() + ": question 4: the text contains a NUL"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("no bank written"), std::string::npos);
+  EXPECT_EQ(run.err.find(".import-"), std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
+}
+
 TEST(Import, AMissingFileIsAFault) {
   TempFolder temp;
   std::ostringstream out;
