@@ -51,6 +51,8 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const TextBox& model) {
 
 QLabel* MakeLabel(QWidget* parent, const Label& model) {
   auto* label = new QLabel(parent);
+  // A bank's title is shown as typed, even where it looks like markup.
+  label->setTextFormat(Qt::PlainText);
   label->setGeometry(ToPixels(model.bounds));
   label->setAlignment(model.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
   SetBackground(label, kLabelColour);

@@ -9,6 +9,7 @@
 
 #include "bank/bank_source.h"
 #include "build_settings.h"
+#include "support/fixture_bank.h"
 #include "window/widget_mirror.h"
 #include "window_fixture.h"
 
@@ -46,6 +47,23 @@ TEST(Layout, ControlsStandAtTheirDesignPlaces) {
   EXPECT_TRUE(w.Label1(0)->alignment() & Qt::AlignHCenter);
   EXPECT_EQ(w.font().pointSize(), 12);
   EXPECT_EQ(w.font().families().value(0), QStringLiteral("Times New Roman"));
+}
+
+// A label that took the title for rich text would draw "<b>" as bold and
+// swallow the tags; the examinee must see the title as the teacher typed it.
+TEST(Layout, TheTitleIsShownAsTypedEvenWhenItLooksLikeMarkup) {
+  const std::string title = "<b>Тест</b> &amp; <i>проба</i>";
+  BankDocument document = NumberedBank(4);
+  document.settings = Settings({}, title);
+  const FixtureBank bank(document);
+  ShownWindow shown(bank.Source(), {0.0F});
+  QLabel* label = shown.window().Label1(0);
+  EXPECT_EQ(label->text(), QString::fromStdString(title));
+  QLabel plain;
+  plain.setFont(label->font());
+  plain.setText(QString::fromStdString(title));
+  plain.setTextFormat(Qt::PlainText);
+  EXPECT_EQ(label->sizeHint(), plain.sizeHint()) << "the title was laid out as rich text";
 }
 
 TEST(Layout, TheWindowKeepsItsSize) {
