@@ -1,4 +1,5 @@
-# marvolin_add_program(<target> BANK <folder> [PACKAGE <name>] [TITLE <title>] [VERSION <version>])
+# marvolin_add_program(<target> BANK <folder> [PACKAGE <name>] [TITLE <title>] [VERSION <version>]
+#                      [BANK_DATA <library>] [EXCLUDE_FROM_ALL])
 # Makes a program from a bank folder: the window with that bank compiled in,
 # and the install rules of a desktop program. Every installed file is named
 # after the package (marvolin-<name>: binary, desktop entry, icons; the
@@ -6,6 +7,9 @@
 # marvolin-<name>, so that several tests install side by side and two packages
 # hold no file in common. Without PACKAGE all of them are named marvolin.
 # The name in menus is TITLE, or else the bank's title (its 4th settings row).
+# BANK_DATA takes the bank's data library when the tree has already compiled
+# that folder; EXCLUDE_FROM_ALL keeps the program out of a plain install (a
+# test's program), though its component can still be installed by name.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 
@@ -52,7 +56,7 @@ function(marvolin_bank_title out bank_dir)
 endfunction()
 
 function(marvolin_add_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "BANK;PACKAGE;TITLE;VERSION" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EXCLUDE_FROM_ALL" "BANK;PACKAGE;TITLE;VERSION;BANK_DATA" "")
   if(NOT arg_BANK)
     message(FATAL_ERROR "marvolin_add_program(${target}): BANK <folder> is missing")
   endif()
@@ -70,10 +74,14 @@ function(marvolin_add_program target)
   endif()
   marvolin_check_package_version("${arg_VERSION}")
 
-  marvolin_add_bank_data(${target}_bank "${bank_dir}")
+  set(bank_data "${arg_BANK_DATA}")
+  if(NOT bank_data)
+    set(bank_data ${target}_bank)
+    marvolin_add_bank_data(${bank_data} "${bank_dir}")
+  endif()
   add_executable(${target} "${PROJECT_SOURCE_DIR}/window/main.cpp" "${PROJECT_SOURCE_DIR}/window/icons.qrc")
   set_target_properties(${target} PROPERTIES AUTORCC ON OUTPUT_NAME "${stem}")
-  target_link_libraries(${target} PRIVATE marvolin_window ${target}_bank marvolin_warnings)
+  target_link_libraries(${target} PRIVATE marvolin_window ${bank_data} marvolin_warnings)
 
   set(title "${arg_TITLE}")
   if(title STREQUAL "")
@@ -97,17 +105,21 @@ function(marvolin_add_program target)
   configure_file("${PROJECT_SOURCE_DIR}/window/program.metainfo.xml.in" "${out}/${app_id}.metainfo.xml" @ONLY)
 
   set(icons "${PROJECT_SOURCE_DIR}/window/icons/hicolor")
-  install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT "${stem}")
-  install(FILES "${out}/${stem}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications" COMPONENT "${stem}")
+  set(component COMPONENT "${stem}")
+  if(arg_EXCLUDE_FROM_ALL)
+    list(APPEND component EXCLUDE_FROM_ALL)
+  endif()
+  install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" ${component})
+  install(FILES "${out}/${stem}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications" ${component})
   install(FILES "${out}/${app_id}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
-          COMPONENT "${stem}")
+          ${component})
   foreach(size IN LISTS MARVOLIN_ICON_SIZES)
     install(FILES "${icons}/marvolin-${size}.png"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
-            RENAME "${stem}.png" COMPONENT "${stem}")
+            RENAME "${stem}.png" ${component})
   endforeach()
   install(FILES "${icons}/marvolin.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
-          RENAME "${stem}.svg" COMPONENT "${stem}")
+          RENAME "${stem}.svg" ${component})
 
   set_property(TARGET ${target} PROPERTY MARVOLIN_PACKAGE "${stem}")
   set_property(TARGET ${target} PROPERTY MARVOLIN_TITLE "${title}")
