@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "bank/bank_source.h"
-#include "bank/utf8.h"
 #include "tool/text_lines.h"
 
 namespace marvolin {
@@ -125,13 +124,8 @@ class Reader {
 
 ImportedQuestions ReadAiken(std::string_view file, std::string_view text) {
   ImportedQuestions result;
-  if (text.starts_with("\xEF\xBB\xBF")) {
-    text.remove_prefix(3);
-  }
-  if (const std::size_t bad = utf8::FirstInvalid(text); bad != std::string_view::npos) {
-    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
-    result.error = std::string(file) + ":" + std::to_string(line) +
-                   ": not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)";
+  result.error = text::ReadableText(file, text);
+  if (!result.error.empty()) {
     return result;
   }
   Reader reader(file, result);

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "bank/bank_source.h"
-#include "bank/utf8.h"
 #include "tool/gift_parts.h"
 #include "tool/html_pictures.h"
 #include "tool/text_lines.h"
@@ -399,13 +398,8 @@ bool IsComment(std::string_view line) { return text::TrimStart(line).starts_with
 
 ImportedQuestions ReadGift(std::string_view file, std::string_view text, const GiftMarkup& markup) {
   ImportedQuestions result;
-  if (text.starts_with("\xEF\xBB\xBF")) {
-    text.remove_prefix(3);
-  }
-  if (const std::size_t bad = utf8::FirstInvalid(text); bad != std::string_view::npos) {
-    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
-    result.error = std::string(file) + ":" + std::to_string(line) +
-                   ": not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)";
+  result.error = text::ReadableText(file, text);
+  if (!result.error.empty()) {
     return result;
   }
   const std::vector<std::string> lines = text::SplitLines(text);

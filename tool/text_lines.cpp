@@ -1,5 +1,8 @@
 #include "tool/text_lines.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "bank/utf8.h"
 
 namespace marvolin::text {
@@ -21,6 +24,19 @@ std::string_view TrimEnd(std::string_view text) {
 }
 
 std::string_view Trim(std::string_view text) { return TrimEnd(TrimStart(text)); }
+
+std::string ReadableText(std::string_view file, std::string_view& text) {
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    text.remove_prefix(3);
+  }
+  const std::size_t bad = utf8::FirstInvalid(text);
+  if (bad == std::string_view::npos) {
+    return {};
+  }
+  const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
+  return std::string(file) + ":" + std::to_string(line) +
+         ": not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)";
+}
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
