@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/temp_folder.h"
@@ -44,7 +45,8 @@ Outcome Import(const TempFolder& temp, const std::string& gift, const std::strin
   temp.Write(file, gift);
   std::ostringstream out;
   std::ostringstream err;
-  const int rc = ImportCommand({QuestionFile::kGift, temp.path() / file, temp.path() / folder, title}, out, err);
+  const int rc =
+      ImportCommand({QuestionFile::kGift, temp.path() / file, temp.path() / folder, std::move(title)}, out, err);
   return {rc, out.str(), err.str()};
 }
 
