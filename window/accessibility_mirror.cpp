@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <array>
 #include <cstddef>
 
 #include "window/accessible_text.h"
@@ -25,28 +26,24 @@ void MirrorSpeech(QWidget* widget, const Speech& speech) {
   }
 }
 
+// One family of controls, by index.
+template <std::size_t N, typename Widget>
+void MirrorFamily(const std::array<Speech, N>& family, Widget widget) {
+  for (std::size_t i = 0; i < N; ++i) {
+    MirrorSpeech(widget(static_cast<int>(i)), family[i]);
+  }
+}
+
 }  // namespace
 
 void MirrorAccessibility(const MainWindow& window, const Controls& controls) {
   const ControlsSpeech speech = Speak(controls);
-  for (std::size_t i = 0; i < speech.Command1.size(); ++i) {
-    MirrorSpeech(window.Command1(static_cast<int>(i)), speech.Command1[i]);
-  }
-  for (std::size_t i = 0; i < speech.Command2.size(); ++i) {
-    MirrorSpeech(window.Command2(static_cast<int>(i)), speech.Command2[i]);
-  }
-  for (std::size_t i = 0; i < speech.Label1.size(); ++i) {
-    MirrorSpeech(window.Label1(static_cast<int>(i)), speech.Label1[i]);
-  }
-  for (std::size_t i = 0; i < speech.Text2.size(); ++i) {
-    MirrorSpeech(window.Text2(static_cast<int>(i)), speech.Text2[i]);
-  }
-  for (std::size_t i = 0; i < speech.Text1.size(); ++i) {
-    MirrorSpeech(window.Text1(static_cast<int>(i)), speech.Text1[i]);
-  }
-  for (std::size_t s = 0; s < speech.Option1.size(); ++s) {
-    MirrorSpeech(window.Option1(static_cast<int>(s)), speech.Option1[s]);
-  }
+  MirrorFamily(speech.Command1, [&](int i) { return window.Command1(i); });
+  MirrorFamily(speech.Command2, [&](int i) { return window.Command2(i); });
+  MirrorFamily(speech.Label1, [&](int i) { return window.Label1(i); });
+  MirrorFamily(speech.Text2, [&](int i) { return window.Text2(i); });
+  MirrorFamily(speech.Text1, [&](int i) { return window.Text1(i); });
+  MirrorFamily(speech.Option1, [&](int i) { return window.Option1(i); });
   MirrorSpeech(window.Picture1(), speech.Picture1);
   MirrorSpeech(window.Picture2(), speech.Picture2);
 }
