@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test,
-# then runs the logic tests again under AddressSanitizer and UBSan.
+# then runs the logic tests again under AddressSanitizer and UBSan, the bank
+# reader's fuzz target for a short fixed run, and the Debian package test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
