@@ -55,6 +55,32 @@ function(marvolin_bank_title out bank_dir)
   set(${out} "${title}" PARENT_SCOPE)
 endfunction()
 
+# The Windows program's resources: icon, manifest and version information,
+# with the test's title (UTF-8; the .rc says so to the resource compiler).
+function(marvolin_add_windows_resources target stem title version)
+  string(REPLACE "\"" "\"\"" rc_title "${title}")
+  string(REPLACE "\\" "\\\\" rc_title "${rc_title}")
+  string(REGEX MATCHALL "[0-9]+" numbers "${version}")
+  list(APPEND numbers 0 0 0 0)
+  list(SUBLIST numbers 0 4 numbers)
+  string(JOIN "," rc_version_numbers ${numbers})
+  set(rc_version "${version}")
+  set(rc_stem "${stem}")
+  set(rc_maker "${MARVOLIN_MAKER_ADDRESS}")
+  set(rc_icon "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico")
+  set(rc_manifest "${PROJECT_SOURCE_DIR}/window/program.manifest")
+  set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_install/${stem}.rc")
+  configure_file("${PROJECT_SOURCE_DIR}/window/program.rc.in" "${rc}" @ONLY)
+  target_sources(${target} PRIVATE "${rc}")
+  set_property(SOURCE "${rc}" APPEND PROPERTY OBJECT_DEPENDS "${rc_icon}" "${rc_manifest}")
+  # One file that runs from a USB stick: the C and C++ runtimes linked in, no
+  # console window beside the test's. Qt's WinMain is left out: it would hand
+  # the command line to main, which takes none; MinGW's start-up calls main.
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON qt_no_entrypoint ON)
+  target_link_options(${target} PRIVATE -static)
+  install(TARGETS ${target} RUNTIME DESTINATION . COMPONENT "${stem}")
+endfunction()
+
 function(marvolin_add_program target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "EXCLUDE_FROM_ALL" "BANK;PACKAGE;TITLE;VERSION;BANK_DATA" "")
   if(NOT arg_BANK)
@@ -94,6 +120,14 @@ function(marvolin_add_program target)
     set(title "Marvolin")
   endif()
 
+  set_property(TARGET ${target} PROPERTY MARVOLIN_PACKAGE "${stem}")
+  set_property(TARGET ${target} PROPERTY MARVOLIN_TITLE "${title}")
+  set_property(TARGET ${target} PROPERTY MARVOLIN_VERSION "${arg_VERSION}")
+  if(WIN32)
+    marvolin_add_windows_resources(${target} "${stem}" "${title}" "${arg_VERSION}")
+    return()
+  endif()
+
   set(app_id "bg.marvolin.${id_part}")
   string(REPLACE "\\" "\\\\" desktop_name "${title}")
   string(REPLACE "&" "&amp;" xml_name "${title}")
@@ -120,8 +154,4 @@ function(marvolin_add_program target)
   endforeach()
   install(FILES "${icons}/marvolin.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
           RENAME "${stem}.svg" ${component})
-
-  set_property(TARGET ${target} PROPERTY MARVOLIN_PACKAGE "${stem}")
-  set_property(TARGET ${target} PROPERTY MARVOLIN_TITLE "${title}")
-  set_property(TARGET ${target} PROPERTY MARVOLIN_VERSION "${arg_VERSION}")
 endfunction()

@@ -9,6 +9,8 @@ A right triangle with a check mark on the window's light-blue ground.
 - window/icons/hicolor/marvolin-<size>.png for the sizes that menus and software
   centres ask for, in full colour, and window/icons/hicolor/marvolin.svg, the
   same drawing as vector shapes. The package installs them under its own name.
+- window/icons/marvolin.ico, the Windows program's icon: the sizes Explorer, the
+  task bar and the Start menu ask for, each drawn for its size, not scaled.
 """
 
 import pathlib
@@ -20,6 +22,7 @@ OUT_DIR = ROOT / "window" / "icons"
 MENU_DIR = OUT_DIR / "hicolor"
 SCALE = 8
 MENU_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+WINDOWS_SIZES = (16, 24, 32, 48, 64, 128, 256)
 
 GROUND = (192, 192, 255)  # the window's background, #C0C0FF
 NAVY = (20, 30, 120)
@@ -121,6 +124,13 @@ def main():
         path = MENU_DIR / f"marvolin-{size}.png"
         draw_rgb(size).save(path, optimize=True)
         print(f"{path.relative_to(ROOT)}: {size} x {size}, {path.stat().st_size} bytes")
+    path = OUT_DIR / "marvolin.ico"
+    largest, *others = [draw_rgb(size) for size in reversed(WINDOWS_SIZES)]
+    largest.save(path, sizes=[(size, size) for size in WINDOWS_SIZES], append_images=others)
+    sizes = sorted(Image.open(path).info["sizes"])
+    print(f"{path.relative_to(ROOT)}: {', '.join(f'{w} x {h}' for w, h in sizes)}, {path.stat().st_size} bytes")
+    if sizes != [(size, size) for size in WINDOWS_SIZES]:
+        raise SystemExit(f"draw_icon: {path} holds the sizes {sizes}")
     path = MENU_DIR / "marvolin.svg"
     path.write_text(svg(), encoding="utf-8")
     print(f"{path.relative_to(ROOT)}: {path.stat().st_size} bytes")
