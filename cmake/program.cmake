@@ -77,8 +77,41 @@ function(marvolin_add_windows_resources target stem title version)
   # console window beside the test's. Qt's WinMain is left out: it would hand
   # the command line to main, which takes none; MinGW's start-up calls main.
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON qt_no_entrypoint ON)
-  target_link_options(${target} PRIVATE -static)
-  install(TARGETS ${target} RUNTIME DESTINATION . COMPONENT "${stem}")
+  target_link_options(${target} PRIVATE -static $<$<NOT:$<CONFIG:Debug>>:-s>)
+  marvolin_add_windows_installer(${target} "${stem}" "${title}" "${version}" "${rc_version_numbers}")
+endfunction()
+
+# <target>_installer writes <stem>-setup.exe beside the program: the NSIS
+# setup program of window/installer.nsi.in, with Bulgarian texts.
+function(marvolin_add_windows_installer target stem title version version_numbers)
+  find_program(MARVOLIN_MAKENSIS makensis)
+  if(NOT MARVOLIN_MAKENSIS)
+    return()
+  endif()
+  # In NSIS strings $ starts a variable and $\" is a quote.
+  string(REPLACE "$" "$$" nsis_title "${title}")
+  string(REPLACE "\"" "$\\\"" nsis_title "${nsis_title}")
+  # A file name takes none of \ / : * ? " < > |, nor a dot or a blank at its end.
+  string(REGEX REPLACE "[/\\\\:*?\"<>|]+" "-" nsis_shortcut "${title}")
+  string(REGEX REPLACE "[. ]+$" "" nsis_shortcut "${nsis_shortcut}")
+  string(REPLACE "$" "$$" nsis_shortcut "${nsis_shortcut}")
+  set(nsis_stem "${stem}")
+  set(nsis_version "${version}")
+  string(REPLACE "," "." nsis_version_numbers "${version_numbers}")
+  set(nsis_maker "${MARVOLIN_MAKER_ADDRESS}")
+  file(TO_NATIVE_PATH "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico" nsis_icon)
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_install/${stem}-setup.nsi")
+  configure_file("${PROJECT_SOURCE_DIR}/window/installer.nsi.in" "${script}" @ONLY)
+  set(setup "$<TARGET_FILE_DIR:${target}>/${stem}-setup.exe")
+  add_custom_command(
+    OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp"
+    COMMAND "${MARVOLIN_MAKENSIS}" -V2 -INPUTCHARSET UTF8 "-DEXE=$<TARGET_FILE:${target}>" "-DOUTFILE=${setup}"
+            "${script}"
+    COMMAND "${CMAKE_COMMAND}" -E touch "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp"
+    DEPENDS ${target} "${script}" "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico"
+    COMMENT "Writing the setup program ${stem}-setup.exe"
+    VERBATIM)
+  add_custom_target(${target}_installer DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp")
 endfunction()
 
 function(marvolin_add_program target)

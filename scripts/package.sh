@@ -5,9 +5,11 @@ set -euo pipefail
 usage() {
   cat <<'EOF'
 Usage: scripts/package.sh QUESTIONS --name NAME [--title TITLE] [--version VERSION] [--output FOLDER]
+                          [--windows]
 
 Makes an installable package of your test for the pupils' computers
-(Debian 12, Ubuntu and the like). QUESTIONS is one of:
+(Debian 12, Ubuntu and the like), or with --windows the program for Windows
+10 and 11. QUESTIONS is one of:
 
   a bank folder       a folder with bank.json and its pictures (docs/bank-format.md)
   FILE.gift           questions in Moodle's GIFT format
@@ -25,15 +27,26 @@ the program cannot hold are left out with a warning each.
                       title is its 4th settings row.
   --version VERSION   the package's version (default: the program's own)
   --output FOLDER     where to write the package (default: this folder)
+  --windows           write the Windows program instead of the Debian package:
+                      marvolin-NAME.exe, one file that runs as it is (from a
+                      USB stick or a network share; it writes nothing), and
+                      marvolin-NAME-setup.exe, which installs it for every
+                      user with a Start-menu shortcut and an uninstaller
+                      (silently with /S)
   --help              this text
 
-Example:
+Examples:
 
   scripts/package.sh my-test.gift --name geometria
   sudo apt install ./marvolin-geometria_1.0.0_amd64.deb
 
-The pupils then find the test in the menu under Education, by its title.
-Installing what the build needs may ask for your password (sudo).
+  scripts/package.sh my-test.gift --name geometria --windows
+
+The pupils then find the test in the menu (on Debian under Education), by its
+title. Installing what the build needs may ask for your password (sudo). The
+first Windows build on a computer also builds the toolkit for Windows, once:
+about half an hour of processor time (a few minutes on a machine with many
+cores) and 105 MB in ~/.cache/marvolin.
 EOF
 }
 
@@ -48,10 +61,11 @@ matches() {
   [[ "$1" =~ $2 ]]
 }
 
-questions="" name="" title="" version="" output="$PWD"
+questions="" name="" title="" version="" output="$PWD" windows=""
 while [ $# -gt 0 ]; do
   case "$1" in
     -h | --help) usage; exit 0 ;;
+    --windows) windows=yes; shift ;;
     --name | --title | --version | --output)
       [ $# -ge 2 ] || fail "$1 needs a value (see --help)"
       case "$1" in
@@ -99,6 +113,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 build="build/package-$name"
+[ -z "$windows" ] || build="$build-windows"
 bank="$questions"
 configure=(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVOLIN_BUILD_TESTS=OFF
   "-DMARVOLIN_PACKAGE_NAME=$name")
@@ -106,14 +121,36 @@ configure=(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVOLIN
 
 if [ "$kind" != folder ]; then
   bank="$PWD/$build/questions"  # not bank/: that is the build folder of bank/
-  "${configure[@]}" "-DMARVOLIN_BANK_DIR=$bank" >/dev/null
-  cmake --build "$build" --target marvolin_bank_tool_cli
-  tool=$(find "$build" -type f -name marvolin-bank -perm -u+x | head -n 1)
-  [ -n "$tool" ] || fail "the bank tool marvolin-bank was not built"
+  if [ -n "$windows" ]; then
+    # The bank tool runs here, on the build machine: the Windows build's own host build has it.
+    scripts/windows-build.sh --host-tools
+    tool=build/host-tools/tool/marvolin-bank
+  else
+    "${configure[@]}" "-DMARVOLIN_BANK_DIR=$bank" >/dev/null
+    cmake --build "$build" --target marvolin_bank_tool_cli
+    tool=$(find "$build" -type f -name marvolin-bank -perm -u+x | head -n 1)
+  fi
+  [ -n "$tool" ] && [ -x "$tool" ] || fail "the bank tool marvolin-bank was not built"
   rm -rf "$bank"
   import=("$tool" "import-$kind" "$questions" "$bank")
   [ -z "$title" ] || import+=(--title "$title")
   "${import[@]}" || fail "$questions could not be made into a test (see the messages above); no package was written"
+fi
+
+if [ -n "$windows" ]; then
+  version_option=-UMARVOLIN_PACKAGE_VERSION  # the program's own, not one an earlier run gave
+  [ -z "$version" ] || version_option="-DMARVOLIN_PACKAGE_VERSION=$version"
+  scripts/windows-build.sh "$build" -DMARVOLIN_BUILD_TESTS=OFF "-DMARVOLIN_PACKAGE_NAME=$name" "$version_option" \
+    "-DMARVOLIN_BANK_DIR=$bank" --target marvolin --target marvolin_installer ||
+    fail "the Windows program was not built with the bank in $bank (see the messages above); nothing was written"
+  for file in "marvolin-$name.exe" "marvolin-$name-setup.exe"; do
+    [ -f "$build/window/$file" ] || fail "the build wrote no $file"
+    cp -f "$build/window/$file" "$output/"
+    echo "Written: $output/$file"
+  done
+  echo "Copy marvolin-$name.exe to the pupils' computers (or a USB stick) and start it, or install it on each"
+  echo "with marvolin-$name-setup.exe (silently: marvolin-$name-setup.exe /S)."
+  exit 0
 fi
 
 # Configured again after an import: the menu entry takes the bank's title.

@@ -1,0 +1,222 @@
+// Reads a window through Windows' own accessibility interface, UI Automation,
+// as a screen reader on Windows would: the window found by its title, its
+// automation element's name, and the tree of elements below it.
+//
+//   uia_probe TITLE [SECONDS]
+//
+// Waits up to SECONDS (default 20) for a visible top-level window whose title
+// contains TITLE, then prints UTF-8 lines, tab-separated:
+//   window <title>            what the window manager shows
+//   element <type> <name>     the window's automation element
+//   node <depth> <type> <name> each element below it, depth first
+//   unanswered tree           the tree got no answer in time
+// It exits 1 when no window comes, 2 when UI Automation gives no element.
+// The core functions are looked up at run time: MinGW has no import library
+// for uiautomationcore.dll.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using Node = void*;
+constexpr long kNameProperty = 30005;         // UIA_NamePropertyId
+constexpr long kControlTypeProperty = 30003;  // UIA_ControlTypePropertyId
+constexpr int kFirstChild = 3;                // NavigateDirection_FirstChild
+constexpr int kNextSibling = 2;               // NavigateDirection_NextSibling
+
+struct Condition {
+  int type;  // ConditionType_True
+};
+struct CacheRequest {
+  Condition* view;
+  int scope;  // TreeScope_Element
+  long* properties;
+  int property_count;
+  long* patterns;
+  int pattern_count;
+  int mode;  // AutomationElementMode_Full
+};
+
+using NodeFromHandle = HRESULT(WINAPI*)(HWND, Node*);
+using GetPropertyValue = HRESULT(WINAPI*)(Node, long, VARIANT*);
+using Navigate = HRESULT(WINAPI*)(Node, int, Condition*, CacheRequest*, SAFEARRAY**, BSTR*);
+using NodeFromVariant = HRESULT(WINAPI*)(VARIANT*, Node*);
+using NodeRelease = BOOL(WINAPI*)(Node);
+
+struct Uia {
+  NodeFromHandle from_handle = nullptr;
+  GetPropertyValue property = nullptr;
+  Navigate navigate = nullptr;
+  NodeFromVariant from_variant = nullptr;
+  NodeRelease release = nullptr;
+};
+
+template <typename Function>
+Function Lookup(HMODULE module, const char* name) {
+  // Through the generic function type, which every function pointer converts to.
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
+}
+
+void Print(const std::wstring& line) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), nullptr, 0,
+                                       nullptr, nullptr);
+  std::string bytes(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), bytes.data(), size, nullptr,
+                      nullptr);
+  bytes += '\n';
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+struct Search {
+  std::wstring title;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK Visit(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<Search*>(data);
+  wchar_t text[512] = {};
+  GetWindowTextW(window, text, 512);
+  if (IsWindowVisible(window) && std::wstring(text).find(search->title) != std::wstring::npos) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+std::wstring Text(const Uia& uia, Node node, long property) {
+  VARIANT value;
+  VariantInit(&value);
+  std::wstring text;
+  if (SUCCEEDED(uia.property(node, property, &value))) {
+    if (value.vt == VT_BSTR && value.bstrVal != nullptr) {
+      text = value.bstrVal;
+    } else if (value.vt == VT_I4) {
+      text = std::to_wstring(value.lVal);
+    }
+  }
+  VariantClear(&value);
+  return text;
+}
+
+// The core functions hand a node back as the first cell of the cache they fill.
+Node FirstNode(const Uia& uia, HRESULT result, SAFEARRAY* data, BSTR tree) {
+  Node node = nullptr;
+  if (SUCCEEDED(result) && data != nullptr) {
+    LONG index[2] = {0, 0};
+    VARIANT cell;
+    VariantInit(&cell);
+    if (SUCCEEDED(SafeArrayGetElement(data, index, &cell))) {
+      uia.from_variant(&cell, &node);
+    }
+    SafeArrayDestroy(data);
+  }
+  SysFreeString(tree);
+  return node;
+}
+
+Condition all_nodes{0};
+CacheRequest plain_request{&all_nodes, 1, nullptr, 0, nullptr, 0, 1};
+
+// The node in the given direction, or null.
+Node Step(const Uia& uia, Node from, int direction) {
+  SAFEARRAY* data = nullptr;
+  BSTR tree = nullptr;
+  const HRESULT result = uia.navigate(from, direction, &all_nodes, &plain_request, &data, &tree);
+  return FirstNode(uia, result, data, tree);
+}
+
+void Walk(const Uia& uia, Node parent, int depth, int& budget) {
+  Node child = Step(uia, parent, kFirstChild);
+  while (child != nullptr && budget-- > 0) {
+    Print(L"node\t" + std::to_wstring(depth) + L"\t" + Text(uia, child, kControlTypeProperty) + L"\t" +
+          Text(uia, child, kNameProperty));
+    if (depth < 8) {
+      Walk(uia, child, depth + 1, budget);
+    }
+    Node next = Step(uia, child, kNextSibling);
+    uia.release(child);
+    child = next;
+  }
+}
+
+template <typename Work>
+void RunForAtMost(DWORD milliseconds, const wchar_t* part, Work work) {
+  struct Job {
+    Work work;
+    static DWORD WINAPI Run(void* self) {
+      CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+      static_cast<Job*>(self)->work();
+      return 0;
+    }
+  };
+  auto* job = new Job{work};  // left to the blocked thread when it times out
+  HANDLE thread = CreateThread(nullptr, 0, &Job::Run, job, 0, nullptr);
+  if (thread == nullptr || WaitForSingleObject(thread, milliseconds) != WAIT_OBJECT_0) {
+    Print(std::wstring(L"unanswered\t") + part);
+    return;
+  }
+  CloseHandle(thread);
+  delete job;
+}
+
+}  // namespace
+
+int main() {
+  int count = 0;
+  wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (args == nullptr || count < 2) {
+    std::fputs("usage: uia_probe TITLE [SECONDS]\n", stderr);
+    return 64;
+  }
+  Search search{args[1]};
+  const int seconds = count > 2 ? _wtoi(args[2]) : 20;
+  for (int tries = 0; tries < seconds * 10 && search.found == nullptr; ++tries) {
+    EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
+    if (search.found == nullptr) {
+      Sleep(100);
+    }
+  }
+  if (search.found == nullptr) {
+    std::fputs("uia_probe: no window with that title\n", stderr);
+    return 1;
+  }
+  wchar_t title[512] = {};
+  GetWindowTextW(search.found, title, 512);
+  Print(std::wstring(L"window\t") + title);
+
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  HMODULE core = LoadLibraryW(L"uiautomationcore.dll");
+  Uia uia;
+  if (core != nullptr) {
+    uia.from_handle = Lookup<NodeFromHandle>(core, "UiaNodeFromHandle");
+    uia.property = Lookup<GetPropertyValue>(core, "UiaGetPropertyValue");
+    uia.navigate = Lookup<Navigate>(core, "UiaNavigate");
+    uia.from_variant = Lookup<NodeFromVariant>(core, "UiaHUiaNodeFromVariant");
+    uia.release = Lookup<NodeRelease>(core, "UiaNodeRelease");
+  }
+  Node root = nullptr;
+  if (uia.from_handle == nullptr || uia.property == nullptr || FAILED(uia.from_handle(search.found, &root)) ||
+      root == nullptr) {
+    std::fputs("uia_probe: UI Automation gave no element for the window\n", stderr);
+    return 2;
+  }
+  Print(L"element\t" + Text(uia, root, kControlTypeProperty) + L"\t" + Text(uia, root, kNameProperty));
+  if (uia.from_variant == nullptr || uia.release == nullptr) {
+    return 0;
+  }
+  // What lies below the window goes through calls into the program that some
+  // versions of Wine never answer: the walk gets a few seconds and, without an
+  // answer, says so instead of hanging the probe.
+  if (uia.navigate != nullptr) {
+    RunForAtMost(6000, L"tree", [&uia, root] {
+      int budget = 400;
+      Walk(uia, root, 1, budget);
+    });
+  }
+  std::fflush(nullptr);
+  // Threads that wait on the program may still be blocked: end without them.
+  ExitProcess(0);
+}

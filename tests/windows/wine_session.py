@@ -1,0 +1,171 @@
+"""A private Windows under Wine for the Windows program's tests.
+
+An X server of its own, a Wine prefix in a temporary folder and a home of its
+own, so that nothing reaches the user's display, home or menus; Wine's menu
+builder, its debugger and its browser and .NET installers are off. Every
+process started is stopped again, also when the test fails.
+"""
+
+import os
+import pathlib
+import re
+import signal
+import subprocess
+import tempfile
+import time
+
+from PIL import Image
+
+DESKTOP = "marvolin,1024x768"
+
+
+def wait_for(what, probe, timeout=30.0, interval=0.1):
+    """Polls probe() until it returns something true; fails naming `what`."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"gave up after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class WineSession:
+    def __init__(self):
+        self._folder = None
+        self._x_server = None
+        self._programs = []
+        self.env = {}
+
+    def __enter__(self):
+        try:
+            self._folder = tempfile.TemporaryDirectory(prefix="marvolin-wine-")
+            root = pathlib.Path(self._folder.name)
+            home = root / "home"
+            home.mkdir()
+            self.prefix = root / "prefix"
+            self.env = {
+                "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+                "HOME": str(home),
+                "XDG_CONFIG_HOME": str(home / ".config"),
+                "XDG_DATA_HOME": str(home / ".local/share"),
+                "XDG_CACHE_HOME": str(home / ".cache"),
+                "XDG_RUNTIME_DIR": str(root),
+                "WINEPREFIX": str(self.prefix),
+                "WINEARCH": "win64",
+                "WINEDEBUG": "-all",
+                "WINEDLLOVERRIDES": "winemenubuilder.exe=d;winedbg.exe=d;mscoree=d;mshtml=d",
+                "LANG": "C.UTF-8",
+            }
+            self._start_x_server()
+            self.run(["wineboot", "--init"], timeout=180)
+            self.wait_idle()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+    def _start_x_server(self):
+        read_end, write_end = os.pipe()
+        try:
+            self._x_server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                pass_fds=(write_end,), stderr=subprocess.DEVNULL, start_new_session=True,
+            )
+            os.close(write_end)
+            write_end = -1
+            with os.fdopen(read_end, "r") as pipe:
+                read_end = -1
+                number = pipe.readline().strip()
+        finally:
+            for fd in (read_end, write_end):
+                if fd >= 0:
+                    os.close(fd)
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number
+
+    @property
+    def drive_c(self):
+        return self.prefix / "drive_c"
+
+    def run(self, argv, timeout=60, check=True):
+        """Runs a command in the session to its end; returns its output."""
+        done = subprocess.run(argv, env=self.env, capture_output=True, text=True, timeout=timeout, check=False)
+        if check and done.returncode != 0:
+            raise AssertionError(f"{' '.join(map(str, argv))} exited with {done.returncode}: {done.stderr[-2000:]}")
+        return done.stdout
+
+    def start(self, windows_program, *args):
+        """Starts a Windows program on the session's Wine desktop, which has title bars."""
+        process = subprocess.Popen(
+            ["wine", "explorer", f"/desktop={DESKTOP}", windows_program, *args], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True,
+        )
+        self._programs.append(process)
+        return process
+
+    def wait_idle(self):
+        """Waits until every Windows process of the prefix has ended."""
+        self.run(["wineserver", "--wait"], timeout=120)
+
+    def stop_windows(self):
+        """Ends every Windows process of the prefix."""
+        subprocess.run(["wineserver", "--kill"], env=self.env, check=False)
+        self.wait_idle()
+        for process in self._programs:
+            process.wait(timeout=10)
+        self._programs.clear()
+
+    def screenshot(self):
+        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout
+        png = subprocess.run(["convert", "xwd:-", "png:-"], input=xwd, capture_output=True, check=True).stdout
+        path = pathlib.Path(self._folder.name) / "screen.png"
+        path.write_bytes(png)
+        with Image.open(path) as image:
+            return image.convert("RGB")
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=self.env, check=True)
+
+    def registry(self):
+        """The prefix's registry as {key: {value line, ...}}, Wine's timestamps left out."""
+        self.run(["wineserver", "--wait"])
+        keys = {}
+        for hive in ("system.reg", "user.reg"):
+            key = None
+            text = (self.prefix / hive).read_text(encoding="utf-8", errors="replace")
+            for line in re.sub(r"\\\n\s*", "", text).splitlines():
+                if line.startswith("["):
+                    key = hive + ":" + line[1:line.rindex("]")]
+                    keys.setdefault(key, set())
+                elif key and line and not line.startswith("#"):
+                    keys[key].add(line)
+        return keys
+
+    def files(self):
+        """Every file of drive C with its size and time of change."""
+        return {
+            str(path.relative_to(self.drive_c)): (path.stat().st_size, path.stat().st_mtime_ns)
+            for path in self.drive_c.rglob("*") if path.is_file() and not path.is_symlink()
+        }
+
+    def close(self):
+        if self.env.get("WINEPREFIX") and self.prefix.exists():
+            subprocess.run(["wineserver", "--kill"], env=self.env, check=False, capture_output=True)
+        for process in self._programs + ([self._x_server] if self._x_server else []):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+            process.wait()
+        self._programs.clear()
+        self._x_server = None
+        if self._folder is not None:
+            self._folder.cleanup()
+            self._folder = None

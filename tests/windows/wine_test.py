@@ -1,0 +1,288 @@
+#!/usr/bin/python3
+"""The Windows program and its setup program, tried under Wine as a school's
+lab PC would take them.
+
+    wine_test.py --probe UIA_PROBE.exe --title TITLE --program NAME.exe --setup NAME-setup.exe
+                 [--title TITLE --program ... --setup ...]
+
+Each --title, --program and --setup names one test: its title (the bank's) and
+the two files that `scripts/package.sh --windows` writes. The first test's
+program is run from a USB stick's folder and driven with keys; every setup
+program installs silently, its shortcut starts the program, and its uninstaller
+leaves nothing behind while the other tests stay installed.
+"""
+
+import argparse
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+
+from wine_session import DESKTOP, WineSession, wait_for
+
+CAPTION_END = "БОЛК - Марволин"
+BACKGROUND = (192, 192, 255)
+LABEL = (255, 192, 128)
+GREEN = (0, 255, 0)
+RED = (255, 0, 0)
+POSITION_BAR = (0, 255, 255)
+ANSWERED_BAR = (255, 255, 0)
+
+# What a Windows 10 or 11 PC has without installing anything; the API sets
+# (api-ms-win-*) are names of the system's own libraries too.
+SYSTEM_DLLS = {
+    "advapi32.dll", "authz.dll", "comctl32.dll", "comdlg32.dll", "crypt32.dll", "d2d1.dll", "d3d11.dll", "d3d9.dll",
+    "dwmapi.dll", "dwrite.dll", "dxgi.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll", "netapi32.dll",
+    "ole32.dll", "oleaut32.dll", "setupapi.dll", "shcore.dll", "shell32.dll", "shlwapi.dll", "user32.dll",
+    "userenv.dll", "uxtheme.dll", "version.dll", "winmm.dll", "winspool.drv", "ws2_32.dll", "wtsapi32.dll",
+}
+
+# Keys Wine itself rewrites when a desktop starts: its fonts, the display of
+# the virtual desktop, the devices it finds.
+WINE_OWN_KEYS = re.compile(
+    r"^(system\.reg:(System\\\\CurrentControlSet\\\\(Control\\\\(Class|Video|DeviceClasses)|Enum)|Hardware|"
+    r"Software\\\\Wine|Software\\\\Microsoft\\\\Windows NT\\\\CurrentVersion)|user\.reg:Software\\\\Wine)")
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def colours(image):
+    return {colour: count for count, colour in image.getcolors(image.width * image.height)}
+
+
+def window_box(image):
+    """The window's client area: where its light-blue background lies."""
+    pixels = image.load()
+    box = None
+    for y in range(0, image.height, 2):
+        for x in range(0, image.width, 2):
+            if pixels[x, y] == BACKGROUND:
+                box = (x, y, x, y) if box is None else (min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y))
+    return box
+
+
+def imports(program):
+    dump = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", str(program)], capture_output=True, text=True,
+                          check=True).stdout
+    return sorted({name.lower() for name in re.findall(r"DLL Name: (\S+)", dump)})
+
+
+def check_imports(program):
+    names = imports(program)
+    foreign = [name for name in names if name not in SYSTEM_DLLS and not name.startswith("api-ms-win-")]
+    expect(names, f"{program.name}: objdump lists no DLL at all")
+    expect(not foreign, f"{program.name} needs DLLs that Windows does not have: {', '.join(foreign)}")
+    print(f"ok: {program.name} ({program.stat().st_size // 1024} kB) imports only Windows' own DLLs: "
+          f"{', '.join(names)}")
+
+
+def wait_for_window(session, what):
+    def shown():
+        image = session.screenshot()
+        return image if colours(image).get(BACKGROUND, 0) > 50000 else None
+    return wait_for(what, shown)
+
+
+def probe(session, probe_exe, text):
+    out = session.run(["wine", "explorer", f"/desktop={DESKTOP}", str(probe_exe), text, "20"], timeout=90, check=False)
+    return [line.split("\t") for line in out.splitlines() if line]
+
+
+def check_caption(session, probe_exe, title):
+    lines = probe(session, probe_exe, CAPTION_END)
+    windows = [line[1] for line in lines if line[0] == "window"]
+    expect(windows, f"no window whose caption ends with {CAPTION_END!r} (the probe said {lines})")
+    expect(windows[0].endswith("    " + CAPTION_END), f"the window's caption is {windows[0]!r}")
+    elements = [line for line in lines if line[0] == "element"]
+    expect(elements and elements[0][-1] == windows[0],
+           f"UI Automation does not name the window by its caption: {elements}")
+    print(f"ok: the window {windows[0]!r} is named so through UI Automation (type {elements[0][1]})")
+    nodes = [line for line in lines if line[0] == "node"]
+    if ["unanswered", "tree"] in lines and not nodes:
+        print("note: this Wine gives UI Automation nothing below the window; a real Windows must show the rest")
+        return
+    names = [line[-1] for line in nodes]
+    expect(title in names, f"UI Automation does not show the title label {title!r}; it shows {names}")
+    expect(any(name.startswith("Въведени отговори: 0/") for name in names),
+           f"UI Automation does not show the answered counter; it shows {names}")
+    print(f"ok: UI Automation shows the title label and the counter among {len(names)} elements")
+
+
+def check_design(image, where):
+    found = colours(image)
+    for name, colour, least in (("background", BACKGROUND, 50000), ("labels", LABEL, 2000),
+                                ("option buttons", GREEN, 2000), ("unanswered strip", RED, 2000),
+                                ("position bar", POSITION_BAR, 5000), ("answered bar", ANSWERED_BAR, 5000)):
+        expect(found.get(colour, 0) >= least,
+               f"{where}: the {name} colour {colour} covers {found.get(colour, 0)} pixels, fewer than {least}")
+    print(f"ok: {where} shows the design's colours")
+
+
+def top_rows(image):
+    """The menu bar and the row of the forward and back buttons and the title
+    label: nothing there depends on the run's random order."""
+    left, top, right, _ = window_box(image)
+    return image.crop((left, top - 22, right + 1, top + 28))
+
+
+def check_keys(session, first):
+    left, top, right, bottom = window_box(first)
+    # A click on the window's bare background gives it the keyboard, changes nothing.
+    session.xdotool("mousemove", str(left + 2), str(bottom - 2), "click", "1")
+    session.xdotool("key", "1")
+    answered = wait_for("the answered strip to turn green after the key 1",
+                        lambda: (lambda image: image if colours(image).get(RED, 0) < 100 else None)(session.screenshot()),
+                        timeout=10)
+    expect(colours(answered).get(GREEN, 0) > colours(first).get(GREEN, 0),
+           "the key 1 took the red strip away but drew no green one")
+    print("ok: the key 1 marks an option: the answered strip turns from red to green")
+
+    # The question and its options: the guessing check's second asking of
+    # question 1 has the same text, but never the same order of options.
+    question = (left, top + 25, right, top + 150)
+    session.xdotool("key", "Next")
+    turned = wait_for("a new, unanswered question after Page Down",
+                      lambda: (lambda image: image if colours(image).get(RED, 0) > 2000 else None)(session.screenshot()),
+                      timeout=10)
+    expect(list(turned.crop(question).getdata()) != list(answered.crop(question).getdata()),
+           "Page Down turned the strip red but the question and its options look the same")
+    print("ok: Page Down turns to the next question, which has no answer yet")
+
+    session.xdotool("key", "ctrl+Prior")
+    wait_for("question 1 again, with its answer, after Ctrl+Page Up",
+             lambda: (lambda image: image if colours(image).get(RED, 0) < 100 else None)(session.screenshot()),
+             timeout=10)
+    print("ok: Ctrl+Page Up turns back to the answered question and shows its answer")
+
+
+def check_usb_run(session, probe_exe, program, title, shots):
+    usb = session.drive_c / "usb"
+    usb.mkdir()
+    shutil.copy2(program, usb / program.name)
+    files, keys = session.files(), session.registry()
+
+    session.start(f"C:\\usb\\{program.name}")
+    first = wait_for_window(session, f"the window of {program.name}")
+    first.save(shots / "usb-start.png")
+    check_design(first, "the window at start")
+    check_keys(session, first)
+    session.screenshot().save(shots / "usb-keys.png")
+    check_caption(session, probe_exe, title)
+    session.stop_windows()
+
+    # The toolkit's own options must change nothing: not the style, not the direction.
+    session.start(f"C:\\usb\\{program.name}", "-reverse", "-style", "windows", "-qwindowtitle", "X")
+    with_options = wait_for_window(session, "the window started with the toolkit's options")
+    expect(list(top_rows(with_options).getdata()) == list(top_rows(first).getdata()),
+           "started with -reverse -style windows, the menu bar and the top row look different")
+    print("ok: the toolkit's command-line options change nothing")
+    session.stop_windows()
+
+    changed = sorted(name for name, stamp in session.files().items() if files.get(name) != stamp)
+    expect(not changed, f"the program wrote files: {changed}")
+    after = session.registry()
+    written = sorted(key for key, values in after.items() if keys.get(key) != values and not WINE_OWN_KEYS.match(key))
+    expect(not written, f"the program wrote to the registry: {written}")
+    print("ok: run from a USB stick's folder, the program wrote no file and no registry key")
+
+
+def shortcut_name(title):
+    return re.sub(r"[. ]+$", "", re.sub(r'[/\\:*?"<>|]+', "-", title)) + ".lnk"
+
+
+def install(session, setup, stem, title):
+    session.run(["wine", str(setup), "/S"], timeout=180)
+    session.wait_idle()
+    folder = session.drive_c / "Program Files" / "Marvolin" / stem
+    shortcut = session.drive_c / "ProgramData/Microsoft/Windows/Start Menu/Programs" / shortcut_name(title)
+    expect((folder / f"{stem}.exe").is_file(), f"{setup.name} /S installed no {folder / (stem + '.exe')}")
+    expect((folder / "uninstall.exe").is_file(), f"{setup.name} /S wrote no uninstaller")
+    expect(shortcut.is_file(), f"{setup.name} /S made no Start-menu shortcut {shortcut.name!r}")
+    key = f"system.reg:Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\{stem}"
+    values = session.registry().get(key, set())
+    expect(any(value.startswith('"DisplayName"=') for value in values),
+           f"{setup.name} /S did not register {stem} in Windows' list of programs")
+    print(f"ok: {setup.name} /S installed {stem}.exe, an uninstaller and the shortcut {shortcut.name!r}")
+    return folder, shortcut
+
+
+def check_shortcut_starts(session, probe_exe, shortcut, shots, stem):
+    session.start("start.exe", "/unix", str(shortcut))
+    image = wait_for_window(session, f"the window started from {shortcut.name!r}")
+    image.save(shots / f"{stem}-from-shortcut.png")
+    lines = probe(session, probe_exe, CAPTION_END)
+    expect(any(line[0] == "window" for line in lines), f"no window came from {shortcut.name!r}")
+    session.stop_windows()
+    print(f"ok: the shortcut {shortcut.name!r} starts the program")
+
+
+def check_installers(session, probe_exe, tests, shots):
+    before_files, before_keys = session.files(), session.registry()
+    installed = []
+    for test in tests:
+        stem = test.program.stem
+        folder, shortcut = install(session, test.setup, stem, test.title)
+        installed.append((test, stem, folder, shortcut))
+    for test, stem, folder, shortcut in installed:
+        check_shortcut_starts(session, probe_exe, shortcut, shots, stem)
+
+    for index, (test, stem, folder, shortcut) in enumerate(installed):
+        session.run(["wine", str(folder / "uninstall.exe"), "/S"], timeout=120)
+        # The uninstaller runs on as a copy of itself in a temporary folder.
+        session.wait_idle()
+        if folder.exists():
+            raise Failure(f"the uninstaller of {stem} left {sorted(p.name for p in folder.iterdir())}")
+        expect(not shortcut.exists(), f"the uninstaller of {stem} left the shortcut {shortcut.name!r}")
+        for other_test, other_stem, other_folder, other_shortcut in installed[index + 1:]:
+            expect((other_folder / f"{other_stem}.exe").is_file() and other_shortcut.is_file(),
+                   f"uninstalling {stem} took {other_stem} away too")
+        print(f"ok: {stem}'s uninstaller removed it, and the other tests stay installed")
+
+    left_files = sorted(name for name, stamp in session.files().items()
+                        if name not in before_files and not name.startswith("users/") and "temp" not in name.lower())
+    expect(not left_files, f"installing and uninstalling left files behind: {left_files}")
+    after = session.registry()
+    left_keys = sorted(key for key, values in after.items()
+                       if key not in before_keys and values and not WINE_OWN_KEYS.match(key))
+    expect(not left_keys, f"installing and uninstalling left registry keys behind: {left_keys}")
+    print("ok: after every uninstaller ran, no file and no registry key of the tests is left")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--probe", required=True, type=pathlib.Path)
+    parser.add_argument("--shots", type=pathlib.Path, help="folder to keep the screenshots in")
+    parser.add_argument("--title", action="append", required=True)
+    parser.add_argument("--program", action="append", required=True, type=pathlib.Path)
+    parser.add_argument("--setup", action="append", required=True, type=pathlib.Path)
+    args = parser.parse_args()
+    if not len(args.title) == len(args.program) == len(args.setup):
+        parser.error("give a --title, a --program and a --setup for each test")
+    tests = [argparse.Namespace(title=t, program=p.resolve(), setup=s.resolve())
+             for t, p, s in zip(args.title, args.program, args.setup)]
+    shots = args.shots or pathlib.Path.cwd() / "wine-screenshots"
+    shots.mkdir(parents=True, exist_ok=True)
+
+    try:
+        for test in tests:
+            check_imports(test.program)
+        with WineSession() as session:
+            check_usb_run(session, args.probe.resolve(), tests[0].program, tests[0].title, shots)
+            check_installers(session, args.probe.resolve(), tests, shots)
+    except (Failure, TimeoutError, AssertionError) as failure:
+        print(f"FAILED: {failure}\n(screenshots in {shots})", file=sys.stderr)
+        return 1
+    print(f"Windows program under Wine: all checks passed (screenshots in {shots})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
