@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test,
 # then runs the logic tests again under AddressSanitizer and UBSan, the bank
-# reader's fuzz target for a short fixed run, and the Debian package test.
+# reader's fuzz target for a short fixed run, the Debian package test and the
+# Windows program's test under Wine (whose first run on a machine builds the
+# toolkit for Windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -29,3 +31,7 @@ rm -rf "$fuzz_scratch"
 # The example bank's Debian package, built, unpacked and started as a teacher
 # and a pupil's computer would.
 tests/package/package_test.sh
+
+# The Windows program and its setup program, made by package.sh --windows and
+# tried under Wine on a private X server.
+tests/windows/windows_test.sh

@@ -39,5 +39,5 @@ kit=$(scripts/windows-kit.sh)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "-DCMAKE_TOOLCHAIN_FILE=$kit/lib/cmake/Qt6/qt.toolchain.cmake" \
   "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$PWD/cmake/windows/mingw-w64-x86_64.cmake" \
-  "-DMARVOLIN_HOST_TOOLS=$PWD/$host" "${options[@]}" >/dev/null
+  "-DMARVOLIN_HOST_TOOLS=$PWD/$host" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${options[@]}" >/dev/null
 cmake --build "$build" "${targets[@]}" >&2

@@ -60,11 +60,10 @@ Function Lookup(HMODULE module, const char* name) {
 }
 
 void Print(const std::wstring& line) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), nullptr, 0,
-                                       nullptr, nullptr);
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), nullptr, 0, nullptr, nullptr);
   std::string bytes(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), bytes.data(), size, nullptr,
-                      nullptr);
+  WideCharToMultiByte(CP_UTF8, 0, line.c_str(), static_cast<int>(line.size()), bytes.data(), size, nullptr, nullptr);
   bytes += '\n';
   DWORD written = 0;
   WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
@@ -76,7 +75,8 @@ struct Search {
 };
 
 BOOL CALLBACK Visit(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
+  // EnumWindows hands its caller's pointer back as an integer.
+  auto* search = reinterpret_cast<Search*>(data);  // NOLINT(performance-no-int-to-ptr)
   wchar_t text[512] = {};
   GetWindowTextW(window, text, 512);
   if (IsWindowVisible(window) && std::wstring(text).find(search->title) != std::wstring::npos) {
