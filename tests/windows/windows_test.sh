@@ -18,7 +18,7 @@ scripts/package.sh bank/example --name primer --windows --output "$out" >"$out/p
 scripts/package.sh bank/samples/bulgarian-language.gift --name bulgarski --windows --output "$out" \
   >"$out/package-bulgarski.log" 2>&1 || { tail -n 40 "$out/package-bulgarski.log" >&2; exit 1; }
 # The probe, and the shipped program with warnings as errors, as CI builds everything.
-scripts/windows-build.sh build/windows-ci -DMARVOLIN_BUILD_TESTS=ON -DMARVOLIN_WERROR=ON --target uia_probe \
+scripts/windows-build.sh build/windows-ci -DMARVOLIN_BUILD_TESTS=ON -DMARVOLIN_WERROR=ON --target windows_probe \
   --target marvolin >"$out/windows-ci.log" 2>&1 || { tail -n 40 "$out/windows-ci.log" >&2; exit 1; }
 
 title() {  # bank.json's 4th settings row
@@ -26,7 +26,7 @@ title() {  # bank.json's 4th settings row
     "$1/bank.json"
 }
 
-exec /usr/bin/python3 tests/windows/wine_test.py --probe build/windows-ci/tests/windows/uia_probe.exe \
+exec /usr/bin/python3 tests/windows/wine_test.py --probe build/windows-ci/tests/windows/windows_probe.exe \
   --shots "$out/screenshots" \
   --title "$(title bank/example)" --program "$out/marvolin-primer.exe" --setup "$out/marvolin-primer-setup.exe" \
   --title "$(title build/package-bulgarski-windows/questions)" --program "$out/marvolin-bulgarski.exe" \

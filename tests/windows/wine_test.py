@@ -92,8 +92,21 @@ def wait_for_window(session, what):
 
 
 def probe(session, probe_exe, text):
-    out = session.run(["wine", "explorer", f"/desktop={DESKTOP}", str(probe_exe), text, "20"], timeout=90, check=False)
+    out = session.run(["wine", "explorer", f"/desktop={DESKTOP}", str(probe_exe), "window", text, "20"], timeout=90,
+                      check=False)
     return [line.split("\t") for line in out.splitlines() if line]
+
+
+def check_file_properties(session, probe_exe, test):
+    """What Explorer shows of the two files: the icon, and the title in UTF-16."""
+    for file, description in ((test.program, test.title), (test.setup, f"{test.title}: инсталиране")):
+        out = session.run(["wine", str(probe_exe), "version", str(file)])
+        fields = dict(line.split("\t", 1) for line in out.splitlines() if "\t" in line)
+        expect(int(fields.get("icons", "0")) >= 1, f"{file.name} has no icon for Explorer")
+        for name, value in (("FileDescription", description), ("ProductName", test.title)):
+            expect(fields.get(name) == value, f"{file.name}'s {name} is {fields.get(name)!r}, not {value!r}")
+        print(f"ok: Explorer shows {file.name} with its icon as {fields['FileDescription']!r}, "
+              f"version {fields.get('FileVersion')}")
 
 
 def check_caption(session, probe_exe, title):
@@ -275,6 +288,8 @@ def main():
         for test in tests:
             check_imports(test.program)
         with WineSession() as session:
+            for test in tests:
+                check_file_properties(session, args.probe.resolve(), test)
             check_usb_run(session, args.probe.resolve(), tests[0].program, tests[0].title, shots)
             check_installers(session, args.probe.resolve(), tests, shots)
     except (Failure, TimeoutError, AssertionError) as failure:

@@ -1,11 +1,17 @@
-// Reads a window through Windows' own accessibility interface, UI Automation,
-// as a screen reader on Windows would: the window found by its title, its
-// automation element's name, and the tree of elements below it.
+// Reads the Windows program as Windows itself sees it.
 //
-//   uia_probe TITLE [SECONDS]
+//   windows_probe version FILE
 //
-// Waits up to SECONDS (default 20) for a visible top-level window whose title
-// contains TITLE, then prints UTF-8 lines, tab-separated:
+// prints what Explorer shows of a program file: its icons and the texts of its
+// version information, as UTF-8 lines "icons <count>", "translation
+// <language and code page>" and "<name> <text>".
+//
+//   windows_probe window TITLE [SECONDS]
+//
+// reads a window through Windows' own accessibility interface, UI Automation,
+// as a screen reader on Windows would. It waits up to SECONDS (default 20) for
+// a visible top-level window whose title contains TITLE, then prints UTF-8
+// lines, tab-separated:
 //   window <title>            what the window manager shows
 //   element <type> <name>     the window's automation element
 //   node <depth> <type> <name> each element below it, depth first
@@ -17,6 +23,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -162,17 +169,45 @@ void RunForAtMost(DWORD milliseconds, const wchar_t* part, Work work) {
   delete job;
 }
 
-}  // namespace
-
-int main() {
-  int count = 0;
-  wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (args == nullptr || count < 2) {
-    std::fputs("usage: uia_probe TITLE [SECONDS]\n", stderr);
-    return 64;
+int PrintVersion(const wchar_t* file) {
+  Print(L"icons\t" + std::to_wstring(ExtractIconExW(file, -1, nullptr, nullptr, 0)));
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
+  std::vector<char> data(size);
+  if (size == 0 || !GetFileVersionInfoW(file, 0, size, data.data())) {
+    std::fputs("windows_probe: the file has no version information\n", stderr);
+    return 2;
   }
-  Search search{args[1]};
-  const int seconds = count > 2 ? _wtoi(args[2]) : 20;
+  // The texts of the file's first translation (language and code page).
+  struct Translation {
+    WORD language;
+    WORD code_page;
+  };
+  void* table = nullptr;
+  UINT table_size = 0;
+  if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", &table, &table_size) ||
+      table_size < sizeof(Translation)) {
+    std::fputs("windows_probe: the version information has no translation\n", stderr);
+    return 2;
+  }
+  const auto* first = static_cast<const Translation*>(table);
+  wchar_t block[32] = {};
+  swprintf(block, 32, L"%04x%04x", first->language, first->code_page);
+  Print(std::wstring(L"translation\t") + block);
+  const std::wstring strings = std::wstring(L"\\StringFileInfo\\") + block + L"\\";
+  for (const wchar_t* name :
+       {L"FileDescription", L"ProductName", L"FileVersion", L"ProductVersion", L"CompanyName", L"OriginalFilename"}) {
+    void* text = nullptr;
+    UINT length = 0;
+    if (VerQueryValueW(data.data(), (strings + name).c_str(), &text, &length) && length > 0) {
+      Print(std::wstring(name) + L"\t" + static_cast<const wchar_t*>(text));
+    }
+  }
+  return 0;
+}
+
+int ReadWindow(const wchar_t* title_part, int seconds) {
+  Search search{title_part};
   for (int tries = 0; tries < seconds * 10 && search.found == nullptr; ++tries) {
     EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
     if (search.found == nullptr) {
@@ -180,7 +215,7 @@ int main() {
     }
   }
   if (search.found == nullptr) {
-    std::fputs("uia_probe: no window with that title\n", stderr);
+    std::fputs("windows_probe: no window with that title\n", stderr);
     return 1;
   }
   wchar_t title[512] = {};
@@ -200,7 +235,7 @@ int main() {
   Node root = nullptr;
   if (uia.from_handle == nullptr || uia.property == nullptr || FAILED(uia.from_handle(search.found, &root)) ||
       root == nullptr) {
-    std::fputs("uia_probe: UI Automation gave no element for the window\n", stderr);
+    std::fputs("windows_probe: UI Automation gave no element for the window\n", stderr);
     return 2;
   }
   Print(L"element\t" + Text(uia, root, kControlTypeProperty) + L"\t" + Text(uia, root, kNameProperty));
@@ -219,4 +254,19 @@ int main() {
   std::fflush(nullptr);
   // Threads that wait on the program may still be blocked: end without them.
   ExitProcess(0);
+}
+
+}  // namespace
+
+int main() {
+  int count = 0;
+  wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (args != nullptr && count == 3 && std::wstring(args[1]) == L"version") {
+    return PrintVersion(args[2]);
+  }
+  if (args != nullptr && (count == 3 || count == 4) && std::wstring(args[1]) == L"window") {
+    return ReadWindow(args[2], count == 4 ? _wtoi(args[3]) : 20);
+  }
+  std::fputs("usage: windows_probe version FILE | windows_probe window TITLE [SECONDS]\n", stderr);
+  return 64;
 }
