@@ -100,12 +100,19 @@ class WineSession:
             raise AssertionError(f"{' '.join(map(str, argv))} exited with {done.returncode}: {done.stderr[-2000:]}")
         return done.stdout
 
-    def start(self, windows_program, *args):
-        """Starts a Windows program on the session's Wine desktop, which has title bars."""
-        process = subprocess.Popen(
-            ["wine", "explorer", f"/desktop={DESKTOP}", windows_program, *args], env=self.env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True,
-        )
+    def start(self, windows_program, *args, trace=None, log=None):
+        """Starts a Windows program on the session's Wine desktop, which has title bars;
+        with trace (Wine's debug channels, e.g. "+font") Wine's trace goes to the file log."""
+        env = dict(self.env, WINEDEBUG="-all," + trace) if trace else self.env
+        output = open(log, "w", encoding="utf-8") if log else subprocess.DEVNULL
+        try:
+            process = subprocess.Popen(
+                ["wine", "explorer", f"/desktop={DESKTOP}", windows_program, *args], env=env,
+                stdout=subprocess.DEVNULL, stderr=output, start_new_session=True,
+            )
+        finally:
+            if log:
+                output.close()
         self._programs.append(process)
         return process
 

@@ -139,6 +139,19 @@ def check_design(image, where):
     print(f"ok: {where} shows the design's colours")
 
 
+def check_font(log):
+    """The window's texts are drawn in Times New Roman at 12 points (16 pixels
+    at 96 dpi), or in Liberation Serif, which has its metrics, where Windows
+    has no Times New Roman: Wine has none, and lends the build machine's."""
+    text = log.read_text(encoding="utf-8", errors="replace")
+    faces = re.findall(r'font_SelectFont L"([^"]+)", h=-16,', text)
+    expect(faces, "Wine's trace shows no font selected at 16 pixels")
+    face = max(set(faces), key=faces.count)
+    expect(face in ("Times New Roman", "Liberation Serif"),
+           f"the window's texts are drawn in {face!r}, not in Times New Roman or Liberation Serif")
+    print(f"ok: the window's texts are drawn in {face} at 16 pixels ({faces.count(face)} of {len(faces)} selections)")
+
+
 def top_rows(image):
     """The menu bar and the row of the forward and back buttons and the title
     label: nothing there depends on the run's random order."""
@@ -182,10 +195,12 @@ def check_usb_run(session, probe_exe, program, title, shots):
     shutil.copy2(program, usb / program.name)
     files, keys = session.files(), session.registry()
 
-    session.start(f"C:\\usb\\{program.name}")
+    font_log = shots / "usb-start-fonts.log"
+    session.start(f"C:\\usb\\{program.name}", trace="+font", log=font_log)
     first = wait_for_window(session, f"the window of {program.name}")
     first.save(shots / "usb-start.png")
     check_design(first, "the window at start")
+    check_font(font_log)
     check_keys(session, first)
     session.screenshot().save(shots / "usb-keys.png")
     check_caption(session, probe_exe, title)
