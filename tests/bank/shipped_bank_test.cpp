@@ -14,6 +14,7 @@
 #include "bank/bank_layout.h"
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
+#include "bank/cp1251.h"
 #include "bank/compiler/bank_reader.h"
 #include "bank/utf8.h"
 #include "tool/bank_checks.h"
@@ -30,44 +31,6 @@ class ShippedBank : public ::testing::Test {
  protected:
   const BOLK_Danni bank{BuiltInBank()};
 };
-
-// Unicode code points of the Windows-1251 bytes 0x80 .. 0xBF (0 where the code
-// page leaves a byte undefined); 0xC0 .. 0xFF are U+0410 .. U+044F in order.
-constexpr std::array<char32_t, 64> kCp1251High{
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
-    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0,      0x2122,
-    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
-    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
-    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
-
-bool InCp1251(char32_t c) {
-  if (c >= 0x20 && c < 0x7F) {
-    return true;
-  }
-  if (c >= 0x0410 && c <= 0x044F) {
-    return true;
-  }
-  return c != 0 && std::find(kCp1251High.begin(), kCp1251High.end(), c) != kCp1251High.end();
-}
-
-// The characters of a text that the Windows-1251 code page cannot hold; the
-// window shows the bank's texts through that code page.
-std::string NotInCp1251(std::string_view text) {
-  std::string bad;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = utf8::CharLength(text, at);
-    const auto lead = static_cast<unsigned char>(text[at]);
-    char32_t c = length == 1 ? lead : lead & (0xFFu >> (length + 1));
-    for (std::size_t i = 1; i < length; ++i) {
-      c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
-    }
-    if (!InCp1251(c)) {
-      bad += text.substr(at, length);
-    }
-    at += length;
-  }
-  return bad;
-}
 
 TEST_F(ShippedBank, SettingsRowsAreTheShippedTexts) {
   const std::vector<std::string> expected{
