@@ -274,8 +274,9 @@ class Reader {
       QuestionFault(k, "\"image_description\" " + *problem);
       return;
     }
-    const bool has_image = image != nullptr && image->is_string() && !image->get_ref<const std::string&>().empty();
-    if (!has_image) {
+    // An "image" that is not a text has a fault of its own already.
+    const bool no_image = image == nullptr || (image->is_string() && image->get_ref<const std::string&>().empty());
+    if (no_image) {
       QuestionFault(k, R"("image_description" is given, but the question has no "image"; the description says in )"
                        "words what its picture shows");
       return;
