@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,13 +92,17 @@ TEST_P(ShippedQuestion, TextsAreValidAndFitTheWindowsCodePage) {
   }
 }
 
-TEST_P(ShippedQuestion, FigureIsASmallJpegExceptForQuestionFour) {
+TEST_P(ShippedQuestion, FigureIsASmallDescribedJpegExceptForQuestionFour) {
   const int k = GetParam();
   const Image image = bank.Picture1(k);
+  const std::string& description = bank.PictureDescription(k);
   if (k == kQuestionWithoutFigure) {
     EXPECT_TRUE(image.empty());
+    EXPECT_EQ(description, "");
     return;
   }
+  EXPECT_EQ(ImageDescriptionProblem(description), std::nullopt) << description;
+  EXPECT_GE(utf8::CharCount(description), 100U) << "a figure in a few words: " << description;
   ASSERT_GE(image.size(), 2000U);
   EXPECT_LE(image.size(), 4600U);
   EXPECT_EQ(image[0], 0xFF);
@@ -145,6 +150,17 @@ TEST_F(ShippedBank, QuestionTwentyIsTheExampleEntry) {
   EXPECT_EQ(explanation.Row(6), "Следователно точка L дели страната BC в отношение 0.5 : 1 или 1 : 2");
 }
 
+// The text leaves the 30° angle to the figure ("От чертежа ъгъл ABC = 30°"),
+// so its words must give it, with the right angle and where L lies.
+TEST_F(ShippedBank, QuestionTwentysFigureCanBeSolvedFromItsWords) {
+  const std::string& words = bank.PictureDescription(20);
+  for (const char* given : {"прав ъгъл при върха C", "Ъгълът ABC при върха B е 30°", "Ъглополовящата AL",
+                            "пресича катета BC в точка L"}) {
+    EXPECT_NE(words.find(given), std::string::npos) << "missing \"" << given << "\" in: " << words;
+  }
+  EXPECT_EQ(words.find("1 : 2"), std::string::npos) << "the answer is given away: " << words;
+}
+
 TEST_F(ShippedBank, FreeSlotsCarryTheirPlaceholders) {
   for (int k = kFirstFreeSlot; k < kList1Slots; ++k) {
     const std::vector<std::string> row{"List1(" + std::to_string(k) + ") - въпрос от теста"};
@@ -173,6 +189,7 @@ TEST_F(ShippedBank, EqualsTheSourceFolderReadAndLaidOut) {
     const Image image = bank.Picture1(k);
     EXPECT_TRUE(std::equal(image.begin(), image.end(), layout.picture1[slot].begin(), layout.picture1[slot].end()))
         << "Picture1(" << k << ")";
+    EXPECT_EQ(bank.PictureDescription(k), layout.picture_description[slot]) << "description of Picture1(" << k << ")";
   }
   EXPECT_EQ(bank.List2().Rows(), std::vector<std::string>(layout.settings.begin(), layout.settings.end()));
 }
