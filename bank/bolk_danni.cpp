@@ -83,8 +83,7 @@ Image BOLK_Danni::Picture1(int k) const {
 }
 
 std::string& BOLK_Danni::PictureDescription(int k) {
-  return InRange(picture_description_, k) ? picture_description_[static_cast<std::size_t>(k)]
-                                          : Emptied(scratch_text_);
+  return InRange(picture_description_, k) ? picture_description_[static_cast<std::size_t>(k)] : Emptied(scratch_text_);
 }
 
 const std::string& BOLK_Danni::PictureDescription(int k) const {

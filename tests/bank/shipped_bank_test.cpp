@@ -15,8 +15,8 @@
 #include "bank/bank_layout.h"
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
-#include "bank/cp1251.h"
 #include "bank/compiler/bank_reader.h"
+#include "bank/cp1251.h"
 #include "bank/utf8.h"
 #include "tool/bank_checks.h"
 
@@ -154,8 +154,8 @@ TEST_F(ShippedBank, QuestionTwentyIsTheExampleEntry) {
 // so its words must give it, with the right angle and where L lies.
 TEST_F(ShippedBank, QuestionTwentysFigureCanBeSolvedFromItsWords) {
   const std::string& words = bank.PictureDescription(20);
-  for (const char* given : {"прав ъгъл при върха C", "Ъгълът ABC при върха B е 30°", "Ъглополовящата AL",
-                            "пресича катета BC в точка L"}) {
+  for (const char* given :
+       {"прав ъгъл при върха C", "Ъгълът ABC при върха B е 30°", "Ъглополовящата AL", "пресича катета BC в точка L"}) {
     EXPECT_NE(words.find(given), std::string::npos) << "missing \"" << given << "\" in: " << words;
   }
   EXPECT_EQ(words.find("1 : 2"), std::string::npos) << "the answer is given away: " << words;

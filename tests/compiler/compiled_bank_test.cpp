@@ -32,8 +32,8 @@ TEST_F(CompiledBankTest, EveryCollectionSlotMatchesTheLayout) {
   for (std::size_t k = 0; k < layout_.obqsnenie.size(); ++k) {
     EXPECT_EQ(Rows(compiled_.obqsnenie[k]), layout_.obqsnenie[k]) << "Obqsnenie(" << k << ")";
     EXPECT_EQ(Bytes(compiled_.picture1[k]), layout_.picture1[k]) << "Picture1(" << k << ")";
-    EXPECT_EQ(compiled_.picture_description[k], layout_.picture_description[k]) << "description of Picture1(" << k
-                                                                                << ")";
+    EXPECT_EQ(compiled_.picture_description[k], layout_.picture_description[k])
+        << "description of Picture1(" << k << ")";
   }
   for (std::size_t i = 0; i < layout_.settings.size(); ++i) {
     EXPECT_EQ(compiled_.settings[i], layout_.settings[i]) << "settings row " << i;

@@ -173,7 +173,8 @@ TEST(Import, PicturesGoToTheImagesFolderAndUnusableOnesAreLeftOut) {
   std::string gift = "[html]С фигура <img alt\\=\"Триъгълник ABC\" src\\=\"data\\:image/jpeg;base64," +
                      EncodeBase64(bytes) + "\">{=a ~b}\n\n";
   gift +=
-      "::Счупена::[html]Без фигура <img src\\=\"data\\:image/jpeg;base64,/9j/AA\\=\\=\" alt\\=\"Повредена фигура\">{=a ~b}\n\n";
+      "::Счупена::[html]Без фигура <img src\\=\"data\\:image/jpeg;base64,/9j/AA\\=\\=\" alt\\=\"Повредена фигура\">{=a "
+      "~b}\n\n";
   gift += Questions(1);
   const Outcome run = Import(temp, gift);
   ASSERT_EQ(run.rc, 0) << run.err;
