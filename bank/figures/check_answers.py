@@ -133,7 +133,8 @@ def solve(equations, scale_free, asked):
                 det = jtj[0][0] * jtj[1][1] - jtj[0][1] * jtj[1][0]
                 if abs(det) < 1e-300:
                     break
-                step = [(jtj[1][1] * jtf[0] - jtj[0][1] * jtf[1]) / det, (jtj[0][0] * jtf[1] - jtj[1][0] * jtf[0]) / det]
+                step = [(jtj[1][1] * jtf[0] - jtj[0][1] * jtf[1]) / det,
+                        (jtj[0][0] * jtf[1] - jtj[1][0] * jtf[0]) / det]
                 x = [x[0] - max(-1.0, min(1.0, step[0])), x[1] - max(-1.0, min(1.0, step[1]))]
             if max(abs(v) for v in residuals(equations, x)) < 1e-9:
                 solutions.append((math.exp(x[0]), math.exp(x[1])))
@@ -213,19 +214,15 @@ def equation(given):
 # ---------------------------------------------------------------------------
 # What a figure shows, from figure_data.py.
 
-def segment(p, q):
-    return p + q
-
-
 def figure_facts(fig):
     """(givens, asked) that the figure's labels and notes state."""
     givens, asked = [], []
     for length in fig.get("lengths", []):
         p, q, label = length[:3]
         if label == "?":
-            asked.append(name_of(segment(p, q)))
+            asked.append(name_of(p + q))
         elif m := re.fullmatch(NUMBER + " см", label):
-            givens.append((f"{p}{q} = {label}", name_of(segment(p, q)), float(m.group(1))))
+            givens.append((f"{p}{q} = {label}", name_of(p + q), float(m.group(1))))
     for angle in fig.get("angles", []):
         v, p, q = angle["at"]
         label = angle.get("label")
@@ -235,7 +232,7 @@ def figure_facts(fig):
             givens.append((f"ъгъл {p}{v}{q} = {label}", name_of(f"angle {p}{v}{q}"), float(m.group(1))))
     for _, note in fig.get("notes", []):
         text = note.replace("∠", " ")
-        if m := re.fullmatch(r"(\w+) = \?", text.replace(" ", " ")):
+        if m := re.fullmatch(r"(\w+) = \?", text):
             asked.append(name_of(m.group(1)))
         elif m := re.fullmatch(r"(sin|cos|tg|cotg) ([A-Z]{3}) = \?", text):
             asked.append(name_of(f"{m.group(1)} {m.group(2)}"))
@@ -274,7 +271,8 @@ def check_drawing(fig, solved):
                       f"{solved['angle BAC']:.3f}°")
     for a in fig.get("angles", []):
         v, p, q = a["at"]
-        if (m := re.fullmatch(NUMBER + "°", a.get("label") or "")) and abs(drawn_angle(pts, v, p, q) - float(m[1])) > 1e-6:
+        m = re.fullmatch(NUMBER + "°", a.get("label") or "")
+        if m and abs(drawn_angle(pts, v, p, q) - float(m[1])) > 1e-6:
             faults.append(f"the angle at {v} labelled {a['label']} is drawn as {drawn_angle(pts, v, p, q):.3f}°")
     return faults
 
@@ -360,8 +358,9 @@ def check_description(description, fig, key_text):
             faults.append(f"the description names {letter!r} in {word!r}, which the figure does not show")
     for m in re.finditer(r"\b([A-Z]{2}) е (вертикал|хоризонтал)", d):
         (px, py), (qx, qy) = pts[m[1][0]], pts[m[1][1]]
-        if (m[2] == "вертикал") != (abs(px - qx) < 1e-9) or (m[2] == "хоризонтал") != (abs(py - qy) < 1e-9):
-            faults.append(f"the description calls {m[1]} {m[2]}ен ({'vertical' if m[2] == 'вертикал' else 'horizontal'}), "
+        vertical = m[2] == "вертикал"
+        if vertical != (abs(px - qx) < 1e-9) or (not vertical) != (abs(py - qy) < 1e-9):
+            faults.append(f"the description calls {m[1]} {'vertical' if vertical else 'horizontal'}, "
                           "which it is not in the figure")
     for m in re.finditer(r"\b([A-Z]) е средата на \w+ ([A-Z]{2})\b", d):
         x, (p, q) = m[1], m[2]
@@ -510,7 +509,8 @@ MISTAKES = {
     19: {
         "21см.;": ("sides taken in proportion to their angles, 90 : 30", lambda q: q["BC"] * 90 / q["angle BAC"]),
         "3.5см.;": ("halving instead of doubling", lambda q: q["BC"] / 2),
-        "10.5см.;": ("sides in proportion to their angles, with the given 60 degrees", lambda q: q["BC"] * 90 / q["angle ABC"]),
+        "10.5см.;": ("sides in proportion to their angles, 90 : 60 with the given angle",
+                     lambda q: q["BC"] * 90 / q["angle ABC"]),
     },
 }
 
@@ -733,7 +733,8 @@ def check_question(k, q, fig, bank_dir):
     faults += [f"{where}: {f}" for f in check_numbers(q["explanation"], solved, givens + fig_givens, values, checked)]
     image = q.get("image")
     if (fig is None) != (image is None):
-        faults.append(f"{where}: {'a figure is drawn but the question has no image' if image is None else 'no figure is drawn for its image'}")
+        faults.append(f"{where}: " + ("a figure is drawn but the question has no image" if image is None
+                                      else "no figure is drawn for its image"))
     if image and not (bank_dir / image).is_file():
         faults.append(f"{where}: {image} missing")
     if fig is not None:

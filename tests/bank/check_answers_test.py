@@ -22,10 +22,6 @@ import check_answers  # noqa: E402
 import figure_data  # noqa: E402
 
 
-def question(k):
-    return lambda bank, figs: bank["questions"][k - 1]
-
-
 def edit_text(k, old, new, field="text"):
     def change(bank, figs):
         q = bank["questions"][k - 1]
@@ -127,8 +123,8 @@ MUTATIONS = [
      "does not give '9 см' at CA"),
     ("q6: the height called a median", edit_text(6, "Височината CH", "Медианата CH", "image_description"),
      "calls CH a median, which it is not"),
-    ("q10: the hypotenuse said to be vertical", edit_text(10, "хипотенузата AB е хоризонтална", "хипотенузата AB е вертикална",
-                                              "image_description"), "calls AB вертикал"),
+    ("q10: the hypotenuse said to be vertical",
+     edit_text(10, "AB е хоризонтална", "AB е вертикална", "image_description"), "calls AB vertical"),
     ("q1: the answer given away", edit_text(1, "има въпросителен знак.", "има въпросителен знак, а тя е 15 см.",
                                             "image_description"), "gives the answer '15' away"),
     ("q8: the description left out", lambda bank, figs: bank["questions"][7].pop("image_description"),
