@@ -12,6 +12,9 @@ struct QuestionEntry {
   int correct = 0;  // 1-based option position
   std::vector<std::string> explanation;
   std::vector<unsigned char> image;  // JPEG bytes, empty for none
+  // What the picture shows, in words, for a pupil who cannot see it; empty
+  // when the author wrote none.
+  std::string image_description;
 };
 
 struct BankDocument {

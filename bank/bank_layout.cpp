@@ -21,6 +21,7 @@ BankLayout LayOut(const BankDocument& document) {
     if (k < kQuestionSlots) {
       layout.obqsnenie[static_cast<std::size_t>(k)] = entry.explanation;
       layout.picture1[static_cast<std::size_t>(k)] = entry.image;
+      layout.picture_description[static_cast<std::size_t>(k)] = entry.image_description;
     }
   }
   for (int k = count + 1; k < kList1Slots; ++k) {
@@ -45,6 +46,7 @@ BankSourceView::BankSourceView(const BankLayout& layout) {
     obqsnenie_[k].assign(layout.obqsnenie[k].begin(), layout.obqsnenie[k].end());
     source_.obqsnenie[k] = obqsnenie_[k];
     source_.picture1[k] = layout.picture1[k];
+    source_.picture_description[k] = layout.picture_description[k];
   }
   for (std::size_t i = 0; i < layout.settings.size(); ++i) {
     source_.settings[i] = layout.settings[i];

@@ -17,6 +17,7 @@ struct BankLayout {
   std::array<std::vector<std::string>, kQuestionSlots> obqsnenie;
   std::array<std::vector<unsigned char>, kQuestionSlots> picture1;
   std::array<std::string, kSettingsRows> settings;
+  std::array<std::string, kQuestionSlots> picture_description;
 };
 
 // Lays out a well-formed document: key rows in List1(0), question k in

@@ -25,6 +25,8 @@ struct BankSource {
   std::array<std::span<const std::string_view>, kQuestionSlots> obqsnenie;
   std::array<Image, kQuestionSlots> picture1;
   std::array<std::string_view, kSettingsRows> settings;
+  // The words a screen reader says for Picture1(k); empty for none.
+  std::array<std::string_view, kQuestionSlots> picture_description;
 };
 
 // The bank compiled into this build.

@@ -42,6 +42,7 @@ BOLK_Danni::BOLK_Danni(const BankSource& source) {
   for (std::size_t k = 0; k < obqsnenie_.size(); ++k) {
     obqsnenie_[k] = CopyRows(source.obqsnenie[k]);
     picture1_[k] = source.picture1[k];
+    picture_description_[k] = std::string(source.picture_description[k]);
   }
   for (std::string_view row : source.settings) {
     settings_.Append(std::string(row));
@@ -79,6 +80,15 @@ Image& BOLK_Danni::Picture1(int k) {
 
 Image BOLK_Danni::Picture1(int k) const {
   return InRange(picture1_, k) ? picture1_[static_cast<std::size_t>(k)] : Image{};
+}
+
+std::string& BOLK_Danni::PictureDescription(int k) {
+  return InRange(picture_description_, k) ? picture_description_[static_cast<std::size_t>(k)] : Emptied(scratch_text_);
+}
+
+const std::string& BOLK_Danni::PictureDescription(int k) const {
+  static const std::string kNone;
+  return InRange(picture_description_, k) ? picture_description_[static_cast<std::size_t>(k)] : kNone;
 }
 
 const StringList& BOLK_Danni::Poredica(int n) const {

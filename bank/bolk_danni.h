@@ -28,6 +28,9 @@ class BOLK_Danni {
   [[nodiscard]] const StringList& Obqsnenie(int k) const;
   Image& Picture1(int k);
   [[nodiscard]] Image Picture1(int k) const;
+  // The words for the picture of slot k, empty when it has none.
+  std::string& PictureDescription(int k);
+  [[nodiscard]] const std::string& PictureDescription(int k) const;
   // All n! orders of the positions 1 .. n, lexicographic, for n = 2 .. 5.
   [[nodiscard]] const StringList& Poredica(int n) const;
   // The settings list.
@@ -43,10 +46,12 @@ class BOLK_Danni {
   std::array<StringList, kList1Slots> list1_;
   std::array<StringList, kQuestionSlots> obqsnenie_;
   std::array<Image, kQuestionSlots> picture1_;
+  std::array<std::string, kQuestionSlots> picture_description_;
   std::array<StringList, kMaxOptions + 1> poredica_;
   StringList settings_;
   StringList scratch_;
   Image scratch_image_;
+  std::string scratch_text_;
 };
 
 }  // namespace marvolin

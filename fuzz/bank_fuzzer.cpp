@@ -1,7 +1,8 @@
 // libFuzzer entry over the bank reader and the source writer. The input is the
 // text of bank.json. Every accepted bank must come through both ways intact:
 //  - the generated C++ source, decoded again literal by literal, holds exactly
-//    the rows and picture bytes of the layout, in the writer's order;
+//    the rows, picture bytes and picture descriptions of the layout, in the
+//    writer's order;
 //  - the document, written out again as bank.json, reads back to the same
 //    document, and that generates the very same source, byte for byte.
 // Pictures are served by name and checked by a stand-in decoder: Qt's reader
@@ -185,6 +186,7 @@ void CheckSourceHoldsTheLayout(const BankLayout& layout, std::string_view source
     expected.insert(expected.end(), rows.begin(), rows.end());
   }
   expected.insert(expected.end(), layout.settings.begin(), layout.settings.end());
+  expected.insert(expected.end(), layout.picture_description.begin(), layout.picture_description.end());
   const Tokens tokens = Tokenised(source);
   Require(WrittenTexts(tokens) == expected);
   const auto pictures = WrittenPictures(tokens);
@@ -208,6 +210,9 @@ std::string Rewritten(const BankDocument& document) {
     if (!question.image.empty()) {
       entry["image"] = "q" + std::to_string(k) + ".jpg";
     }
+    if (!question.image_description.empty()) {
+      entry["image_description"] = question.image_description;
+    }
     questions.push_back(std::move(entry));
   }
   return nlohmann::json{{"settings", document.settings}, {"questions", questions}}.dump(2);
@@ -221,7 +226,7 @@ bool SameDocument(const BankDocument& a, const BankDocument& b) {
     const auto& x = a.questions[i];
     const auto& y = b.questions[i];
     if (x.text != y.text || x.options != y.options || x.correct != y.correct || x.explanation != y.explanation ||
-        x.image != y.image) {
+        x.image != y.image || x.image_description != y.image_description) {
       return false;
     }
   }

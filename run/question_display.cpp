@@ -54,7 +54,10 @@ void BOLK_Prazno::ShowQuestion() {
   ShowQuestionImage(static_cast<std::int16_t>(q));
 }
 
-void BOLK_Prazno::ShowQuestionImage(std::int16_t q) { controls_.Picture2.image = Danni().Picture1(q + 1); }
+void BOLK_Prazno::ShowQuestionImage(std::int16_t q) {
+  controls_.Picture2.image = Danni().Picture1(q + 1);
+  controls_.Picture2.description = Danni().PictureDescription(q + 1);
+}
 
 void BOLK_Prazno::SelectStateRows() {
   for (int list = kMarkedSlot; list <= kKeySlot; ++list) {

@@ -15,6 +15,7 @@ void BOLK_Prazno::Form_Load() {
     const int n0 = bank.List1(0).RowCount();
     const int c = bank.List1(1).RowCount();
     bank.Picture1(n0 + 1) = bank.Picture1(1);
+    bank.PictureDescription(n0 + 1) = bank.PictureDescription(1);
     bank.List1(0).Append(bank.List1(0).Row(0));
     StringList& copy = bank.List1(n0 + 1);
     copy.Clear();

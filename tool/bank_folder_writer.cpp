@@ -56,6 +56,9 @@ std::string BankJson(const BankDocument& bank) {
     }
     if (!question.image.empty()) {
       json += ",\n      \"image\": " + Quoted(PictureName(static_cast<int>(k) + 1));
+      if (!question.image_description.empty()) {
+        json += ",\n      \"image_description\": " + Quoted(question.image_description);
+      }
     }
     json += k + 1 < bank.questions.size() ? "\n    },\n" : "\n    }\n";
   }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "bank/bank_source.h"
+#include "bank/compiler/bank_reader.h"
 #include "tool/gift_parts.h"
 #include "tool/html_pictures.h"
 #include "tool/text_lines.h"
@@ -145,9 +146,9 @@ class QuestionReader {
 
   std::vector<std::string> Lines(Part part, std::string_view where) {
     if (ReadsMarkup(part.format)) {
-      for (const std::string& source : TakePictures(part.text)) {
+      for (const HtmlPicture& picture : TakePictures(part.text)) {
         Warn("the picture in " + std::string(where) + " is left out; only the question's own text has a picture (" +
-             Shortened(source) + ")");
+             Shortened(picture.source) + ")");
       }
     }
     return Reduce(part);
@@ -188,9 +189,11 @@ class QuestionReader {
 
   std::string OneLine(const Part& part, std::string_view where) { return text::JoinOnOneLine(Lines(part, where)); }
 
-  // The picture of the question is the first JPEG written into its text.
+  // The picture of the question is the first JPEG written into its text; its
+  // alt text says in words what it shows.
   void TakeFigure(std::string& markup) {
-    for (const std::string& source : TakePictures(markup)) {
+    for (const HtmlPicture& picture : TakePictures(markup)) {
+      const std::string& source = picture.source;
       if (!entry_.image.empty()) {
         Warn("a second picture is left out; a question has one picture");
         continue;
@@ -198,6 +201,7 @@ class QuestionReader {
       if (auto jpeg = JpegData(source)) {
         if (!jpeg->empty()) {
           entry_.image = std::move(*jpeg);
+          TakeDescription(picture.alt);
           continue;
         }
       }
@@ -206,6 +210,20 @@ class QuestionReader {
            (data ? "only JPEG pictures written into the text as data:image/jpeg;base64 are taken"
                  : "a picture must be written into the text as data:image/jpeg;base64, not named as a file"));
     }
+  }
+
+  // The alt attribute is HTML: its entities are read as a browser reads them.
+  void TakeDescription(const std::string& alt) {
+    std::string description = text::JoinOnOneLine(text::SplitLines(markup_.html(alt)));
+    description = std::string(Trim(description));
+    if (description.empty()) {
+      return;
+    }
+    if (const auto problem = ImageDescriptionProblem(description)) {
+      Warn("the picture's alt text is left out: it " + *problem);
+      return;
+    }
+    entry_.image_description = std::move(description);
   }
 
   bool ReadQuestionText(std::string before, std::string after) {

@@ -54,6 +54,30 @@ std::string Html(std::string_view text) {
   return keep_blanks ? "<span style=\"white-space:pre-wrap\">" + html + "</span>" : html;
 }
 
+// A text as the value of an HTML attribute in double quotes.
+std::string Attribute(std::string_view text) {
+  std::string value;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        value += "&amp;";
+        break;
+      case '"':
+        value += "&quot;";
+        break;
+      case '<':
+        value += "&lt;";
+        break;
+      case '>':
+        value += "&gt;";
+        break;
+      default:
+        value += c;
+    }
+  }
+  return value;
+}
+
 // A phrase "before___ after" whose gap the import writes back the same way
 // from "before{answers} after".
 struct Gap {
@@ -109,7 +133,11 @@ class QuestionWriter {
     if (question_.image.empty()) {
       return "";
     }
-    return Escaped("<br><img src=\"data:image/jpeg;base64," + EncodeBase64(question_.image) + "\">");
+    std::string tag = "<br><img src=\"data:image/jpeg;base64," + EncodeBase64(question_.image) + "\"";
+    if (!question_.image_description.empty()) {
+      tag += " alt=\"" + Attribute(question_.image_description) + "\"";
+    }
+    return Escaped(tag + ">");
   }
 
   [[nodiscard]] std::string Answers() const {

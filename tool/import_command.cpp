@@ -62,6 +62,7 @@ void DropUnusablePictures(const std::string& file, ImportedQuestions& imported) 
       imported.warnings.push_back(file + ":" + std::to_string(question.line) +
                                   ": the question's picture is left out: " + *problem);
       image.clear();
+      question.entry.image_description.clear();  // it described the picture left out
     }
   }
 }

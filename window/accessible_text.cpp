@@ -49,6 +49,14 @@ std::string_view StripMeaning(const Controls& c) {
   return "без отговор";
 }
 
+// The author's words for the figure; without them only that there is one.
+std::string_view FigureMeaning(const PictureBox& figure) {
+  if (figure.image.empty()) {
+    return "няма чертеж";
+  }
+  return figure.description.empty() ? std::string_view("има чертеж") : std::string_view(figure.description);
+}
+
 }  // namespace
 
 ControlsSpeech Speak(const Controls& c) {
@@ -75,7 +83,12 @@ ControlsSpeech Speak(const Controls& c) {
     speech.Text2[s + 1].description = speech.Option1[s].description;
   }
   speech.Picture1 = {"Въведен отговор", StripMeaning(c)};
-  speech.Picture2 = {"Чертеж към въпроса", c.Picture2.image.empty() ? "няма чертеж" : "има чертеж"};
+  speech.Picture2 = {"Чертеж към въпроса", FigureMeaning(c.Picture2)};
+  // The question box is where a pupil reads the question; the figure's words
+  // are heard there too, without a Tab to the figure.
+  if (!c.Picture2.image.empty()) {
+    speech.Text2[0].description = c.Picture2.description;
+  }
   return speech;
 }
 

@@ -85,6 +85,7 @@ struct PictureBox {
   Bounds bounds;
   Rgb colour;  // Picture2 keeps the system's default background
   Image image;
+  std::string description;  // the picture in words, for a screen reader
 };
 
 struct MenuItem {

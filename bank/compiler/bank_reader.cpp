@@ -10,6 +10,7 @@
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
 #include "bank/compiler/json_syntax.h"
+#include "bank/cp1251.h"
 #include "bank/utf8.h"
 
 namespace marvolin {
@@ -19,7 +20,8 @@ using Json = nlohmann::json;
 
 constexpr int kGuessingRow = 2;
 constexpr std::array<std::string_view, 2> kBankKeys{"settings", "questions"};
-constexpr std::array<std::string_view, 5> kQuestionKeys{"text", "options", "correct", "explanation", "image"};
+constexpr std::array<std::string_view, 6> kQuestionKeys{"text",        "options", "correct",
+                                                        "explanation", "image",   "image_description"};
 
 std::string Ordinal(std::size_t n) {
   static constexpr std::array<std::string_view, 7> kWords{"0th", "1st", "2nd", "3rd", "4th", "5th", "6th"};
@@ -253,6 +255,33 @@ class Reader {
     ReadCorrect(k, Find(question, "correct"), options_read, entry);
     ReadExplanation(k, Find(question, "explanation"), entry);
     ReadImage(k, Find(question, "image"), entry);
+    ReadImageDescription(k, Find(question, "image_description"), Find(question, "image"), entry);
+  }
+
+  void ReadImageDescription(int k, const Json* description, const Json* image, QuestionEntry& entry) {
+    if (description == nullptr) {
+      return;
+    }
+    if (!description->is_string()) {
+      QuestionFault(k, "\"image_description\" must be a text in double quotes");
+      return;
+    }
+    const auto& text = description->get_ref<const std::string&>();
+    if (text.empty()) {
+      return;
+    }
+    if (const auto problem = ImageDescriptionProblem(text)) {
+      QuestionFault(k, "\"image_description\" " + *problem);
+      return;
+    }
+    // An "image" that is not a text has a fault of its own already.
+    const bool no_image = image == nullptr || (image->is_string() && image->get_ref<const std::string&>().empty());
+    if (no_image) {
+      QuestionFault(k, R"("image_description" is given, but the question has no "image"; the description says in )"
+                       "words what its picture shows");
+      return;
+    }
+    entry.image_description = text;
   }
 
   void ReadQuestionText(int k, const Json* text, QuestionEntry& entry) {
@@ -431,6 +460,24 @@ class Reader {
 };
 
 }  // namespace
+
+std::optional<std::string> ImageDescriptionProblem(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) {
+    return "contains a NUL character (\\u0000), which no text may hold";
+  }
+  if (text.find_first_of("\n\r") != std::string_view::npos) {
+    return "holds a line break (\\n or \\r); a description stays on one line";
+  }
+  if (const std::string outside = NotInCp1251(text); !outside.empty()) {
+    return "holds characters that the Windows-1251 code page has no place for (" + outside +
+           "); write them in words or with the letters and signs of a Bulgarian keyboard";
+  }
+  if (const std::size_t length = utf8::CharCount(text); length > kMaxImageDescriptionChars) {
+    return "is " + std::to_string(length) + " characters long; a description may be at most " +
+           std::to_string(kMaxImageDescriptionChars);
+  }
+  return std::nullopt;
+}
 
 ReadResult ReadBank(std::string_view bank_file, std::string_view text, const PictureFiles& pictures,
                     const PictureDecoder& decode) {

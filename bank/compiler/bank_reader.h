@@ -20,6 +20,14 @@ inline constexpr const char* kBankFileName = "bank.json";
 inline constexpr std::size_t kMaxPictureBytes = std::size_t{128} * 1024;
 inline constexpr int kMaxPictureSide = 2000;
 
+// A screen reader says the whole description each time the figure is reached;
+// longer than this, it is a text to read rather than a picture in words.
+inline constexpr std::size_t kMaxImageDescriptionChars = 500;
+
+// Why a text cannot serve as a picture's description (starting with a verb:
+// "holds a line break ..."), or nothing when it can.
+std::optional<std::string> ImageDescriptionProblem(std::string_view text);
+
 struct ReadResult {
   BankDocument document;
   // One message per fault, each naming the file, the question where there is

@@ -111,6 +111,11 @@ std::string WriteSource(const BankLayout& layout) {
     out << "            " << View(row) << ",\n";
   }
   out << "        }},\n"
+         "        {{\n";
+  for (const std::string& text : layout.picture_description) {
+    out << "            " << View(text) << ",\n";
+  }
+  out << "        }},\n"
          "  };\n"
          "  return kBank;\n"
          "}\n";

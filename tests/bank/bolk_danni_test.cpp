@@ -18,7 +18,7 @@ BankDocument SmallBank(const std::string& guessing_row) {
   document.settings = {"Настройки - последната цифра", "ЧЕО - фраза от 2 части - 0", guessing_row,
                        "Заглавие на теста - 9",        "Дава описание - 7",          "Дава обяснения - "};
   for (int k = 1; k <= 3; ++k) {
-    document.questions.push_back({"Въпрос " + std::to_string(k), {"а;", "б;  ", "в;"}, 2, {"ред"}, {}});
+    document.questions.push_back({"Въпрос " + std::to_string(k), {"а;", "б;  ", "в;"}, 2, {"ред"}, {}, {}});
   }
   return document;
 }

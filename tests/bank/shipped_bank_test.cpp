@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
 #include "bank/compiler/bank_reader.h"
+#include "bank/cp1251.h"
 #include "bank/utf8.h"
 #include "tool/bank_checks.h"
 
@@ -30,44 +32,6 @@ class ShippedBank : public ::testing::Test {
  protected:
   const BOLK_Danni bank{BuiltInBank()};
 };
-
-// Unicode code points of the Windows-1251 bytes 0x80 .. 0xBF (0 where the code
-// page leaves a byte undefined); 0xC0 .. 0xFF are U+0410 .. U+044F in order.
-constexpr std::array<char32_t, 64> kCp1251High{
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
-    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0,      0x2122,
-    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
-    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
-    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457};
-
-bool InCp1251(char32_t c) {
-  if (c >= 0x20 && c < 0x7F) {
-    return true;
-  }
-  if (c >= 0x0410 && c <= 0x044F) {
-    return true;
-  }
-  return c != 0 && std::find(kCp1251High.begin(), kCp1251High.end(), c) != kCp1251High.end();
-}
-
-// The characters of a text that the Windows-1251 code page cannot hold; the
-// window shows the bank's texts through that code page.
-std::string NotInCp1251(std::string_view text) {
-  std::string bad;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = utf8::CharLength(text, at);
-    const auto lead = static_cast<unsigned char>(text[at]);
-    char32_t c = length == 1 ? lead : lead & (0xFFu >> (length + 1));
-    for (std::size_t i = 1; i < length; ++i) {
-      c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
-    }
-    if (!InCp1251(c)) {
-      bad += text.substr(at, length);
-    }
-    at += length;
-  }
-  return bad;
-}
 
 TEST_F(ShippedBank, SettingsRowsAreTheShippedTexts) {
   const std::vector<std::string> expected{
@@ -128,13 +92,17 @@ TEST_P(ShippedQuestion, TextsAreValidAndFitTheWindowsCodePage) {
   }
 }
 
-TEST_P(ShippedQuestion, FigureIsASmallJpegExceptForQuestionFour) {
+TEST_P(ShippedQuestion, FigureIsASmallDescribedJpegExceptForQuestionFour) {
   const int k = GetParam();
   const Image image = bank.Picture1(k);
+  const std::string& description = bank.PictureDescription(k);
   if (k == kQuestionWithoutFigure) {
     EXPECT_TRUE(image.empty());
+    EXPECT_EQ(description, "");
     return;
   }
+  EXPECT_EQ(ImageDescriptionProblem(description), std::nullopt) << description;
+  EXPECT_GE(utf8::CharCount(description), 100U) << "a figure in a few words: " << description;
   ASSERT_GE(image.size(), 2000U);
   EXPECT_LE(image.size(), 4600U);
   EXPECT_EQ(image[0], 0xFF);
@@ -182,6 +150,17 @@ TEST_F(ShippedBank, QuestionTwentyIsTheExampleEntry) {
   EXPECT_EQ(explanation.Row(6), "Следователно точка L дели страната BC в отношение 0.5 : 1 или 1 : 2");
 }
 
+// The text leaves the 30° angle to the figure ("От чертежа ъгъл ABC = 30°"),
+// so its words must give it, with the right angle and where L lies.
+TEST_F(ShippedBank, QuestionTwentysFigureCanBeSolvedFromItsWords) {
+  const std::string& words = bank.PictureDescription(20);
+  for (const char* given :
+       {"прав ъгъл при върха C", "Ъгълът ABC при върха B е 30°", "Ъглополовящата AL", "пресича катета BC в точка L"}) {
+    EXPECT_NE(words.find(given), std::string::npos) << "missing \"" << given << "\" in: " << words;
+  }
+  EXPECT_EQ(words.find("1 : 2"), std::string::npos) << "the answer is given away: " << words;
+}
+
 TEST_F(ShippedBank, FreeSlotsCarryTheirPlaceholders) {
   for (int k = kFirstFreeSlot; k < kList1Slots; ++k) {
     const std::vector<std::string> row{"List1(" + std::to_string(k) + ") - въпрос от теста"};
@@ -210,6 +189,7 @@ TEST_F(ShippedBank, EqualsTheSourceFolderReadAndLaidOut) {
     const Image image = bank.Picture1(k);
     EXPECT_TRUE(std::equal(image.begin(), image.end(), layout.picture1[slot].begin(), layout.picture1[slot].end()))
         << "Picture1(" << k << ")";
+    EXPECT_EQ(bank.PictureDescription(k), layout.picture_description[slot]) << "description of Picture1(" << k << ")";
   }
   EXPECT_EQ(bank.List2().Rows(), std::vector<std::string>(layout.settings.begin(), layout.settings.end()));
 }

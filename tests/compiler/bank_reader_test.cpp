@@ -29,11 +29,13 @@ Json Question(const std::string& text, std::vector<std::string> options, int cor
   return Json{{"text", text}, {"options", options}, {"correct", correct}, {"explanation", explanation}};
 }
 
-// Three questions, the guessing check off; question 2 has a figure and two
-// options that differ only in trailing blanks, which is allowed.
+// Three questions, the guessing check off; question 2 has a figure with its
+// description and two options that differ only in trailing blanks, which is
+// allowed.
 Json ValidBank() {
   Json second = Question("Хипотенузата е:", {"2см.;    ", "2см.;", "3см.;", "4см.;"}, 1, {});
   second["image"] = "images/q2.jpg";
+  second["image_description"] = "Триъгълник ABC с прав ъгъл при върха C, „AB = ?“ до хипотенузата.";
   return Json{
       {"settings",
        {"Настройки - последната цифра", "ЧЕО - фраза от 2 части - 0", "Проверка за Тото - 0", "Проба",
@@ -168,6 +170,18 @@ const PassingCase kPassing[] = {
     {"TwentyNineQuestions", Sized(29, 0)},
     {"TwentyEightQuestionsAndTheGuessingCopy", Sized(28, 1)},
     {"GuessingDigitTwoAddsNoCopy", Sized(29, 2)},
+    // Characters are counted, not bytes: 500 Cyrillic letters are 1000 bytes.
+    {"ImageDescriptionAtTheLimit", Changed([](Json& b) {
+       std::string text;
+       for (std::size_t i = 0; i < kMaxImageDescriptionChars; ++i) {
+         text += "ж";
+       }
+       b["questions"][1]["image_description"] = text;
+     })},
+    {"EmptyImageDescriptionMeansNone", Changed([](Json& b) {
+       b["questions"][0]["image_description"] = "";
+       b["questions"][1]["image_description"] = "";
+     })},
 };
 
 INSTANTIATE_TEST_SUITE_P(Banks, WellFormedBankTest, ::testing::ValuesIn(kPassing),
@@ -516,6 +530,49 @@ const BrokenCase kBroken[] = {
      "bank.json",
      "question 2: ",
      "\"image\" must be a file name"},
+    // The picture's description.
+    {"ImageDescriptionWithoutImage",
+     Changed([](Json& b) { b["questions"][0]["image_description"] = "Триъгълник"; }),
+     {},
+     "bank.json",
+     "question 1: ",
+     R"("image_description" is given, but the question has no "image")"},
+    {"ImageDescriptionWithAnEmptyImage",
+     Changed([](Json& b) { b["questions"][1]["image"] = ""; }),
+     {},
+     "bank.json",
+     "question 2: ",
+     R"(the question has no "image")"},
+    {"ImageDescriptionNotText",
+     Changed([](Json& b) { b["questions"][1]["image_description"] = {"Триъгълник"}; }),
+     {},
+     "bank.json",
+     "question 2: ",
+     R"("image_description" must be a text in double quotes)"},
+    {"ImageDescriptionOverALine",
+     Changed([](Json& b) { b["questions"][1]["image_description"] = "Триъгълник ABC.\nПрав ъгъл при C."; }),
+     {},
+     "bank.json",
+     "question 2: ",
+     R"("image_description" holds a line break (\n or \r); a description stays on one line)"},
+    {"ImageDescriptionOutsideTheCodePage",
+     Changed([](Json& b) { b["questions"][1]["image_description"] = "AB² = AC² + BC², ∠C = 90°"; }),
+     {},
+     "bank.json",
+     "question 2: ",
+     R"("image_description" holds characters that the Windows-1251 code page has no place for (²²²∠))"},
+    {"ImageDescriptionTooLong",
+     Changed([](Json& b) { b["questions"][1]["image_description"] = std::string(kMaxImageDescriptionChars + 1, 'a'); }),
+     {},
+     "bank.json",
+     "question 2: ",
+     R"("image_description" is 501 characters long; a description may be at most 500)"},
+    {"MisspeltImageDescription",
+     Changed([](Json& b) { b["questions"][1]["image_descripton"] = "Триъгълник"; }),
+     {},
+     "bank.json",
+     "question 2: ",
+     R"(unknown key "image_descripton" (did you mean "image_description"?))"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Banks, BrokenBankTest, ::testing::ValuesIn(kBroken),
@@ -545,6 +602,8 @@ TEST(ReadBankTest, KeepsTextsAndPicturesExactly) {
   EXPECT_EQ(second.correct, 1);
   EXPECT_TRUE(second.explanation.empty());
   EXPECT_EQ(second.image, TinyJpeg());
+  EXPECT_EQ(second.image_description, "Триъгълник ABC с прав ъгъл при върха C, „AB = ?“ до хипотенузата.");
+  EXPECT_TRUE(document.questions[0].image_description.empty());
   EXPECT_EQ(document.questions[2].explanation, (std::vector<std::string>{"ред 1", "ред 2"}));
   EXPECT_TRUE(document.questions[0].image.empty());
 }

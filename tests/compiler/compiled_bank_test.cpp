@@ -32,6 +32,8 @@ TEST_F(CompiledBankTest, EveryCollectionSlotMatchesTheLayout) {
   for (std::size_t k = 0; k < layout_.obqsnenie.size(); ++k) {
     EXPECT_EQ(Rows(compiled_.obqsnenie[k]), layout_.obqsnenie[k]) << "Obqsnenie(" << k << ")";
     EXPECT_EQ(Bytes(compiled_.picture1[k]), layout_.picture1[k]) << "Picture1(" << k << ")";
+    EXPECT_EQ(compiled_.picture_description[k], layout_.picture_description[k])
+        << "description of Picture1(" << k << ")";
   }
   for (std::size_t i = 0; i < layout_.settings.size(); ++i) {
     EXPECT_EQ(compiled_.settings[i], layout_.settings[i]) << "settings row " << i;
@@ -48,12 +50,15 @@ TEST_F(CompiledBankTest, HardTextsSurviveByteForByte) {
   EXPECT_EQ(compiled_.settings[3], "Проба - \"кавички\" и \\ наклонена черта");
   EXPECT_EQ(compiled_.obqsnenie[3].size(), 2U);
   EXPECT_EQ(compiled_.obqsnenie[3][1], "");
+  EXPECT_EQ(compiled_.picture_description[2], "Чертеж с „кавички“, \"AB\" — C:\\път?\?= и 2см.;    ");
 }
 
 TEST_F(CompiledBankTest, EmptyCollectionsAreEmptyAndPicturesPresent) {
   EXPECT_TRUE(compiled_.obqsnenie[2].empty());
   EXPECT_TRUE(compiled_.picture1[3].empty());
   EXPECT_TRUE(compiled_.picture1[0].empty());
+  EXPECT_TRUE(compiled_.picture_description[1].empty());
+  EXPECT_TRUE(compiled_.picture_description[3].empty());
   EXPECT_FALSE(compiled_.picture1[1].empty());
   EXPECT_FALSE(compiled_.picture1[2].empty());
 }

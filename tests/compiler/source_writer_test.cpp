@@ -75,7 +75,8 @@ BankLayout HardLayout() {
                                 {kHardTexts[2], kHardTexts[3], kHardTexts[0]},
                                 3,
                                 {kHardTexts[4], kHardTexts[5], kHardTexts[6]},
-                                {0x00, 0xFF, 0x7F, 0x10}});
+                                {0x00, 0xFF, 0x7F, 0x10},
+                                kHardTexts[3]});
   return LayOut(document);
 }
 
@@ -98,6 +99,8 @@ TEST(WriteSourceTest, EveryTextDecodesToItsExactBytesAndLength) {
   }
   // The trailing-blank text is question text, option 3, key row and settings row 3.
   EXPECT_EQ(found[kHardTexts[0]], 4);
+  // The question-mark text is option 2 and the picture's description.
+  EXPECT_EQ(found[kHardTexts[3]], 2);
 }
 
 TEST(WriteSourceTest, RowsKeepTheirOrderWithinACollection) {
@@ -109,8 +112,11 @@ TEST(WriteSourceTest, RowsKeepTheirOrderWithinACollection) {
   }
   const std::vector<std::string> question = {kHardTexts[0], kHardTexts[2], kHardTexts[3], kHardTexts[0]};
   EXPECT_NE(std::search(texts.begin(), texts.end(), question.begin(), question.end()), texts.end());
-  const std::vector<std::string> settings = {kHardTexts[1], "a - 0", "b - 1", kHardTexts[0], "d - 1", "e - 0"};
-  EXPECT_TRUE(std::equal(settings.rbegin(), settings.rend(), texts.rbegin()));
+  // The settings rows, then one picture description for each slot.
+  std::vector<std::string> last = {kHardTexts[1], "a - 0", "b - 1", kHardTexts[0], "d - 1", "e - 0"};
+  last.resize(last.size() + kQuestionSlots);
+  last[last.size() - kQuestionSlots + 1] = kHardTexts[3];
+  EXPECT_TRUE(std::equal(last.rbegin(), last.rend(), texts.rbegin()));
 }
 
 // The picture of a slot: the pieces of its string literal, decoded and joined,
@@ -154,7 +160,7 @@ TEST(WriteSourceTest, ALargePictureComesBackWhole) {
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     bytes[i] = static_cast<unsigned char>((i * 37U) % 256U);
   }
-  document.questions.push_back({"q", {"1", "2"}, 1, {}, bytes});
+  document.questions.push_back({"q", {"1", "2"}, 1, {}, bytes, {}});
   const View picture = Picture(WriteSource(LayOut(document)), 1);
   EXPECT_EQ(picture.bytes, std::string(bytes.begin(), bytes.end()));
   EXPECT_EQ(picture.length, bytes.size());

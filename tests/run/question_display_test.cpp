@@ -94,13 +94,19 @@ TEST(ShowQuestion, ShowingARowAgainChangesNothing) {
   EXPECT_EQ(run.view().Text2[6].text, preview);
 }
 
-TEST(ShowQuestion, AnImagelessQuestionClearsThePicture) {
-  // Row 0 shows question 3 (odd: an image), row 1 question 2 (none).
+TEST(ShowQuestion, AnImagelessQuestionClearsThePictureAndItsDescription) {
+  // Rows 0, 1, 2 show questions 3 (an image), 2 (none) and 1 (an image with
+  // its description).
   TestRun run = ThreeQuestionRun(NumberedBank(3, {.guessing = '0'}));
   EXPECT_FALSE(run.view().Picture2.image.empty());
   EXPECT_EQ(run.view().Picture2.image[3], 3);
-  run.window().Command1_Click(0);
+  EXPECT_EQ(run.view().Picture2.description, "");
+  run.GoTo(2);
+  EXPECT_EQ(run.view().Picture2.image[3], 1);
+  EXPECT_EQ(run.view().Picture2.description, "Чертеж към въпрос 1");
+  run.GoTo(1);
   EXPECT_TRUE(run.view().Picture2.image.empty());
+  EXPECT_EQ(run.view().Picture2.description, "");
 }
 
 TEST(Navigation, StaysWithinTheRunAndRedrawsAtTheEnds) {

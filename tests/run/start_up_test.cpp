@@ -115,6 +115,7 @@ TEST(GuessingCopy, QuestionOneIsRepeatedAsTheLastQuestion) {
   EXPECT_EQ(bank.List1(21), bank.List1(1));
   EXPECT_EQ(bank.Picture1(21).data(), bank.Picture1(1).data());
   EXPECT_EQ(bank.Picture1(21).size(), bank.Picture1(1).size());
+  EXPECT_EQ(bank.PictureDescription(21), "Чертеж към въпрос 1");
   // The copy explains itself instead of showing the free slot's placeholder.
   EXPECT_EQ(bank.Obqsnenie(21), bank.Obqsnenie(1));
   EXPECT_EQ(bank.Obqsnenie(22).Rows(), std::vector<std::string>{"Обяснение 22"});

@@ -53,6 +53,13 @@ class Bank:
                 return index
         raise Heard(f"text box 'Въпрос': heard {text!r}, which is no question of the bank")
 
+    def figure(self, index):
+        """What the figure box says: the author's words, or only whether there is a figure."""
+        question = self.questions[index]
+        if not question.get("image"):
+            return "няма чертеж"
+        return question.get("image_description") or "има чертеж"
+
     def key(self, index):
         question = self.questions[index]
         return question["options"][question["correct"] - 1]
@@ -235,7 +242,7 @@ def answering_page(bank, question=None, chosen=None):
         strip = "без отговор" if chosen is None else "отговорено"
         if page.strip != strip:
             return f"strip 'Въведен отговор': expected the description {strip!r}"
-        figure = "има чертеж" if "image" in bank.questions[page.question] else "няма чертеж"
+        figure = bank.figure(page.question)
         if page.figure != figure:
             return f"image 'Чертеж към въпроса': expected the description {figure!r}"
         return None

@@ -29,6 +29,9 @@ QuestionEntry NumberedQuestion(int k, int options, int correct) {
   if (k % 2 == 1) {
     entry.image = {0xFF, 0xD8, 0xFF, static_cast<unsigned char>(k), 0xFF, 0xD9};
   }
+  if (k % 4 == 1) {
+    entry.image_description = "Чертеж към въпрос " + std::to_string(k);
+  }
   return entry;
 }
 

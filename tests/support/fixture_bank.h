@@ -24,7 +24,8 @@ std::vector<std::string> Settings(Switches switches, const std::string& title = 
 QuestionEntry NumberedQuestion(int k, int options = 4, int correct = 1);
 
 // A bank of `count` numbered questions, each with two explanation lines and,
-// for odd k, a small stand-in image.
+// for odd k, a small stand-in image; the images of k = 1, 5, 9 .. have a
+// description "Чертеж към въпрос k", those of k = 3, 7 .. none.
 BankDocument NumberedBank(int count, Switches switches = {}, int options = 4);
 
 // Owns a laid-out bank and the views the program reads it through.

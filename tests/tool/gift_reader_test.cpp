@@ -242,6 +242,46 @@ TEST(GiftPictures, TheFirstJpegInTheQuestionTextIsItsFigure) {
   EXPECT_EQ(read.questions[0].entry.image, (std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0x01}));
 }
 
+// The alt text of the question's picture becomes the picture's description,
+// read as a browser reads the attribute; what the build would refuse is left
+// out with a warning.
+TEST(GiftPictures, TheAltTextOfTheFigureIsItsDescription) {
+  struct Case {
+    const char* name;
+    std::string tag;
+    std::string description;
+    std::string warning;  // found in the one warning, or no warning when empty
+  };
+  const std::string jpeg = "data:image/jpeg;base64,/9j/AQ==";
+  const std::vector<Case> cases = {
+      {"plain", "<img src=\"" + jpeg + "\" alt=\"Триъгълник ABC с прав ъгъл при C\">",
+       "Триъгълник ABC с прав ъгъл при C", ""},
+      {"entities", "<img alt=\"ъгъл &quot;C&quot; &amp; 90&deg; &lt;B\" src=\"" + jpeg + "\">", "ъгъл \"C\" & 90° <B",
+       ""},
+      {"single_quotes_around_a_bracket", "<img src=\"" + jpeg + "\" alt='AC > BC'>", "AC > BC", ""},
+      {"unquoted_in_capitals", "<IMG ALT=Чертеж SRC=" + jpeg + ">", "Чертеж", ""},
+      {"blanks_and_lines_as_a_browser_shows_them", "<img src=\"" + jpeg + "\" alt=\"  два\n   реда  \">", "два реда",
+       ""},
+      {"another_attribute_that_ends_in_alt", "<img data-alt=\"не\" src=\"" + jpeg + "\">", "", ""},
+      {"the_picture_left_out_takes_its_words_along", "<img src=\"data:image/png;base64,iVBORw==\" alt=\"Чертеж\">", "",
+       "only JPEG"},
+      {"outside_the_code_page", "<img src=\"" + jpeg + "\" alt=\"AB² = AC² + BC²\">", "",
+       "the picture's alt text is left out: it holds characters that the Windows-1251 code page has no place for"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImportedQuestions read =
+        ReadGift("t.gift", "[html]Въпрос " + c.tag + "{=e ~f}", {HtmlToPlainText, MarkdownToPlainText});
+    ASSERT_EQ(read.questions.size(), 1U);
+    EXPECT_EQ(read.questions[0].entry.text, "Въпрос");
+    EXPECT_EQ(read.questions[0].entry.image_description, c.description);
+    ASSERT_EQ(read.warnings.size(), c.warning.empty() ? 0U : 1U) << testing::PrintToString(read.warnings);
+    if (!c.warning.empty()) {
+      EXPECT_NE(read.warnings[0].find(c.warning), std::string::npos) << read.warnings[0];
+    }
+  }
+}
+
 TEST(GiftFile, NotUtf8IsRefusedWithItsLine) {
   const ImportedQuestions read =
       ReadGift("t.gift", "Q{=a ~b}\n\nВъпрос \xE2\x28{=a ~b}", {HtmlToPlainText, MarkdownToPlainText});

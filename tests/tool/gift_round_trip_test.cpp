@@ -33,6 +33,7 @@ void ExpectSameQuestions(const BankDocument& bank) {
     EXPECT_EQ(got.correct, want.correct);
     EXPECT_EQ(got.explanation, want.explanation);
     EXPECT_EQ(got.image, want.image);
+    EXPECT_EQ(got.image_description, want.image_description);
   }
 }
 
@@ -52,13 +53,15 @@ TEST(GiftRoundTrip, ShippedBank) {
 TEST(GiftRoundTrip, ExampleBank) { ExpectSameQuestions(Folder("bank/example")); }
 
 QuestionEntry Q(std::string text, std::vector<std::string> options, int correct,
-                std::vector<std::string> explanation = {}, std::vector<unsigned char> image = {}) {
+                std::vector<std::string> explanation = {}, std::vector<unsigned char> image = {},
+                std::string image_description = {}) {
   QuestionEntry entry;
   entry.text = std::move(text);
   entry.options = std::move(options);
   entry.correct = correct;
   entry.explanation = std::move(explanation);
   entry.image = std::move(image);
+  entry.image_description = std::move(image_description);
   return entry;
 }
 
@@ -77,6 +80,8 @@ TEST(GiftRoundTrip, TextsWithSpecialCharactersAndBlanks) {
       Q("  водещ блясък", {"a", "b"}, 1, {"първи", "", "трети", "с блясък накрая ", "  с водещи"}),
       Q("неразделим\u00A0блясък", {"а\u00A0", "б"}, 1, {"// не е коментар", "[plain] не е формат"}),
       Q("Фигура", {"a", "b"}, 2, {"x"}, {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x3D, 0x3D}),
+      Q("Описана фигура", {"a", "b"}, 1, {}, {0xFF, 0xD8, 0xFF, 0xD9},
+        R"(Ъгъл "C" = 90° & AB > BC < AC; ~ # { } : \ 'кавички' „и“ &amp; <br>)"),
   }));
 }
 
@@ -89,7 +94,7 @@ TEST(GiftRoundTrip, PhraseBankKeepsItsGaps) {
           Q("___ е столица.", {"София", "Пловдив", "Варна"}, 1, {}),
           Q("Лятото ще прекараме  ___ Франция.", {"във", "в"}, 1, {}),
           Q("Той ___  бърза.", {"не", "ни"}, 1, {}),
-          Q("Фигура ___ тук.", {"а", "б"}, 2, {}, {0xFF, 0xD8, 0xFF, 0xD9}),
+          Q("Фигура ___ тук.", {"а", "б"}, 2, {}, {0xFF, 0xD8, 0xFF, 0xD9}, "Чертеж след празното място"),
       },
       "ЧЕО - фраза от 2 части - 1");
   ExpectSameQuestions(bank);

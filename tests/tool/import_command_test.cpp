@@ -164,18 +164,26 @@ TEST(Import, ReplacesAnEarlierBankAndKeepsOtherFiles) {
   EXPECT_EQ(Contents(temp.path() / "bank/notes.txt"), "my notes");
 }
 
+// A picture left out takes its alt text along: the build refuses a
+// description without a picture.
 TEST(Import, PicturesGoToTheImagesFolderAndUnusableOnesAreLeftOut) {
   TempFolder temp;
   const std::string jpeg = Contents(fs::path(MARVOLIN_SOURCE_DIR) / "bank/shipped/images/q01.jpg");
   const std::vector<unsigned char> bytes(jpeg.begin(), jpeg.end());
-  std::string gift = "[html]С фигура <img src\\=\"data\\:image/jpeg;base64," + EncodeBase64(bytes) + "\">{=a ~b}\n\n";
-  gift += "::Счупена::[html]Без фигура <img src\\=\"data\\:image/jpeg;base64,/9j/AA\\=\\=\">{=a ~b}\n\n";
+  std::string gift = "[html]С фигура <img alt\\=\"Триъгълник ABC\" src\\=\"data\\:image/jpeg;base64," +
+                     EncodeBase64(bytes) + "\">{=a ~b}\n\n";
+  gift +=
+      "::Счупена::[html]Без фигура <img src\\=\"data\\:image/jpeg;base64,/9j/AA\\=\\=\" alt\\=\"Повредена фигура\">{=a "
+      "~b}\n\n";
   gift += Questions(1);
   const Outcome run = Import(temp, gift);
   ASSERT_EQ(run.rc, 0) << run.err;
   EXPECT_EQ(Contents(temp.path() / "bank/images/q01.jpg"), jpeg);
   EXPECT_FALSE(fs::exists(temp.path() / "bank/images/q02.jpg"));
   EXPECT_NE(run.err.find("questions.gift:3: the question's picture is left out"), std::string::npos) << run.err;
+  const std::string json = Contents(temp.path() / "bank/bank.json");
+  EXPECT_NE(json.find(R"("image_description": "Триъгълник ABC")"), std::string::npos) << json;
+  EXPECT_EQ(json.find("Повредена фигура"), std::string::npos) << json;
 }
 
 // A fault that only the build's check finds: the messages name the folder,

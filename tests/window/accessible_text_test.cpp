@@ -13,7 +13,8 @@
 namespace marvolin::testing {
 namespace {
 
-// Three questions shown in the order 3, 2, 1; question 3 and 1 have a figure.
+// Three questions shown in the order 3, 2, 1; question 3 has a figure, 2 none,
+// 1 a figure with its description.
 TestRun ThreeQuestionRun(Switches switches) { return TestRun(NumberedBank(3, switches), {0.0F, 0.013F}); }
 
 constexpr UserEvent kEvaluate{UserAction::kCommand2, 0};
@@ -88,9 +89,38 @@ TEST(AccessibleText, WhileAnsweringTheStripSaysWhetherTheRowIsAnswered) {
   run.GoTo(1);
   speech = Speak(run.view());
   EXPECT_EQ(speech.Picture1.description, "без отговор");
-  EXPECT_EQ(speech.Picture2.description, "няма чертеж");
   run.GoTo(0);
   EXPECT_EQ(Speak(run.view()).Picture1.description, "отговорено");
+}
+
+// The figure box says what the author wrote about the figure; the question
+// box, where the pupil reads the question, says it too.
+TEST(AccessibleText, TheFigureIsSaidInTheAuthorsWords) {
+  struct Page {
+    int row;
+    const char* figure;
+    const char* question;
+  };
+  TestRun run = ThreeQuestionRun({.guessing = '0', .paging = '1'});
+  const std::vector<Page> pages = {
+      {0, "има чертеж", ""},
+      {1, "няма чертеж", ""},
+      {2, "Чертеж към въпрос 1", "Чертеж към въпрос 1"},
+  };
+  for (const Page& page : pages) {
+    run.GoTo(page.row);
+    const ControlsSpeech speech = Speak(run.view());
+    EXPECT_EQ(speech.Picture2.description, page.figure) << "row " << page.row;
+    EXPECT_EQ(speech.Text2[0].description, page.question) << "row " << page.row;
+  }
+  // The review shows the same figures, and says the same of them.
+  ASSERT_TRUE(Deliver(run.window(), kEvaluate));
+  ASSERT_TRUE(Deliver(run.window(), kReviewForward));
+  ASSERT_TRUE(Deliver(run.window(), kReviewForward));
+  EXPECT_EQ(Speak(run.view()).Picture2.description, "Чертеж към въпрос 1");
+  ASSERT_TRUE(Deliver(run.window(), UserEvent{UserAction::kCommand2, 2}));
+  EXPECT_EQ(Speak(run.view()).Picture2.description, "няма чертеж");
+  EXPECT_EQ(Speak(run.view()).Text2[0].description, "");
 }
 
 struct ReviewCase {
