@@ -27,7 +27,8 @@ mkdir -p build
 (
   # Two Windows builds at once share one host build, one at a time.
   flock 9
-  cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVOLIN_BUILD_TESTS=OFF \
+  # The configuration CI builds with warnings as errors, so that nothing is printed here.
+  cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOLIN_BUILD_TESTS=OFF \
     -DMARVOLIN_BUILD_WINDOW=OFF >/dev/null
   cmake --build "$host" --target marvolin_bankc marvolin_bank_tool_cli >&2
 ) 9>build/host-tools.lock
