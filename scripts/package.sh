@@ -221,6 +221,9 @@ fi
 
 # Configured again after an import: the menu entry takes the bank's title.
 "${configure[@]}" "-DMARVOLIN_BANK_DIR=$bank" >/dev/null
+# The bank is compiled afresh every time: a file put back with an older date
+# (from a copy, an archive) would look unchanged to the build.
+rm -f "$build/bank/marvolin_bank_data.cpp"
 echo "Building marvolin-$name $version ..."
 build_quietly marvolin ||
   fail "the program was not built with the bank in $bank (see the messages above); no package was written"
