@@ -203,6 +203,11 @@ if [ "$kind" != folder ]; then
   import=("$tool" "import-$kind" "$questions" "$bank")
   [ -z "$title" ] || import+=(--title "$title")
   "${import[@]}" || fail "$questions could not be made into a test (see the messages above); no package was written"
+  # The folder above is written afresh by every run: a switch changed there
+  # would not last.
+  echo "To change a switch for good, make a bank folder of your own and package that folder instead:"
+  echo "  $(realpath "$tool") import-$kind $(printf '%q' "$questions") my-bank${title:+ --title $(printf '%q' "$title")}"
+  echo "then change the settings rows in my-bank/bank.json (docs/bank-format.md)."
 fi
 
 if [ -n "$windows" ]; then

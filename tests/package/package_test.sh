@@ -127,6 +127,10 @@ $(tail -n +3 "$scratch/diff-$name")"
   if grep -qE '^[EW]: ' "$scratch/lintian-$name.log"; then
     fault "$name: lintian: $(grep -E '^[EW]: ' "$scratch/lintian-$name.log")"
   fi
+  # Debian's hardening flags are only remarks to lintian, but wanted here.
+  if grep -q ' hardening-no-' "$scratch/lintian-$name.log"; then
+    fault "$name: lintian finds hardening missing: $(grep ' hardening-no-' "$scratch/lintian-$name.log")"
+  fi
 
   local binary="$root/usr/bin/$stem"
   if [ -x "$binary" ]; then
@@ -274,12 +278,19 @@ check_package test.two+b 2.0.1 bg.marvolin.test_dtwo_pb 'Тест "A & B" <7> \ 
   'Name=Тест "A & B" <7> \\ клас' '<name>Тест "A &amp; B" &lt;7&gt; \ клас</name>'
 
 # The version given once is for that run only; SOURCE_DATE_EPOCH, when set,
-# dates the package in place of the questions.
+# dates the package in place of the questions. A title of one word (a file's
+# name, say) still gives a description of more than one.
 SOURCE_DATE_EPOCH=1767225600 package "$scratch/dated" "$scratch/build-dated.log" "$scratch/example.gift" \
-  --name test.two+b --title 'Тест "A & B" <7> \ клас'
-dated="$project_version+20260101.000000"
-[ -f "$scratch/dated/marvolin-test.two+b_${dated}_amd64.deb" ] ||
-  fault "without --version after a run with it, and with SOURCE_DATE_EPOCH, the package is not $dated: $(ls "$scratch/dated")"
+  --name test.two+b --title example
+dated="$scratch/dated/marvolin-test.two+b_$project_version+20260101.000000_amd64.deb"
+if [ -f "$dated" ]; then
+  lintian --pedantic "$dated" >"$scratch/lintian-dated.log" 2>/dev/null || true
+  if grep -qE '^[EW]: ' "$scratch/lintian-dated.log"; then
+    fault "a one-word title: lintian: $(grep -E '^[EW]: ' "$scratch/lintian-dated.log")"
+  fi
+else
+  fault "without --version after a run with it, and with SOURCE_DATE_EPOCH, the package is not $(basename "$dated"): $(ls "$scratch/dated")"
+fi
 
 # Names that differ only in . + - are different packages with different
 # files and ids, each lintian clean.
