@@ -212,6 +212,10 @@ install_into() {
   shift
   dpkg --root="$root" --force-depends --force-script-chrootless -i "$@" >>"$root.log" 2>&1
 }
+# What dpkg said, less the dependencies a scratch database cannot have.
+dpkg_said() {
+  grep -vE 'dependency problems|depends on|is not installed|^$' "$1.log" | tail -n 20
+}
 
 # The teacher's path on a copy of the example bank, its files dated by hand:
 # the version is the program's own and the questions' time.
@@ -250,8 +254,8 @@ else
   dpkg --compare-versions "$version_two" gt "$version_one" || fault "$version_two is not newer than $version_one"
   upgrade_root="$scratch/upgrade"
   scratch_root "$upgrade_root"
-  install_into "$upgrade_root" "$deb_one" || fault "the first package does not install: $(cat "$upgrade_root.log")"
-  install_into "$upgrade_root" "$deb_two" || fault "the newer package does not install over the first: $(cat "$upgrade_root.log")"
+  install_into "$upgrade_root" "$deb_one" || fault "the first package does not install: $(dpkg_said "$upgrade_root")"
+  install_into "$upgrade_root" "$deb_two" || fault "the newer package does not install over the first: $(dpkg_said "$upgrade_root")"
   installed=$(dpkg-query --admindir="$upgrade_root/var/lib/dpkg" -W -f='${Version}' marvolin-test-one 2>&1 || true)
   [ "$installed" = "$version_two" ] || fault "after the upgrade dpkg has marvolin-test-one $installed, not $version_two"
   dpkg-deb -x "$deb_two" "$scratch/unpacked-two"
@@ -314,7 +318,7 @@ side_root="$scratch/side-by-side"
 scratch_root "$side_root"
 install_into "$side_root" "$deb_one" "$scratch/marvolin-test.two+b_2.0.1_amd64.deb" \
   "$scratch"/marvolin-algebra?7_"${version_two}"_amd64.deb ||
-  fault "the tests do not install side by side: $(cat "$side_root.log")"
+  fault "the tests do not install side by side: $(dpkg_said "$side_root")"
 installed=$(dpkg-query --admindir="$side_root/var/lib/dpkg" -W -f='${Package}\n' 2>/dev/null | sort | tr '\n' ' ')
 [ "$installed" = "marvolin-algebra+7 marvolin-algebra-7 marvolin-algebra.7 marvolin-test-one marvolin-test.two+b " ] ||
   fault "side by side, dpkg has installed: $installed"
