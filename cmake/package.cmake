@@ -10,7 +10,7 @@ function(marvolin_package_program target)
   get_target_property(version ${target} MARVOLIN_VERSION)
   get_target_property(question_count ${target} MARVOLIN_QUESTION_COUNT)
   marvolin_test_synopsis(synopsis "${title}")
-  marvolin_test_description(description "${title}" "${question_count}")
+  marvolin_test_description(description "${package}" "${title}" "${question_count}")
 
   set(CPACK_VERBATIM_VARIABLES ON)  # titles may hold quotes and backslashes
   set(CPACK_GENERATOR DEB)

@@ -22,15 +22,17 @@ function(marvolin_test_synopsis out title)
 endfunction()
 
 # The long description of a test: paragraphs of lines of at most 79
-# characters, an empty line between two paragraphs.
-function(marvolin_test_description out title question_count)
+# characters, an empty line between two paragraphs. Its first line starts
+# with the program's name: lintian compares it with the synopsis by their
+# Latin letters and digits alone, which a Cyrillic title and line lack.
+function(marvolin_test_description out stem title question_count)
   set(count "")
   if(NOT question_count STREQUAL "")
     set(count " ${question_count} въпроса,")
   endif()
   set(text "")
   foreach(paragraph IN ITEMS
-      "Тестът „${title}“:${count} с избор само на един отговор на всеки въпрос."
+      "Програмата ${stem} дава теста „${title}“:${count} с избор само на един отговор на всеки въпрос."
       "При всяко стартиране редът на въпросите и на отговорите им се сменя. Ученикът отбелязва по един отговор на всеки въпрос и може да го промени; след оценяването програмата показва резултата, избраните и верните отговори. Тя не чете и не пише файлове."
       "Тестът се стартира от менюто на работния плот, в раздел „Образование“.")
     marvolin_wrap(lines "${paragraph}" 79)

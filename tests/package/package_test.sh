@@ -282,19 +282,23 @@ check_package test.two+b 2.0.1 bg.marvolin.test_dtwo_pb 'Тест "A & B" <7> \ 
   'Name=Тест "A & B" <7> \\ клас' '<name>Тест "A &amp; B" &lt;7&gt; \ клас</name>'
 
 # The version given once is for that run only; SOURCE_DATE_EPOCH, when set,
-# dates the package in place of the questions. A title of one word (a file's
-# name, say) still gives a description of more than one.
-SOURCE_DATE_EPOCH=1767225600 package "$scratch/dated" "$scratch/build-dated.log" "$scratch/example.gift" \
-  --name test.two+b --title example
-dated="$scratch/dated/marvolin-test.two+b_$project_version+20260101.000000_amd64.deb"
-if [ -f "$dated" ]; then
-  lintian --pedantic "$dated" >"$scratch/lintian-dated.log" 2>/dev/null || true
-  if grep -qE '^[EW]: ' "$scratch/lintian-dated.log"; then
-    fault "a one-word title: lintian: $(grep -E '^[EW]: ' "$scratch/lintian-dated.log")"
+# dates the package in place of the questions. Titles that lintian's
+# description checks trip over: one word (a file's name, say), and a long one
+# in Cyrillic alone, which it would read as the same text as any other.
+dated="marvolin-test.two+b_$project_version+20260101.000000_amd64.deb"
+titles=(example "Правопис и граматика на българския език за седми клас, с упражнения по пунктуация - втори срок")
+for index in "${!titles[@]}"; do
+  SOURCE_DATE_EPOCH=1767225600 package "$scratch/dated-$index" "$scratch/build-dated-$index.log" "$scratch/example.gift" \
+    --name test.two+b --title "${titles[index]}"
+  if [ -f "$scratch/dated-$index/$dated" ]; then
+    lintian --pedantic "$scratch/dated-$index/$dated" >"$scratch/lintian-dated-$index.log" 2>/dev/null || true
+    if grep -qE '^[EW]: ' "$scratch/lintian-dated-$index.log"; then
+      fault "title \"${titles[index]}\": lintian: $(grep -E '^[EW]: ' "$scratch/lintian-dated-$index.log")"
+    fi
+  else
+    fault "without --version after a run with it, and with SOURCE_DATE_EPOCH, the package is not $dated: $(ls "$scratch/dated-$index")"
   fi
-else
-  fault "without --version after a run with it, and with SOURCE_DATE_EPOCH, the package is not $(basename "$dated"): $(ls "$scratch/dated")"
-fi
+done
 
 # Names that differ only in . + - are different packages with different
 # files and ids, each lintian clean.
