@@ -2,8 +2,9 @@
 #                      [BANK_DATA <library>] [EXCLUDE_FROM_ALL])
 # Makes a program from a bank folder: the window with that bank compiled in,
 # and the install rules of a desktop program. Every installed file is named
-# after the package (marvolin-<name>: binary, desktop entry, icons; the
-# metainfo after its id bg.marvolin.<name>) and goes into the install component
+# after the package (marvolin-<name>: binary, desktop entry, icons, manual
+# page, the copyright file and changelog in its doc folder; the metainfo after
+# its AppStream id, see marvolin_app_id) and goes into the install component
 # marvolin-<name>, so that several tests install side by side and two packages
 # hold no file in common. Without PACKAGE all of them are named marvolin.
 # The name in menus is TITLE, or else the bank's title (its 4th settings row).
@@ -12,10 +13,31 @@
 # test's program), though its component can still be installed by name.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
+include("${CMAKE_CURRENT_LIST_DIR}/program_docs.cmake")
 
 set(MARVOLIN_PACKAGE_NAME "" CACHE STRING
     "Debian package name of the program; its files are named marvolin-<name> (empty: marvolin)")
 set(MARVOLIN_PACKAGE_VERSION "${PROJECT_VERSION}" CACHE STRING "Version of the program's package")
+# Who answers for the package: the one who made the test, or else the maker,
+# with an address at the maker's web site (www.marvolin.bg: info@marvolin.bg).
+string(REGEX REPLACE "^[a-zA-Z]+://" "" maker_domain "${MARVOLIN_MAKER_ADDRESS}")
+string(REGEX REPLACE "[/?#].*$" "" maker_domain "${maker_domain}")
+string(REGEX REPLACE "^www\\." "" maker_domain "${maker_domain}")
+if(NOT maker_domain MATCHES "^[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$")
+  set(maker_domain "marvolin.bg")
+endif()
+set(MARVOLIN_MAINTAINER "Marvolin <info@${maker_domain}>" CACHE STRING
+    "The package's Maintainer: a name and an e-mail address in angle brackets")
+if(NOT MARVOLIN_MAINTAINER MATCHES "^[^<>@\n]*[^<>@\n ] <[^<>@ \n]+@[^<>@ \n]+>$")
+  message(FATAL_ERROR "MARVOLIN_MAINTAINER \"${MARVOLIN_MAINTAINER}\": give a name and an e-mail address, "
+                      "e.g. \"Maria Ivanova <m.ivanova@school.bg>\"")
+endif()
+# The maker's web site as a link: the packages' Homepage.
+if(MARVOLIN_MAKER_ADDRESS MATCHES "^[a-zA-Z]+://")
+  set(MARVOLIN_HOMEPAGE "${MARVOLIN_MAKER_ADDRESS}")
+else()
+  set(MARVOLIN_HOMEPAGE "https://${MARVOLIN_MAKER_ADDRESS}")
+endif()
 
 set(MARVOLIN_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(MARVOLIN_LICENSE "LicenseRef-proprietary")
@@ -34,10 +56,24 @@ function(marvolin_check_package_version version)
   endif()
 endfunction()
 
-# The bank's title, read as the build reads it; a bank that cannot be read yet
-# gives an empty title here and its faults at build time.
-function(marvolin_bank_title out bank_dir)
+# The AppStream id of a package name, one to one: Latin letters, digits and
+# hyphens stay, and the two characters an id cannot hold become an
+# underscore and a letter (. as _d, + as _p). Package names hold no
+# underscore, so every id has exactly one name: algebra-7, algebra.7 and
+# algebra+7 are bg.marvolin.algebra-7, bg.marvolin.algebra_d7 and
+# bg.marvolin.algebra_p7.
+function(marvolin_app_id out name)
+  string(REPLACE "." "_d" part "${name}")
+  string(REPLACE "+" "_p" part "${part}")
+  set(${out} "bg.marvolin.${part}" PARENT_SCOPE)
+endfunction()
+
+# The bank's title and number of questions, read as the build reads them; a
+# bank that cannot be read yet gives them empty here and its faults at build
+# time.
+function(marvolin_bank_facts title_out count_out bank_dir)
   set(title "")
+  set(count "")
   set(file "${bank_dir}/bank.json")
   if(EXISTS "${file}")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
@@ -51,8 +87,40 @@ function(marvolin_bank_title out bank_dir)
     if(fault)
       set(title "")
     endif()
+    string(JSON count ERROR_VARIABLE fault LENGTH "${json}" questions)
+    if(fault)
+      set(count "")
+    endif()
   endif()
-  set(${out} "${title}" PARENT_SCOPE)
+  set(${title_out} "${title}" PARENT_SCOPE)
+  set(${count_out} "${count}" PARENT_SCOPE)
+endfunction()
+
+# The four numbers of a Windows version, 16 bits each. A version that carries
+# its bank's date (1.0.0+20261218.201341) takes the date as the fourth number,
+# counted in days of 31 since 2020, so that a later build's numbers are greater
+# too; the full version is in the version texts.
+function(marvolin_windows_version_numbers out version)
+  if(version MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)\\+([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9])\\.")
+    math(EXPR day "(${CMAKE_MATCH_4} - 2020) * 372 + (${CMAKE_MATCH_5} - 1) * 31 + ${CMAKE_MATCH_6} - 1")
+    set(numbers ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${day})
+  else()
+    string(REGEX MATCHALL "[0-9]+" numbers "${version}")
+    list(APPEND numbers 0 0 0 0)
+    list(SUBLIST numbers 0 4 numbers)
+  endif()
+  set(bounded "")
+  foreach(number IN LISTS numbers)
+    string(REGEX REPLACE "^0+([0-9])" "\\1" number "${number}")
+    if(number LESS 0)
+      set(number 0)
+    elseif(number GREATER 65535)
+      set(number 65535)
+    endif()
+    list(APPEND bounded ${number})
+  endforeach()
+  string(JOIN "," numbers ${bounded})
+  set(${out} "${numbers}" PARENT_SCOPE)
 endfunction()
 
 # The Windows program's resources: icon, manifest and version information,
@@ -60,10 +128,7 @@ endfunction()
 function(marvolin_add_windows_resources target stem title version)
   string(REPLACE "\"" "\"\"" rc_title "${title}")
   string(REPLACE "\\" "\\\\" rc_title "${rc_title}")
-  string(REGEX MATCHALL "[0-9]+" numbers "${version}")
-  list(APPEND numbers 0 0 0 0)
-  list(SUBLIST numbers 0 4 numbers)
-  string(JOIN "," rc_version_numbers ${numbers})
+  marvolin_windows_version_numbers(rc_version_numbers "${version}")
   set(rc_version "${version}")
   set(rc_stem "${stem}")
   set(rc_maker "${MARVOLIN_MAKER_ADDRESS}")
@@ -123,10 +188,10 @@ function(marvolin_add_program target)
   if(arg_PACKAGE)
     marvolin_check_package_name("${arg_PACKAGE}")
     set(stem "marvolin-${arg_PACKAGE}")
-    string(REGEX REPLACE "[^a-z0-9]" "_" id_part "${arg_PACKAGE}")
+    marvolin_app_id(app_id "${arg_PACKAGE}")
   else()
     set(stem "marvolin")
-    set(id_part "marvolin")
+    set(app_id "bg.marvolin.marvolin")
   endif()
   if(NOT arg_VERSION)
     set(arg_VERSION "${PROJECT_VERSION}")
@@ -141,10 +206,13 @@ function(marvolin_add_program target)
   add_executable(${target} "${PROJECT_SOURCE_DIR}/window/main.cpp" "${PROJECT_SOURCE_DIR}/window/icons.qrc")
   set_target_properties(${target} PROPERTIES AUTORCC ON OUTPUT_NAME "${stem}")
   target_link_libraries(${target} PRIVATE marvolin_window ${bank_data} marvolin_warnings)
+  # The toolkit takes the window's class from this name (see window/main.cpp).
+  target_compile_definitions(${target} PRIVATE "MARVOLIN_PROGRAM_NAME=\"${stem}\"")
 
+  marvolin_bank_facts(bank_title question_count "${bank_dir}")
   set(title "${arg_TITLE}")
   if(title STREQUAL "")
-    marvolin_bank_title(title "${bank_dir}")
+    set(title "${bank_title}")
   endif()
   # A menu shows one line.
   string(REGEX REPLACE "[\r\n\t]+" " " title "${title}")
@@ -156,12 +224,12 @@ function(marvolin_add_program target)
   set_property(TARGET ${target} PROPERTY MARVOLIN_PACKAGE "${stem}")
   set_property(TARGET ${target} PROPERTY MARVOLIN_TITLE "${title}")
   set_property(TARGET ${target} PROPERTY MARVOLIN_VERSION "${arg_VERSION}")
+  set_property(TARGET ${target} PROPERTY MARVOLIN_QUESTION_COUNT "${question_count}")
   if(WIN32)
     marvolin_add_windows_resources(${target} "${stem}" "${title}" "${arg_VERSION}")
     return()
   endif()
 
-  set(app_id "bg.marvolin.${id_part}")
   string(REPLACE "\\" "\\\\" desktop_name "${title}")
   string(REPLACE "&" "&amp;" xml_name "${title}")
   string(REPLACE "<" "&lt;" xml_name "${xml_name}")
@@ -177,6 +245,12 @@ function(marvolin_add_program target)
     list(APPEND component EXCLUDE_FROM_ALL)
   endif()
   install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" ${component})
+  # What a stripped install leaves of the compiler's notes, as Debian's own
+  # packages strip them.
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment --remove-section=.note
+                  \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${stem}\" COMMAND_ERROR_IS_FATAL ANY)
+endif()" ${component})
   install(FILES "${out}/${stem}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications" ${component})
   install(FILES "${out}/${app_id}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
           ${component})
@@ -187,4 +261,5 @@ function(marvolin_add_program target)
   endforeach()
   install(FILES "${icons}/marvolin.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
           RENAME "${stem}.svg" ${component})
+  marvolin_add_program_docs("${stem}" "${title}" "${arg_VERSION}" "${question_count}" "${out}" ${component})
 endfunction()

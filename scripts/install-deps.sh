@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, and
-# any further ones named on the command line. Quiet and quick when everything
-# is already there.
+# Installs the Debian packages a task needs, and any further ones named on the
+# command line. Quiet and quick when everything is already there.
+#
+#   scripts/install-deps.sh [--for GROUP[,GROUP...]] [PACKAGE ...]
+#
+# The groups (default: build,test,package):
+#   build    compile the program and its bank, and show its window
+#   package  write a test's Debian package (scripts/package.sh)
+#   test     run every test: GoogleTest, clang for the fuzz target, a private
+#            X server, the accessibility bus, the package checkers
+#   windows  cross-build the Windows program and its setup program
 set -euo pipefail
 
-packages=("$@"
-  cmake ninja-build g++
-  qt6-base-dev libgl-dev
-  nlohmann-json3-dev
-  libgtest-dev
-  clang libclang-rt-14-dev
-  fonts-liberation2
-  xvfb xauth
-  at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
-  dpkg-dev desktop-file-utils appstream
-)
+groups=build,test,package
+if [ "${1:-}" = --for ]; then
+  [ $# -ge 2 ] || { echo "install-deps.sh: --for needs a list of groups: build, test, package, windows" >&2; exit 64; }
+  groups=$2
+  shift 2
+fi
+
+packages=("$@")
+IFS=, read -ra wanted <<<"$groups"
+for group in "${wanted[@]}"; do
+  case "$group" in
+    build) packages+=(cmake ninja-build g++ qt6-base-dev libgl-dev nlohmann-json3-dev fonts-liberation2) ;;
+    package) packages+=(dpkg-dev) ;;
+    test) packages+=(libgtest-dev clang libclang-rt-14-dev
+      xvfb xauth x11-utils
+      at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
+      desktop-file-utils appstream lintian) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix nsis) ;;
+    *) echo "install-deps.sh: no group \"$group\" (build, test, package, windows)" >&2; exit 64 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,11 +5,11 @@ set -euo pipefail
 usage() {
   cat <<'EOF'
 Usage: scripts/package.sh QUESTIONS --name NAME [--title TITLE] [--version VERSION] [--output FOLDER]
-                          [--windows]
+                          [--maintainer "NAME <E-MAIL>"] [--windows]
 
 Makes an installable package of your test for the pupils' computers
-(Debian 12, Ubuntu and the like), or with --windows the program for Windows
-10 and 11. QUESTIONS is one of:
+(Debian 12 or later, Ubuntu 24.04 or later: the program needs Qt 6.4), or
+with --windows the program for Windows 10 and 11. QUESTIONS is one of:
 
   a bank folder       a folder with bank.json and its pictures (docs/bank-format.md)
   FILE.gift           questions in Moodle's GIFT format
@@ -25,7 +25,18 @@ the program cannot hold are left out with a warning each.
   --title TITLE       the test's title, for a GIFT or Aiken file (otherwise
                       its first category or question name). A bank folder's
                       title is its 4th settings row.
-  --version VERSION   the package's version (default: the program's own)
+  --version VERSION   the package's version, for this run only. Without it the
+                      version is the program's own followed by the date and
+                      time of the newest change to the questions (or of
+                      SOURCE_DATE_EPOCH when that is set), e.g.
+                      1.0.0+20261218.093015: every change of the questions
+                      makes a newer package, which installs over the older
+                      one, and unchanged questions give the same package,
+                      byte for byte.
+  --maintainer "NAME <E-MAIL>"
+                      who answers for the package, e.g. "Maria Ivanova
+                      <m.ivanova@school.bg>" (default: Marvolin with an address
+                      at the maker's web site)
   --output FOLDER     where to write the package (default: this folder)
   --windows           write the Windows program instead of the Debian package:
                       marvolin-NAME.exe, one file that runs as it is (from a
@@ -38,7 +49,7 @@ the program cannot hold are left out with a warning each.
 Examples:
 
   scripts/package.sh my-test.gift --name geometria
-  sudo apt install ./marvolin-geometria_1.0.0_amd64.deb
+  sudo apt install ./marvolin-geometria_1.0.0+20261218.093015_amd64.deb
 
   scripts/package.sh my-test.gift --name geometria --windows
 
@@ -61,18 +72,19 @@ matches() {
   [[ "$1" =~ $2 ]]
 }
 
-questions="" name="" title="" version="" output="$PWD" windows=""
+questions="" name="" title="" version="" version_given="" maintainer="" output="$PWD" windows=""
 while [ $# -gt 0 ]; do
   case "$1" in
     -h | --help) usage; exit 0 ;;
     --windows) windows=yes; shift ;;
-    --name | --title | --version | --output)
+    --name | --title | --version | --output | --maintainer)
       [ $# -ge 2 ] || fail "$1 needs a value (see --help)"
       case "$1" in
         --name) name="$2" ;;
         --title) title="$2" ;;
-        --version) version="$2" ;;
+        --version) version="$2" version_given=yes ;;
         --output) output="$2" ;;
+        --maintainer) maintainer="$2" ;;
       esac
       shift 2 ;;
     -*) fail "unknown option $1 (see --help)" ;;
@@ -88,8 +100,14 @@ done
 # The name goes into file names and paths; Debian's rules keep it safe there.
 matches "$name" '^[a-z0-9][a-z0-9+.-]+$' ||
   fail "--name \"$name\": use at least 2 characters of lower-case Latin letters, digits and + - . starting with a letter or digit, e.g. geometria or algebra-7"
-if [ -n "$version" ] && ! matches "$version" '^[0-9][A-Za-z0-9.+~]*$'; then
+if [ -n "$version_given" ] && ! matches "$version" '^[0-9][A-Za-z0-9.+~]*$'; then
   fail "--version \"$version\": start with a digit and use letters, digits and . + ~, e.g. 1.0 or 2.1.3"
+fi
+if [ -n "$maintainer" ] && ! matches "$maintainer" '^[^<>@]*[^<>@ ] <[^<>@ ]+@[^<>@ ]+>$'; then
+  fail "--maintainer \"$maintainer\": give a name and an e-mail address, e.g. \"Maria Ivanova <m.ivanova@school.bg>\""
+fi
+if [ -n "${SOURCE_DATE_EPOCH:-}" ] && ! matches "$SOURCE_DATE_EPOCH" '^[0-9]+$'; then
+  fail "SOURCE_DATE_EPOCH \"$SOURCE_DATE_EPOCH\": give the seconds since 1970-01-01 00:00 UTC"
 fi
 
 if [ -d "$questions" ]; then
@@ -107,17 +125,66 @@ else
 fi
 
 questions=$(realpath "$questions")
-mkdir -p "$output"
+# The output folder is checked before the build, and one made for this run is
+# not left behind empty when the run fails.
+made_output=""
+if [ ! -d "$output" ]; then
+  mkdir -p "$output" 2>/dev/null || fail "--output $output: the folder cannot be made"
+  made_output=$(realpath "$output")
+  trap 'rmdir "$made_output" 2>/dev/null || true' EXIT
+fi
 output=$(realpath "$output")
+[ -w "$output" ] || fail "--output $output: the folder cannot be written to"
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+groups=build,package
+[ -z "$windows" ] || groups=build,package,windows
+scripts/install-deps.sh --for "$groups"
+
+# The time of the newest change to the questions dates everything the package
+# holds, so that the same questions give the same bytes, and a later change a
+# greater version.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(find "$questions" -type f -printf '%T@\n' | sort -n | tail -n 1)
+  SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH%.*}
+  [ -n "$SOURCE_DATE_EPOCH" ] || fail "$questions: no file in this folder"
+fi
+export SOURCE_DATE_EPOCH
+if [ -z "$version_given" ]; then
+  project_version=$(sed -n 's/^project(marvolin VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
+  version="$project_version+$(date -u -d "@$SOURCE_DATE_EPOCH" +%Y%m%d.%H%M%S)"
+fi
 
 build="build/package-$name"
 [ -z "$windows" ] || build="$build-windows"
+mkdir -p "$build"
+log="$PWD/$build/build.log"
+: >"$log"
 bank="$questions"
+# Debian's hardening flags (stack protector, FORTIFY, -z relro and now) at
+# their -O2, in place of CMake's -O3 for a release.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 configure=(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVOLIN_BUILD_TESTS=OFF
-  "-DMARVOLIN_PACKAGE_NAME=$name")
-[ -z "$version" ] || configure+=("-DMARVOLIN_PACKAGE_VERSION=$version")
+  "-DMARVOLIN_PACKAGE_NAME=$name" "-DMARVOLIN_PACKAGE_VERSION=$version"
+  "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+  "-DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG" "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)")
+# Given for this run or taken back to the default: nothing an earlier run gave
+# stays in the build folder's cache.
+if [ -n "$maintainer" ]; then
+  configure+=("-DMARVOLIN_MAINTAINER=$maintainer")
+else
+  configure+=(-UMARVOLIN_MAINTAINER)
+fi
+
+# Builds TARGET with its output in the log: the progress stays out of sight,
+# and what the compilers say (the bank's faults above all) is shown in full.
+build_quietly() {
+  local status=0 part="$log.part"
+  cmake --build "$build" --target "$1" >"$part" 2>&1 || status=$?
+  cat "$part" >>"$log"
+  grep -v -e '^\[[0-9]*/[0-9]*\] ' -e '^ninja: ' "$part" >&2 || true
+  rm -f "$part"
+  return "$status"
+}
 
 if [ "$kind" != folder ]; then
   bank="$PWD/$build/questions"  # not bank/: that is the build folder of bank/
@@ -127,7 +194,8 @@ if [ "$kind" != folder ]; then
     tool=build/host-tools/tool/marvolin-bank
   else
     "${configure[@]}" "-DMARVOLIN_BANK_DIR=$bank" >/dev/null
-    cmake --build "$build" --target marvolin_bank_tool_cli
+    echo "Building the bank tool ..."
+    build_quietly marvolin_bank_tool_cli || fail "the bank tool marvolin-bank was not built (see the messages above)"
     tool=$(find "$build" -type f -name marvolin-bank -perm -u+x | head -n 1)
   fi
   [ -n "$tool" ] && [ -x "$tool" ] || fail "the bank tool marvolin-bank was not built"
@@ -135,13 +203,16 @@ if [ "$kind" != folder ]; then
   import=("$tool" "import-$kind" "$questions" "$bank")
   [ -z "$title" ] || import+=(--title "$title")
   "${import[@]}" || fail "$questions could not be made into a test (see the messages above); no package was written"
+  # The folder above is written afresh by every run: a switch changed there
+  # would not last.
+  echo "To change a switch for good, make a bank folder of your own and package that folder instead:"
+  echo "  $(realpath "$tool") import-$kind $(printf '%q' "$questions") my-bank${title:+ --title $(printf '%q' "$title")}"
+  echo "then change the settings rows in my-bank/bank.json (docs/bank-format.md)."
 fi
 
 if [ -n "$windows" ]; then
-  version_option=-UMARVOLIN_PACKAGE_VERSION  # the program's own, not one an earlier run gave
-  [ -z "$version" ] || version_option="-DMARVOLIN_PACKAGE_VERSION=$version"
-  scripts/windows-build.sh "$build" -DMARVOLIN_BUILD_TESTS=OFF "-DMARVOLIN_PACKAGE_NAME=$name" "$version_option" \
-    "-DMARVOLIN_BANK_DIR=$bank" --target marvolin --target marvolin_installer ||
+  scripts/windows-build.sh "$build" -DMARVOLIN_BUILD_TESTS=OFF "-DMARVOLIN_PACKAGE_NAME=$name" \
+    "-DMARVOLIN_PACKAGE_VERSION=$version" "-DMARVOLIN_BANK_DIR=$bank" --target marvolin --target marvolin_installer ||
     fail "the Windows program was not built with the bank in $bank (see the messages above); nothing was written"
   for file in "marvolin-$name.exe" "marvolin-$name-setup.exe"; do
     [ -f "$build/window/$file" ] || fail "the build wrote no $file"
@@ -155,14 +226,22 @@ fi
 
 # Configured again after an import: the menu entry takes the bank's title.
 "${configure[@]}" "-DMARVOLIN_BANK_DIR=$bank" >/dev/null
-cmake --build "$build" --target marvolin ||
+# The bank is compiled afresh every time: a file put back with an older date
+# (from a copy, an archive) would look unchanged to the build.
+rm -f "$build/bank/marvolin_bank_data.cpp"
+echo "Building marvolin-$name $version ..."
+build_quietly marvolin ||
   fail "the program was not built with the bank in $bank (see the messages above); no package was written"
 
 rm -rf "$build/deb"
-(cd "$build" && cpack -G DEB -B "$PWD/deb" >/dev/null) || fail "CPack could not write the package"
+(cd "$build" && cpack -G DEB -B "$PWD/deb" >>"$log" 2>&1) ||
+  fail "CPack could not write the package: $(tail -n 20 "$log")"
 deb=$(find "$build/deb" -maxdepth 1 -name "marvolin-${name}_*.deb" | head -n 1)
 [ -n "$deb" ] || fail "CPack wrote no package marvolin-${name}_*.deb"
 mv -f "$deb" "$output/"
 deb="$output/$(basename "$deb")"
 echo "Written: $deb"
-echo "Install it with: sudo apt install $deb"
+# Quoted for the shell when the path holds a blank or the like.
+shown=$deb
+matches "$deb" '^[A-Za-z0-9_./+~-]+$' || shown=$(printf '%q' "$deb")
+echo "Install it with: sudo apt install $shown"

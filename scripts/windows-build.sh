@@ -21,7 +21,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-scripts/install-deps.sh >&2
+scripts/install-deps.sh --for build >&2
 host=build/host-tools
 mkdir -p build
 (
@@ -34,7 +34,7 @@ mkdir -p build
 ) 9>build/host-tools.lock
 [ "$build" != --host-tools ] || exit 0
 
-scripts/install-deps.sh nsis >&2
+scripts/install-deps.sh --for windows >&2
 kit=$(scripts/windows-kit.sh)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix dpkg-dev >&2
+scripts/install-deps.sh --for build,package,windows >&2
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)

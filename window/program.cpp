@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "run/bolk_prazno.h"
 #include "run/random_source.h"
@@ -26,12 +27,16 @@ bool HasDisplay() {
 
 }  // namespace
 
-std::unique_ptr<QApplication> StartApplication() {
+std::unique_ptr<QApplication> StartApplication(std::string_view program_name) {
   // QApplication keeps a reference to these for its whole life.
+  static std::string name;
   static int argc = 1;
-  static char name[] = "marvolin";
-  static char* argv[] = {name, nullptr};
+  static char* argv[] = {nullptr, nullptr};
+  name = program_name;
+  argv[0] = name.data();
   auto app = std::make_unique<QApplication>(argc, argv);
+  // X11 takes the window's class from argv[0]; Wayland takes the app id from this.
+  QGuiApplication::setDesktopFileName(QString::fromStdString(name));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QIcon icon;  // loaded lazily, when the window manager asks for it
   icon.addFile(QStringLiteral(":/icons/marvolin-16.png"), QSize(16, 16));
@@ -40,12 +45,13 @@ std::unique_ptr<QApplication> StartApplication() {
   return app;
 }
 
-int RunProgram(const BankSource& bank) {
+int RunProgram(const BankSource& bank, std::string_view program_name) {
   if (!HasDisplay()) {
-    std::fputs("marvolin: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n", stderr);
+    std::fprintf(stderr, "%.*s: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                 static_cast<int>(program_name.size()), program_name.data());
     return 1;
   }
-  const std::unique_ptr<QApplication> app = StartApplication();
+  const std::unique_ptr<QApplication> app = StartApplication(program_name);
   ClockRandom random;
   BOLK_Prazno form(bank, random);
   MainWindow window(form);

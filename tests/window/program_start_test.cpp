@@ -48,8 +48,10 @@ TEST(ProgramStart, TheToolkitHearsNothingOfTheCommandLine) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  const auto app = StartApplication();
-  EXPECT_EQ(QCoreApplication::arguments(), QStringList{QStringLiteral("marvolin")});
+  // The name a test's program is built with is all the toolkit is told.
+  const auto app = StartApplication("marvolin-algebra.7");
+  EXPECT_EQ(QCoreApplication::arguments(), QStringList{QStringLiteral("marvolin-algebra.7")});
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("marvolin-algebra.7"));
   EXPECT_TRUE(app->styleSheet().isEmpty());
   EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
   EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
