@@ -40,7 +40,7 @@ else()
 endif()
 
 set(MARVOLIN_ICON_SIZES 16 22 24 32 48 64 128 256)
-set(MARVOLIN_LICENSE "LicenseRef-proprietary")
+set(MARVOLIN_LICENSE "GPL-3.0-or-later")
 
 # Package names go into file names and paths: Debian's rules, nothing more.
 function(marvolin_check_package_name name)
@@ -165,6 +165,7 @@ function(marvolin_add_windows_installer target stem title version version_number
   string(REPLACE "," "." nsis_version_numbers "${version_numbers}")
   set(nsis_maker "${MARVOLIN_MAKER_ADDRESS}")
   file(TO_NATIVE_PATH "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico" nsis_icon)
+  set(nsis_license "${PROJECT_SOURCE_DIR}/LICENSE")
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_install/${stem}-setup.nsi")
   configure_file("${PROJECT_SOURCE_DIR}/window/installer.nsi.in" "${script}" @ONLY)
   set(setup "$<TARGET_FILE_DIR:${target}>/${stem}-setup.exe")
@@ -173,7 +174,7 @@ function(marvolin_add_windows_installer target stem title version version_number
     COMMAND "${MARVOLIN_MAKENSIS}" -V2 -INPUTCHARSET UTF8 "-DEXE=$<TARGET_FILE:${target}>" "-DOUTFILE=${setup}"
             "${script}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp"
-    DEPENDS ${target} "${script}" "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico"
+    DEPENDS ${target} "${script}" "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico" "${PROJECT_SOURCE_DIR}/LICENSE"
     COMMENT "Writing the setup program ${stem}-setup.exe"
     VERBATIM)
   add_custom_target(${target}_installer DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp")

@@ -73,12 +73,21 @@ Comment: The test's questions, built into the program, are the work of the
 
 Files: *
 Copyright: @year@ Marvolin (@MARVOLIN_MAKER_ADDRESS@)
-License: LicenseRef-proprietary
+License: GPL-3.0-or-later
 
-License: LicenseRef-proprietary
- All rights reserved. The program may be installed and used on the computers
- of the school or the pupils it was made for; it may not be changed, taken
- apart or passed on to others without the written consent of Marvolin.
+License: GPL-3.0-or-later
+ This program is free software: you can redistribute it and/or modify it
+ under the terms of the GNU General Public License as published by the Free
+ Software Foundation, either version 3 of the License, or (at your option)
+ any later version.
+ .
+ This program is distributed in the hope that it will be useful, but WITHOUT
+ ANY WARRANTY; without even the implied warranty of MERCHANTABILITY or
+ FITNESS FOR A PARTICULAR PURPOSE. See the GNU General Public License for
+ more details.
+ .
+ On Debian systems, the complete text of the GNU General Public License
+ version 3 can be found in "/usr/share/common-licenses/GPL-3".
 ")
 
   # Debian calls a package native when its version has no revision: its

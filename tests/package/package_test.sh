@@ -113,7 +113,7 @@ $(tail -n +3 "$scratch/diff-$name")"
   if [ -f "$copyright" ]; then
     head -n 1 "$copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
       fault "$name: the copyright file is not machine-readable"
-    grep -qxF 'License: LicenseRef-proprietary' "$copyright" || fault "$name: the copyright file names another licence"
+    grep -qxF 'License: GPL-3.0-or-later' "$copyright" || fault "$name: the copyright file names another licence"
   fi
   local manual="$root/usr/share/man/man1/$stem.1.gz"
   if [ -f "$manual" ]; then

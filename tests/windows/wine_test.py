@@ -233,6 +233,8 @@ def install(session, setup, stem, title):
     shortcut = session.drive_c / "ProgramData/Microsoft/Windows/Start Menu/Programs" / shortcut_name(title)
     expect((folder / f"{stem}.exe").is_file(), f"{setup.name} /S installed no {folder / (stem + '.exe')}")
     expect((folder / "uninstall.exe").is_file(), f"{setup.name} /S wrote no uninstaller")
+    expect("GNU GENERAL PUBLIC LICENSE" in (folder / "LICENSE.txt").read_text(encoding="utf-8", errors="replace"),
+           f"{setup.name} /S installed no licence beside the program")
     expect(shortcut.is_file(), f"{setup.name} /S made no Start-menu shortcut {shortcut.name!r}")
     key = f"system.reg:Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\{stem}"
     values = session.registry().get(key, set())
