@@ -87,7 +87,7 @@ License: GPL-3.0-or-later
  more details.
  .
  On Debian systems, the complete text of the GNU General Public License
- version 3 can be found in "/usr/share/common-licenses/GPL-3".
+ version 3 can be found in /usr/share/common-licenses/GPL-3.
 ")
 
   # Debian calls a package native when its version has no revision: its
