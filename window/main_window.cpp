@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -181,15 +182,40 @@ void MainWindow::SetTabOrder() {
 }
 
 void MainWindow::Deliver(UserEvent event) {
+  const std::int16_t answered = form_.State().AnsweredCount;
   if (!marvolin::Deliver(form_, event)) {
     return;
   }
+  speech_context_.evaluated_now = event.action == UserAction::kCommand2 && event.index == 0;
+  speech_context_.answered_now = form_.State().AnsweredCount > answered;
   Mirror();
+  speech_context_ = {};
+  Present(FocusAfter(event));
   // Nothing is delivered after Exit, so this runs once.
   if (form_.View().exit_requested) {
     EndProgram();
     close();
   }
+}
+
+void MainWindow::Present(FocusTarget target) {
+  QWidget* control = nullptr;
+  if (target == FocusTarget::kQuestionBox) {
+    control = text2_[0];
+  } else if (target == FocusTarget::kDescriptionBox) {
+    control = text1_[0];
+  } else {
+    return;
+  }
+  // A screen reader presents a control when the focus comes to it from
+  // another one, and says nothing of changes under a focus that stays: a
+  // control that has the focus already hands it for a moment to the window's
+  // client area, which has no name and so adds no words.
+  if (control->hasFocus()) {
+    control->clearFocus();
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
+  }
+  control->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::EndProgram() {
@@ -256,8 +282,10 @@ bool MainWindow::HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers
   if (key >= Qt::Key_1 && key <= Qt::Key_5) {
     const int slot = key - Qt::Key_1;
     if (c.Option1[slot].visible && c.Option1[slot].enabled) {
-      option1_[slot]->setFocus(Qt::ShortcutFocusReason);
+      // Marked first, then focused: the screen reader presents the button
+      // with its new mark and the new count.
       Deliver({UserAction::kOption1, static_cast<std::int16_t>(slot)});
+      option1_[slot]->setFocus(Qt::ShortcutFocusReason);
     }
     return true;
   }
@@ -347,7 +375,7 @@ void MainWindow::Mirror() {
   }
   mirrored_ = c;
   MirrorImage();
-  MirrorAccessibility(*this, c);
+  MirrorAccessibility(*this, c, form_.State(), speech_context_);
 }
 
 void MainWindow::MirrorImage() {

@@ -23,7 +23,7 @@ const std::array<std::string, 5> kLabelRoles = {"Заглавие на тест�
                                                 "Проверка за налучкване", "Надпис на лентата за отговор"};
 
 void ExpectLabelsSpeakTheirCaptions(const Controls& view) {
-  const ControlsSpeech speech = Speak(view);
+  const ControlsSpeech speech = Speak(view, RunState{});
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(speech.Label1[i].name, view.Label1[i].caption) << "Label1(" << i << ")";
     EXPECT_EQ(speech.Label1[i].description, kLabelRoles[i]) << "Label1(" << i << ")";
@@ -33,20 +33,20 @@ void ExpectLabelsSpeakTheirCaptions(const Controls& view) {
 TEST(AccessibleText, LabelsSpeakTheirCaptionsAndKeepTheirRoleInTheDescription) {
   TestRun run = ThreeQuestionRun({.guessing = '0'});
   ExpectLabelsSpeakTheirCaptions(run.view());
-  EXPECT_EQ(Speak(run.view()).Label1[2].name, "Въведени отговори: 0/3");
+  EXPECT_EQ(Speak(run.view(), run.state()).Label1[2].name, "Въведени отговори: 0/3");
 
   AnswerRow(run, 0, true);
-  EXPECT_EQ(Speak(run.view()).Label1[2].name, "Въведени отговори: 1/3");
+  EXPECT_EQ(Speak(run.view(), run.state()).Label1[2].name, "Въведени отговори: 1/3");
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
   ExpectLabelsSpeakTheirCaptions(run.view());
-  EXPECT_EQ(Speak(run.view()).Label1[1].name, "Резултат: 1/3 = 33%");
-  EXPECT_EQ(Speak(run.view()).Label1[3].name, "Частично!");
+  EXPECT_EQ(Speak(run.view(), run.state()).Label1[1].name, "Резултат: 1/3 = 33%");
+  EXPECT_EQ(Speak(run.view(), run.state()).Label1[3].name, "Частично!");
 }
 
 TEST(AccessibleText, ButtonsSpeakTheirCaptionsAndTextBoxesTheirRole) {
   TestRun run = ThreeQuestionRun({.guessing = '0'});
   const Controls& view = run.view();
-  const ControlsSpeech speech = Speak(view);
+  const ControlsSpeech speech = Speak(view, RunState{});
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(speech.Command1[i].name, view.Command1[i].caption);
   }
@@ -72,11 +72,11 @@ TEST(AccessibleText, ButtonsSpeakTheirCaptionsAndTextBoxesTheirRole) {
 
 TEST(AccessibleText, WhileAnsweringTheStripSaysWhetherTheRowIsAnswered) {
   TestRun run = ThreeQuestionRun({.guessing = '0'});
-  EXPECT_EQ(Speak(run.view()).Picture1.description, "без отговор");
-  EXPECT_EQ(Speak(run.view()).Picture2.description, "има чертеж");
+  EXPECT_EQ(Speak(run.view(), run.state()).Picture1.description, "без отговор");
+  EXPECT_EQ(Speak(run.view(), run.state()).Picture2.description, "има чертеж");
 
   AnswerRow(run, 0, false);
-  ControlsSpeech speech = Speak(run.view());
+  ControlsSpeech speech = Speak(run.view(), run.state());
   EXPECT_EQ(speech.Picture1.description, "отговорено");
   // Every option button is green while answering; the colour says nothing,
   // and the checked state is the toolkit's to announce.
@@ -86,11 +86,11 @@ TEST(AccessibleText, WhileAnsweringTheStripSaysWhetherTheRowIsAnswered) {
   }
 
   run.GoTo(1);
-  speech = Speak(run.view());
+  speech = Speak(run.view(), run.state());
   EXPECT_EQ(speech.Picture1.description, "без отговор");
   EXPECT_EQ(speech.Picture2.description, "няма чертеж");
   run.GoTo(0);
-  EXPECT_EQ(Speak(run.view()).Picture1.description, "отговорено");
+  EXPECT_EQ(Speak(run.view(), run.state()).Picture1.description, "отговорено");
 }
 
 struct ReviewCase {
@@ -124,7 +124,7 @@ TEST(AccessibleText, InReviewEachColourIsSaidInWords) {
     if (r > 0) {
       ASSERT_TRUE(Deliver(run.window(), kReviewForward));
     }
-    const ControlsSpeech speech = Speak(run.view());
+    const ControlsSpeech speech = Speak(run.view(), run.state());
     for (std::size_t s = 0; s < 4; ++s) {
       EXPECT_EQ(speech.Option1[s].description, pages[r].options[s]) << "slot " << s;
       EXPECT_EQ(speech.Text2[s + 1].description, pages[r].options[s]) << "text of slot " << s;
