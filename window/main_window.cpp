@@ -208,13 +208,14 @@ void MainWindow::Present(FocusTarget target) {
     return;
   }
   // A screen reader presents a control when the focus comes to it from
-  // another one, and says nothing of changes under a focus that stays: a
-  // control that has the focus already hands it for a moment to the window's
-  // client area, which has no name and so adds no words.
+  // another object, and says nothing of changes under a focus that stays. So
+  // the control is given a new accessible object and the focus comes to that:
+  // also when it had the focus already, and without the old object's caret
+  // and text events, which would read it as a scrolled page, line by line.
   if (control->hasFocus()) {
     control->clearFocus();
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
   }
+  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
   control->setFocus(Qt::OtherFocusReason);
 }
 
