@@ -220,6 +220,7 @@ FocusTarget FocusAfter(UserEvent event) {
     case UserAction::kAuthor:
       return FocusTarget::kDescriptionBox;
     case UserAction::kOption1:
+      return FocusTarget::kMarkedOption;
     case UserAction::kExit:
       return FocusTarget::kStays;
   }

@@ -204,7 +204,10 @@ void MainWindow::Present(FocusTarget target) {
     control = text2_[0];
   } else if (target == FocusTarget::kDescriptionBox) {
     control = text1_[0];
-  } else {
+  } else if (target == FocusTarget::kMarkedOption) {
+    control = option_group_->checkedButton();
+  }
+  if (control == nullptr) {
     return;
   }
   // A screen reader presents a control when the focus comes to it from
@@ -283,10 +286,8 @@ bool MainWindow::HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers
   if (key >= Qt::Key_1 && key <= Qt::Key_5) {
     const int slot = key - Qt::Key_1;
     if (c.Option1[slot].visible && c.Option1[slot].enabled) {
-      // Marked first, then focused: the screen reader presents the button
-      // with its new mark and the new count.
+      // The marked button takes the focus, and with it its new mark and count.
       Deliver({UserAction::kOption1, static_cast<std::int16_t>(slot)});
-      option1_[slot]->setFocus(Qt::ShortcutFocusReason);
     }
     return true;
   }
@@ -364,6 +365,7 @@ void MainWindow::Mirror() {
     }
     option_group_->setExclusive(true);
     mirroring_ = false;
+    SetGroupTabStop();
   }
   if (was == nullptr || was->Picture1.colour != c.Picture1.colour) {
     SetBackground(picture1_, c.Picture1.colour);
@@ -377,6 +379,21 @@ void MainWindow::Mirror() {
   mirrored_ = c;
   MirrorImage();
   MirrorAccessibility(*this, c, form_.State(), speech_context_);
+}
+
+void MainWindow::SetGroupTabStop() {
+  // The toolkit leaves one tab stop in a group, the button focused last,
+  // even when that one is hidden now: Tab would pass the whole group by.
+  // Tab comes to the marked option, or to the first one shown.
+  QAbstractButton* stop = option_group_->checkedButton();
+  if (stop == nullptr || !form_.View().Option1[static_cast<std::size_t>(option_group_->id(stop))].visible) {
+    stop = option1_[0];
+  }
+  for (QRadioButton* button : option1_) {
+    const Qt::FocusPolicy policy = button->focusPolicy();
+    button->setFocusPolicy(button == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                          : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+  }
 }
 
 void MainWindow::MirrorImage() {

@@ -67,6 +67,7 @@ class MainWindow : public QMainWindow {
   bool HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers modifiers);
   void PressPagingButton(bool forward);
   void Mirror();
+  void SetGroupTabStop();
   void MirrorImage();
 
   BOLK_Prazno& form_;

@@ -163,7 +163,8 @@ def hear_options(bank, ear, q):
             break
         box = re.search(r"Отговор ([A-E]) read only text", said)
         if box:
-            heard = [o for o in bank.options(q) if o in said]
+            shown = said[box.end():]
+            heard = [o for o in bank.options(q) if o in shown]
             if not heard:
                 raise NotHeard(f"text box 'Отговор {box.group(1)}': no whole option in {said!r}")
             boxes[box.group(1)] = max(heard, key=len)
