@@ -13,6 +13,7 @@ packages=("$@"
   fonts-liberation2
   xvfb xauth
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
+  orca speech-dispatcher xdotool
   dpkg-dev desktop-file-utils appstream
 )
 
