@@ -188,6 +188,9 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
   for (std::size_t i = 0; i < speech.Text1.size(); ++i) {
     speech.Text1[i] = {std::string(kText1Names[i]), context.Text1_wraps[i] ? OneLine(c.Text1[i].text) : ""};
   }
+  // The title stands on top of the window; the description box, where the
+  // focus starts, says it.
+  speech.Text1[0].description = Sentences({OneLine(c.Label1[0].caption), speech.Text1[0].description});
   const std::string position = PositionWords(s);
   speech.Text2[0] = {context.evaluated_now ? Sentences({ScoreWords(c), position}) : position, PageWords(c, context)};
   for (std::size_t slot = 0; slot < speech.Option1.size(); ++slot) {

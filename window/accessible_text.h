@@ -57,7 +57,7 @@ struct SpeechContext {
 // speaks what the event changed.
 enum class FocusTarget : std::uint8_t {
   kStays,
-  kQuestionBox,  // Text2(0): the new page, in answering and in review
+  kQuestionBox,     // Text2(0): the new page, in answering and in review
   kDescriptionBox,  // Text1(0): the author's message
   kMarkedOption,    // the option button just marked, with its new count
 };

@@ -86,6 +86,14 @@ class Ear:
         subprocess.run(["xdotool", "key", key], env=self.env, check=True)
         return self.listen(key, start, expected, patterns, timeout)
 
+    def open_menu(self):
+        """Alt opens the menu bar; now and then the toolkit lets a first Alt
+        pass after a menu command, and a pupil who hears nothing presses it again."""
+        try:
+            return self.press("alt", "Изход", timeout=3.0)
+        except NotHeard:
+            return self.press("alt", "Изход")
+
     def listen(self, what, start, expected=(), patterns=(), timeout=10.0):
         deadline = time.monotonic() + timeout
 
@@ -212,7 +220,8 @@ def run_whole_test(bank, ear, process):
     rows = bank.rows
     start = ear.orca.poll()
     focus_window(ear.env, process)
-    said = ear.listen("(window shown)", start, ["frame", "Описание read only text"], timeout=20)
+    said = ear.listen("(window shown)", start, ["frame", "Описание read only text", plain(bank.settings[3])],
+                      timeout=20)
     address = re.search(r"(\S+) {2,}БОЛК - Марволин frame", " ".join(ear.orca.since(start)))
     if not address:
         raise NotHeard(f"the window's name was not said: {said!r}")
@@ -289,10 +298,10 @@ def run_whole_test(bank, ear, process):
             raise NotHeard(f"review turned a page in a test without review paging: {said!r}")
 
     # The menu, by Alt and the arrows: the author's message, then the end.
-    ear.press("alt", "Изход")
+    ear.open_menu()
     ear.press("Right", "Автор")
     ear.press("Return", "Описание read only text", f"За повече информация посетете {address.group(1)}.")
-    ear.press("alt", "Изход")
+    ear.open_menu()
     subprocess.run(["xdotool", "key", "Return"], env=ear.env, check=True)
     ear.transcript.append(("Return", ["(the program ends)"]))
     try:

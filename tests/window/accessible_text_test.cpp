@@ -64,6 +64,7 @@ TEST(AccessibleText, ButtonsSpeakTheirCaptionsAndTextBoxesTheirRole) {
     EXPECT_EQ(speech.Text2[i].name, text2[i]);
   }
   EXPECT_EQ(speech.Text1[0].name, "Описание");
+  EXPECT_EQ(speech.Text1[0].description, "Тест");  // the title, from where the focus starts
   EXPECT_EQ(speech.Picture1.name, "Въведен отговор");
 }
 
@@ -101,8 +102,7 @@ TEST(AccessibleText, TheQuestionBoxSaysThePlaceAndWhatThePageShows) {
       {"first row, no answer, a figure", 0, "", {}, "Въпрос 1 от 3", "Чертеж към въпроса. 4 отговора. Без отговор"},
       {"second row, no figure", 1, "", {}, "Въпрос 2 от 3", "4 отговора. Без отговор"},
       {"an answered row", 2, "1-3;", {}, "Въпрос 3 от 3", "Чертеж към въпроса. 4 отговора. Избран Отговор ?: 1-3;"},
-      {"a question its first line does not hold", 1, "", wrapped, "Въпрос 2 от 3",
-       "Въпрос 2. 4 отговора. Без отговор"},
+      {"a question its first line does not hold", 1, "", wrapped, "Въпрос 2 от 3", "Въпрос 2. 4 отговора. Без отговор"},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,14 +154,15 @@ TEST(AccessibleText, AReviewPageSaysTheMarksAndTheExplanation) {
   AnswerWith(run, 2, "1-2;");  // question 1's key
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
   const auto slot = [&](const std::string& text) { return std::string(1, "ABCDE"[run.SlotShowing(text)]); };
-  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description,
-            "Чертеж към въпроса. Избран Отговор " + slot("3-1;") + ": 3-1;, грешен. Верен Отговор " + slot("3-4;") +
-                ": 3-4;. Обяснение: Обяснение на въпрос 3 Край");
+  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Чертеж към въпроса. Избран Отговор " + slot("3-1;") +
+                                                                     ": 3-1;, грешен. Верен Отговор " + slot("3-4;") +
+                                                                     ": 3-4;. Обяснение: Обяснение на въпрос 3 Край");
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
   EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Няма въведен отговор!");
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
-  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description,
-            "Чертеж към въпроса. Избран Отговор " + slot("1-2;") + ": 1-2;, верен. Обяснение: Обяснение на въпрос 1 Край");
+  EXPECT_EQ(
+      Speak(run.view(), run.state()).Text2[0].description,
+      "Чертеж към въпроса. Избран Отговор " + slot("1-2;") + ": 1-2;, верен. Обяснение: Обяснение на въпрос 1 Край");
 }
 
 TEST(AccessibleText, ABoxThatWrapsItsTextSaysItWholeBeforeItsMeaning) {
@@ -179,10 +180,14 @@ TEST(AccessibleText, ABoxThatWrapsItsTextSaysItWholeBeforeItsMeaning) {
 
 TEST(AccessibleText, AfterEachCommandTheFocusGoesWhereItsNewsIsSaid) {
   const std::vector<std::pair<UserEvent, FocusTarget>> cases = {
-      {{UserAction::kCommand1, 0}, FocusTarget::kQuestionBox},  {{UserAction::kCommand1, 1}, FocusTarget::kQuestionBox},
-      {kEvaluate, FocusTarget::kQuestionBox},                    {kReviewForward, FocusTarget::kQuestionBox},
-      {{UserAction::kCommand2, 2}, FocusTarget::kQuestionBox},  {{UserAction::kOption1, 3}, FocusTarget::kMarkedOption},
-      {{UserAction::kAuthor, 0}, FocusTarget::kDescriptionBox}, {{UserAction::kExit, 0}, FocusTarget::kStays},
+      {{UserAction::kCommand1, 0}, FocusTarget::kQuestionBox},
+      {{UserAction::kCommand1, 1}, FocusTarget::kQuestionBox},
+      {kEvaluate, FocusTarget::kQuestionBox},
+      {kReviewForward, FocusTarget::kQuestionBox},
+      {{UserAction::kCommand2, 2}, FocusTarget::kQuestionBox},
+      {{UserAction::kOption1, 3}, FocusTarget::kMarkedOption},
+      {{UserAction::kAuthor, 0}, FocusTarget::kDescriptionBox},
+      {{UserAction::kExit, 0}, FocusTarget::kStays},
   };
   for (const auto& [event, target] : cases) {
     EXPECT_EQ(FocusAfter(event), target) << "action " << static_cast<int>(event.action) << ", index " << event.index;

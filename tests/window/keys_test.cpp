@@ -125,7 +125,9 @@ TEST(Keys, ArrowsInTheOptionGroupMoveTheFocusAndMarkOnlyOnceTheRowIsAnswered) {
 TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
   ShownWindow shown(BuiltInBank(), {0.0F});
   MainWindow& w = shown.window();
-  const auto object = [](QWidget* widget) { return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)); };
+  const auto object = [](QWidget* widget) {
+    return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
+  };
 
   Press(Qt::Key_PageDown, Qt::ControlModifier);
   EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
