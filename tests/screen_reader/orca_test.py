@@ -28,6 +28,7 @@ from desktop_session import DesktopSession, wait_for  # noqa: E402
 from orca_session import Orca  # noqa: E402
 
 SLOTS = "ABCDE"
+KEY_HOLD_MS = 80
 
 
 class NotHeard(AssertionError):
@@ -83,16 +84,10 @@ class Ear:
         """Presses `key`, waits until Orca has said every fragment of `expected` and
         matched every regular expression of `patterns`, and returns what it said."""
         start = self.orca.poll()
-        subprocess.run(["xdotool", "key", key], env=self.env, check=True)
+        # Held as a hand holds a key: a bare Alt pressed and let go at once
+        # passes the menu bar by while Orca and the bus handle it.
+        subprocess.run(["xdotool", "key", "--delay", str(KEY_HOLD_MS * 2), key], env=self.env, check=True)
         return self.listen(key, start, expected, patterns, timeout)
-
-    def open_menu(self):
-        """Alt opens the menu bar; now and then the toolkit lets a first Alt
-        pass after a menu command, and a pupil who hears nothing presses it again."""
-        try:
-            return self.press("alt", "Изход", timeout=3.0)
-        except NotHeard:
-            return self.press("alt", "Изход")
 
     def listen(self, what, start, expected=(), patterns=(), timeout=10.0):
         deadline = time.monotonic() + timeout
@@ -298,11 +293,11 @@ def run_whole_test(bank, ear, process):
             raise NotHeard(f"review turned a page in a test without review paging: {said!r}")
 
     # The menu, by Alt and the arrows: the author's message, then the end.
-    ear.open_menu()
+    ear.press("alt", "Изход")
     ear.press("Right", "Автор")
     ear.press("Return", "Описание read only text", f"За повече информация посетете {address.group(1)}.")
-    ear.open_menu()
-    subprocess.run(["xdotool", "key", "Return"], env=ear.env, check=True)
+    ear.press("alt", "Изход")
+    subprocess.run(["xdotool", "key", "--delay", str(KEY_HOLD_MS * 2), "Return"], env=ear.env, check=True)
     ear.transcript.append(("Return", ["(the program ends)"]))
     try:
         wait_for("marvolin to end after 'Изход'", lambda: process.poll() is not None, timeout=10)

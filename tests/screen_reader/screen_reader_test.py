@@ -100,7 +100,12 @@ class Screen:
         def pumped():
             while context.pending():
                 context.iteration(False)
-            return probe()
+            try:
+                return probe()
+            except GLib.Error:
+                # A control presented anew has a new accessible object; the
+                # old one, still in hand, is gone: look again.
+                return None
 
         try:
             return wait_for(what, pumped, timeout)
@@ -223,11 +228,16 @@ class Page:
 
 def expect_page(screen, bank, what, check):
     """Waits for the page to read as `check` wants; check returns a complaint or None."""
+    from gi.repository import GLib
+
     last = ["nothing was read"]
 
     def probe():
         try:
             page = Page(screen, bank)
+        except GLib.Error as gone:
+            last[0] = f"a control went away while it was read ({gone})"
+            return None
         except Heard as unread:
             last[0] = str(unread)
             return None
