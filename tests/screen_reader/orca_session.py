@@ -40,7 +40,8 @@ LogLevel 2
 """
 
 # 12:34:56.789012 - SPEECH OUTPUT: 'Въпрос 1 от 21 read only text.'{'established': False}
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\S+)?\s*\{[^{}]*\}\s*$")
+# An echo of a key or a character has a blank before its voice: 'tab ' {...}
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'( voice=\S+| )?\{[^{}]*\}\s*$")
 
 
 class Orca:
@@ -53,6 +54,8 @@ class Orca:
         self._read = 0
         self._partial = ""
         self.utterances = []
+        # Whether each utterance is Orca's echo of a key, not what the program says.
+        self.echoes = []
 
     def start(self):
         env = self.session.env
@@ -87,11 +90,17 @@ class Orca:
             match = UTTERANCE.search(line)
             if match:
                 self.utterances.append(match.group(1))
+                self.echoes.append(match.group(2) == " ")
         return len(self.utterances)
 
     def since(self, start):
         self.poll()
         return self.utterances[start:]
+
+    def said_since(self, start):
+        """What Orca said since `start`, less its echoes of the keys."""
+        self.poll()
+        return [u for u, echo in zip(self.utterances[start:], self.echoes[start:]) if not echo]
 
     def heard_since(self, start, fragment):
         return any(fragment in said for said in self.since(start))

@@ -99,7 +99,7 @@ class Ear:
         while missing() and time.monotonic() < deadline:
             time.sleep(0.05)
         utterances = self.orca.settle(start)
-        self.transcript.append((what, [u for u in utterances if not is_key_echo(u)]))
+        self.transcript.append((what, self.orca.said_since(start)))
         lacking = missing()
         if lacking:
             raise NotHeard(f"after {what}: Orca did not say {lacking}")
@@ -108,10 +108,6 @@ class Ear:
     def condensed(self, last=None):
         steps = self.transcript if last is None else self.transcript[-last:]
         return "\n".join(f"  {key:>10} -> {' | '.join(said) if said else '(nothing)'}" for key, said in steps)
-
-
-def is_key_echo(utterance):
-    return utterance.endswith(" ") and len(utterance) < 25
 
 
 def focus_window(env, process):
