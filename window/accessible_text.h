@@ -1,20 +1,29 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <cstdint>
+#include <string>
 
+#include "run/run_state.h"
 #include "window/controls.h"
+#include "window/user_events.h"
 
 namespace marvolin {
 
 // What a screen reader announces for a control besides what the toolkit
 // reports by itself (a text box's text, an option button's checked state).
 // The name is what the control shows or, where it shows no words, what it is;
-// the description says what it is for or what its colour means. Both views
-// point into the model or into constant texts and live as long as the model.
+// the description says what it is for or what its colour means.
+//
+// A screen reader speaks a control's name and description when the focus
+// comes to it, and speaks a new name or description of the focused control;
+// it reads a text box only at the line of its caret and stays silent when a
+// text changes under the focus. So whatever an event makes new is said by the
+// control that has the focus after it: the question box after a page turn or
+// the evaluation, the marked option after an answer.
 struct Speech {
-  std::string_view name;
-  std::string_view description;
+  std::string name;
+  std::string description;
   bool operator==(const Speech&) const = default;
 };
 
@@ -29,6 +38,29 @@ struct ControlsSpeech {
   Speech Picture2;
 };
 
-[[nodiscard]] ControlsSpeech Speak(const Controls& controls);
+// What the words depend on besides the model: the event just handled and
+// what the toolkit knows of the text boxes' lines.
+struct SpeechContext {
+  // The evaluation ran: the question box says the score and the verdict first.
+  bool evaluated_now = false;
+  // The row got its first answer: the marked option says the new count.
+  bool answered_now = false;
+  // Boxes whose first line does not hold their whole text; a screen reader
+  // reads one line of a box, so their description says the whole text.
+  std::array<bool, 7> Text2_wraps{};
+  std::array<bool, 2> Text1_wraps{};
+};
+
+[[nodiscard]] ControlsSpeech Speak(const Controls& controls, const RunState& state, const SpeechContext& context = {});
+
+// The control the focus goes to after an event, so that a screen reader
+// speaks what the event changed.
+enum class FocusTarget : std::uint8_t {
+  kStays,
+  kQuestionBox,     // Text2(0): the new page, in answering and in review
+  kDescriptionBox,  // Text1(0): the author's message
+  kMarkedOption,    // the option button just marked, with its new count
+};
+[[nodiscard]] FocusTarget FocusAfter(UserEvent event);
 
 }  // namespace marvolin

@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -181,15 +182,44 @@ void MainWindow::SetTabOrder() {
 }
 
 void MainWindow::Deliver(UserEvent event) {
+  const std::int16_t answered = form_.State().AnsweredCount;
   if (!marvolin::Deliver(form_, event)) {
     return;
   }
+  speech_context_.evaluated_now = event.action == UserAction::kCommand2 && event.index == 0;
+  speech_context_.answered_now = form_.State().AnsweredCount > answered;
   Mirror();
+  speech_context_ = {};
+  Present(FocusAfter(event));
   // Nothing is delivered after Exit, so this runs once.
   if (form_.View().exit_requested) {
     EndProgram();
     close();
   }
+}
+
+void MainWindow::Present(FocusTarget target) {
+  QWidget* control = nullptr;
+  if (target == FocusTarget::kQuestionBox) {
+    control = text2_[0];
+  } else if (target == FocusTarget::kDescriptionBox) {
+    control = text1_[0];
+  } else if (target == FocusTarget::kMarkedOption) {
+    control = option_group_->checkedButton();
+  }
+  if (control == nullptr) {
+    return;
+  }
+  // A screen reader presents a control when the focus comes to it from
+  // another object, and says nothing of changes under a focus that stays. So
+  // the control is given a new accessible object and the focus comes to that:
+  // also when it had the focus already, and without the old object's caret
+  // and text events, which would read it as a scrolled page, line by line.
+  if (control->hasFocus()) {
+    control->clearFocus();
+  }
+  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
+  control->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::EndProgram() {
@@ -256,7 +286,7 @@ bool MainWindow::HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers
   if (key >= Qt::Key_1 && key <= Qt::Key_5) {
     const int slot = key - Qt::Key_1;
     if (c.Option1[slot].visible && c.Option1[slot].enabled) {
-      option1_[slot]->setFocus(Qt::ShortcutFocusReason);
+      // The marked button takes the focus, and with it its new mark and count.
       Deliver({UserAction::kOption1, static_cast<std::int16_t>(slot)});
     }
     return true;
@@ -335,6 +365,7 @@ void MainWindow::Mirror() {
     }
     option_group_->setExclusive(true);
     mirroring_ = false;
+    SetGroupTabStop();
   }
   if (was == nullptr || was->Picture1.colour != c.Picture1.colour) {
     SetBackground(picture1_, c.Picture1.colour);
@@ -347,7 +378,22 @@ void MainWindow::Mirror() {
   }
   mirrored_ = c;
   MirrorImage();
-  MirrorAccessibility(*this, c);
+  MirrorAccessibility(*this, c, form_.State(), speech_context_);
+}
+
+void MainWindow::SetGroupTabStop() {
+  // The toolkit leaves one tab stop in a group, the button focused last,
+  // even when that one is hidden now: Tab would pass the whole group by.
+  // Tab comes to the marked option, or to the first one shown.
+  QAbstractButton* stop = option_group_->checkedButton();
+  if (stop == nullptr || !form_.View().Option1[static_cast<std::size_t>(option_group_->id(stop))].visible) {
+    stop = option1_[0];
+  }
+  for (QRadioButton* button : option1_) {
+    const Qt::FocusPolicy policy = button->focusPolicy();
+    button->setFocusPolicy(button == stop ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                          : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+  }
 }
 
 void MainWindow::MirrorImage() {

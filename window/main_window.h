@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "run/bolk_prazno.h"
+#include "window/accessible_text.h"
 #include "window/user_events.h"
 
 class QAction;
@@ -55,6 +56,8 @@ class MainWindow : public QMainWindow {
   void SetTabOrder();
   void Deliver(UserEvent event);
   void EndProgram();
+  // Moves the focus to the control that says what the event changed.
+  void Present(FocusTarget target);
   // The examinee's selection of an option button, however it was made.
   void OptionToggled(int slot, bool checked);
   void OptionClicked(int slot);
@@ -64,6 +67,7 @@ class MainWindow : public QMainWindow {
   bool HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers modifiers);
   void PressPagingButton(bool forward);
   void Mirror();
+  void SetGroupTabStop();
   void MirrorImage();
 
   BOLK_Prazno& form_;
@@ -90,6 +94,8 @@ class MainWindow : public QMainWindow {
   bool first_frame_painted_ = false;
   bool mirroring_ = false;
   int toggled_slot_ = -1;
+  // The event being mirrored, as far as the screen reader's words depend on it.
+  SpeechContext speech_context_;
 };
 
 }  // namespace marvolin

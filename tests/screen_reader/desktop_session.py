@@ -49,7 +49,8 @@ class DesktopSession:
     def __exit__(self, *_):
         self.close()
 
-    def _spawn(self, argv, **kwargs):
+    def spawn(self, argv, **kwargs):
+        """Starts a helper that lives as long as the session."""
         # Each in a process group of its own, so that stopping it also stops
         # what it started (the accessibility bus starts a bus and a registry).
         process = subprocess.Popen(argv, env=self.env, start_new_session=True, **kwargs)
@@ -59,7 +60,7 @@ class DesktopSession:
     def _start_x_server(self):
         read_end, write_end = os.pipe()
         try:
-            self._spawn(
+            self.spawn(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                 pass_fds=(write_end,),
                 stderr=subprocess.DEVNULL,
@@ -79,7 +80,7 @@ class DesktopSession:
         self.env.pop("WAYLAND_DISPLAY", None)
 
     def _start_session_bus(self):
-        bus = self._spawn(
+        bus = self.spawn(
             ["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
             stderr=subprocess.DEVNULL, text=True,
         )
@@ -90,7 +91,7 @@ class DesktopSession:
         self.env.pop("AT_SPI_BUS_ADDRESS", None)
 
     def _start_a11y_bus(self):
-        self._spawn([A11Y_BUS_LAUNCHER, "--launch-immediately", "--a11y=1"], stdout=subprocess.DEVNULL,
+        self.spawn([A11Y_BUS_LAUNCHER, "--launch-immediately", "--a11y=1"], stdout=subprocess.DEVNULL,
                     stderr=subprocess.DEVNULL)
         # The launcher owns org.a11y.Bus on the session bus once it is ready.
         wait_for("the accessibility bus", self._a11y_bus_owned)

@@ -12,6 +12,7 @@ review can be checked against the examinee's own choices.
 """
 
 import json
+import re
 import signal
 import sys
 import unicodedata
@@ -23,6 +24,7 @@ from desktop_session import DesktopSession, wait_for  # noqa: E402
 SLOTS = "ABCDE"
 # Every row is answered, so the verdict only compares the two answers.
 SAME_ANSWERS, DIFFERENT_ANSWERS = "Проверка - Да", "Вероятно!"
+FIGURE_NAMES = ("Чертеж към въпроса", "Няма чертеж")
 
 
 class Heard(AssertionError):
@@ -36,6 +38,15 @@ def flag(settings, row):
 
 def plain(text):
     return " ".join(unicodedata.normalize("NFC", text).split())
+
+
+def meaning_of(description, option):
+    """A text box's description less the whole option it may start with."""
+    whole = plain(option)
+    description = plain(description)
+    if description.startswith(whole):
+        description = description[len(whole):].lstrip(". ")
+    return description
 
 
 class Bank:
@@ -54,11 +65,11 @@ class Bank:
         raise Heard(f"text box 'Въпрос': heard {text!r}, which is no question of the bank")
 
     def figure(self, index):
-        """What the figure box says: the author's words, or only whether there is a figure."""
+        """What the figure box says: whether there is a figure, and the author's words for it."""
         question = self.questions[index]
         if not question.get("image"):
-            return "няма чертеж"
-        return question.get("image_description") or "има чертеж"
+            return (FIGURE_NAMES[1], "")
+        return (FIGURE_NAMES[0], question.get("image_description", ""))
 
     def key(self, index):
         question = self.questions[index]
@@ -71,8 +82,8 @@ class Screen:
     def __init__(self, pyatspi, frame):
         self.at = pyatspi
         self.frame = frame
-        # The window's controls live as long as it does; only what they say changes.
-        self.nodes = list(self._walk(frame))
+        # The window gives a control a new accessible object when it presents
+        # it anew, so the controls are looked up again at every look.
         # What the change events announced: (description, name) of each
         # renamed control, (name, description) of each re-described one.
         self.names_heard = []
@@ -96,7 +107,12 @@ class Screen:
         def pumped():
             while context.pending():
                 context.iteration(False)
-            return probe()
+            try:
+                return probe()
+            except GLib.Error:
+                # A control presented anew has a new accessible object; the
+                # old one, still in hand, is gone: look again.
+                return None
 
         try:
             return wait_for(what, pumped, timeout)
@@ -117,7 +133,8 @@ class Screen:
 
     def look(self):
         """The shown controls, each read once: (node, role, name, description)."""
-        return [(n, n.getRole(), n.name, n.description) for n in self.nodes if self.has(n, self.at.STATE_SHOWING)]
+        nodes = list(self._walk(self.frame))
+        return [(n, n.getRole(), n.name, n.description) for n in nodes if self.has(n, self.at.STATE_SHOWING)]
 
     def shown(self, role, seen=None):
         return [c for c in (seen or self.look()) if c[1] == role]
@@ -181,22 +198,31 @@ class Page:
     def __init__(self, screen, bank):
         at = screen.at
         seen = screen.look()
-        self.question = bank.question(read(screen.find(at.ROLE_TEXT, name="Въпрос", seen=seen)))
+        # The question box says the page's place, "Въпрос 3 от 21", after the
+        # score on the page the evaluation shows first.
+        boxes = [c for c in screen.shown(at.ROLE_TEXT, seen) if re.search(r"Въпрос \d+ от \d+$", c[2])]
+        if not boxes:
+            raise Heard("no text box says 'Въпрос <n> от <N>'")
+        self.position = boxes[0][2]
+        self.question = bank.question(read(boxes[0][0]))
         self.options = {}
         self.box_meanings = {}
         for box, _, name, description in screen.shown(at.ROLE_TEXT, seen):
             if name.startswith("Отговор ") and name[-1] in SLOTS:
                 self.options[name[-1]] = read(box).rstrip("\n")
                 self.box_meanings[name[-1]] = description
-        self.buttons = {c[2][-1]: c[0] for c in screen.shown(at.ROLE_RADIO_BUTTON, seen) if c[2].startswith("Отговор ")}
+        # An option button says its slot and its whole option: "Отговор C: <text>[, избран]".
+        radios = [c for c in screen.shown(at.ROLE_RADIO_BUTTON, seen) if c[2].startswith("Отговор ")]
+        self.buttons = {c[2][8]: c[0] for c in radios}
+        self.button_names = {c[2][8]: c[2] for c in radios}
         self.checked = [slot for slot, b in self.buttons.items() if screen.has(b, at.STATE_CHECKED)]
-        self.meanings = {c[2][-1]: c[3] for c in screen.shown(at.ROLE_RADIO_BUTTON, seen) if c[2].startswith("Отговор ")}
+        self.meanings = {c[2][8]: c[3] for c in radios}
         self.strip = [c[3] for c in screen.shown(at.ROLE_FILLER, seen) if c[2] == "Въведен отговор"]
         # A picture box without a picture is announced as a label.
-        self.figure = [c[3] for c in seen if c[2] == "Чертеж към въпроса" and c[1] in (at.ROLE_IMAGE, at.ROLE_LABEL)]
+        self.figure = [(c[2], c[3]) for c in seen if c[2] in FIGURE_NAMES and c[1] in (at.ROLE_IMAGE, at.ROLE_LABEL)]
         self.description = read(screen.find(at.ROLE_TEXT, name="Описание", seen=seen)).rstrip("\n")
         if not self.strip or not self.figure:
-            raise Heard("no strip 'Въведен отговор' or no picture 'Чертеж към въпроса' is shown")
+            raise Heard(f"no strip 'Въведен отговор' or no figure box named {FIGURE_NAMES} is shown")
         self.strip, self.figure = self.strip[0], self.figure[0]
 
     def slot_of(self, text):
@@ -209,10 +235,19 @@ class Page:
 
 def expect_page(screen, bank, what, check):
     """Waits for the page to read as `check` wants; check returns a complaint or None."""
+    from gi.repository import GLib
+
     last = ["nothing was read"]
 
     def probe():
-        page = Page(screen, bank)
+        try:
+            page = Page(screen, bank)
+        except GLib.Error as gone:
+            last[0] = f"a control went away while it was read ({gone})"
+            return None
+        except Heard as unread:
+            last[0] = str(unread)
+            return None
         complaint = check(page)
         if complaint is None:
             return page
@@ -234,8 +269,16 @@ def answering_page(bank, question=None, chosen=None):
             return f"text boxes 'Отговор A'..: expected the options {wanted}"
         if sorted(page.buttons) != sorted(page.options):
             return "the option buttons shown do not match the option texts shown"
-        if any(page.meanings.values()) or any(page.box_meanings.values()):
-            return "options: no colour meaning is due before the evaluation"
+        # Before the evaluation a button's description says at most the new
+        # count, and a box's the whole text it wraps: no colour means anything.
+        if any(d and not d.startswith("Въведени отговори: ") for d in page.meanings.values()):
+            return "option buttons: no colour meaning is due before the evaluation"
+        if any(d and plain(d) != plain(page.options[slot]) for slot, d in page.box_meanings.items()):
+            return "text boxes 'Отговор A'..: no colour meaning is due before the evaluation"
+        for slot, name in page.button_names.items():
+            marked = ", избран" if slot in page.checked else ""
+            if name != f"Отговор {slot}: {plain(page.options[slot])}{marked}":
+                return f"radio button {slot}: heard the name {name!r}, expected its whole option {page.options[slot]!r}"
         expected_checked = [] if chosen is None else [page.slot_of(chosen)]
         if page.checked != expected_checked:
             return f"radio buttons: expected checked {expected_checked}"
@@ -244,7 +287,7 @@ def answering_page(bank, question=None, chosen=None):
             return f"strip 'Въведен отговор': expected the description {strip!r}"
         figure = bank.figure(page.question)
         if page.figure != figure:
-            return f"image 'Чертеж към въпроса': expected the description {figure!r}"
+            return f"figure box: expected the name and description {figure!r}"
         return None
 
     return check
@@ -267,7 +310,9 @@ def review_page(bank, question, chosen, explanations):
         if page.meanings != expected:
             return f"radio buttons: expected the descriptions {expected}"
         # The disabled buttons take no focus; the text boxes that Tab reaches say the same.
-        if page.box_meanings != expected:
+        # A box whose first line does not hold its option says the whole option first.
+        box_meanings = {slot: meaning_of(d, page.options[slot]) for slot, d in page.box_meanings.items()}
+        if box_meanings != expected:
             return f"text boxes 'Отговор A'..: expected the descriptions {expected}, heard {page.box_meanings}"
         if page.checked != ([] if chosen is None else [page.slot_of(chosen)]):
             return "radio buttons: the chosen option is not the checked one"

@@ -23,8 +23,9 @@ constexpr UserEvent kReviewForward{UserAction::kCommand2, 1};
 const std::array<std::string, 5> kLabelRoles = {"Заглавие на теста", "Резултат", "Брой въведени отговори",
                                                 "Проверка за налучкване", "Надпис на лентата за отговор"};
 
-void ExpectLabelsSpeakTheirCaptions(const Controls& view) {
-  const ControlsSpeech speech = Speak(view);
+void ExpectLabelsSpeakTheirCaptions(const TestRun& run) {
+  const Controls& view = run.view();
+  const ControlsSpeech speech = Speak(view, run.state());
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(speech.Label1[i].name, view.Label1[i].caption) << "Label1(" << i << ")";
     EXPECT_EQ(speech.Label1[i].description, kLabelRoles[i]) << "Label1(" << i << ")";
@@ -33,21 +34,21 @@ void ExpectLabelsSpeakTheirCaptions(const Controls& view) {
 
 TEST(AccessibleText, LabelsSpeakTheirCaptionsAndKeepTheirRoleInTheDescription) {
   TestRun run = ThreeQuestionRun({.guessing = '0'});
-  ExpectLabelsSpeakTheirCaptions(run.view());
-  EXPECT_EQ(Speak(run.view()).Label1[2].name, "Въведени отговори: 0/3");
+  ExpectLabelsSpeakTheirCaptions(run);
+  EXPECT_EQ(Speak(run.view(), run.state()).Label1[2].name, "Въведени отговори: 0/3");
 
   AnswerRow(run, 0, true);
-  EXPECT_EQ(Speak(run.view()).Label1[2].name, "Въведени отговори: 1/3");
+  EXPECT_EQ(Speak(run.view(), run.state()).Label1[2].name, "Въведени отговори: 1/3");
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
-  ExpectLabelsSpeakTheirCaptions(run.view());
-  EXPECT_EQ(Speak(run.view()).Label1[1].name, "Резултат: 1/3 = 33%");
-  EXPECT_EQ(Speak(run.view()).Label1[3].name, "Частично!");
+  ExpectLabelsSpeakTheirCaptions(run);
+  EXPECT_EQ(Speak(run.view(), run.state()).Label1[1].name, "Резултат: 1/3 = 33%");
+  EXPECT_EQ(Speak(run.view(), run.state()).Label1[3].name, "Частично!");
 }
 
 TEST(AccessibleText, ButtonsSpeakTheirCaptionsAndTextBoxesTheirRole) {
   TestRun run = ThreeQuestionRun({.guessing = '0'});
   const Controls& view = run.view();
-  const ControlsSpeech speech = Speak(view);
+  const ControlsSpeech speech = Speak(view, run.state());
   for (std::size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(speech.Command1[i].name, view.Command1[i].caption);
   }
@@ -58,26 +59,154 @@ TEST(AccessibleText, ButtonsSpeakTheirCaptionsAndTextBoxesTheirRole) {
   // tell them apart.
   EXPECT_NE(speech.Command1[0].description, speech.Command2[1].description);
   EXPECT_NE(speech.Command1[1].description, speech.Command2[2].description);
-  for (std::size_t s = 0; s < 5; ++s) {
-    EXPECT_EQ(speech.Option1[s].name, view.Option1[s].caption);
-  }
-  const std::vector<std::string> text2 = {"Въпрос",    "Отговор A", "Отговор B",      "Отговор C",
-                                          "Отговор D", "Отговор E", "Завършена фраза"};
+  const std::vector<std::string> text2 = {"Въпрос 1 от 3", "Отговор A", "Отговор B",      "Отговор C",
+                                          "Отговор D",     "Отговор E", "Завършена фраза"};
   for (std::size_t i = 0; i < text2.size(); ++i) {
     EXPECT_EQ(speech.Text2[i].name, text2[i]);
   }
   EXPECT_EQ(speech.Text1[0].name, "Описание");
+  EXPECT_EQ(speech.Text1[0].description, "Тест");  // the title, from where the focus starts
   EXPECT_EQ(speech.Picture1.name, "Въведен отговор");
-  EXPECT_EQ(speech.Picture2.name, "Чертеж към въпроса");
+}
+
+// Row 1 shows question 3, whose options are "3-1;" .. "3-4;".
+TEST(AccessibleText, OptionButtonsSayTheirSlotTheirWholeOptionAndTheMark) {
+  TestRun run = ThreeQuestionRun({.guessing = '0'});
+  ControlsSpeech speech = Speak(run.view(), run.state());
+  for (std::size_t s = 0; s < 4; ++s) {
+    EXPECT_EQ(speech.Option1[s].name, "Отговор " + std::string(1, "ABCDE"[s]) + ": " + run.view().Text2[s + 1].text);
+  }
+  AnswerWith(run, 0, "3-2;");
+  const auto marked = static_cast<std::size_t>(run.SlotShowing("3-2;"));
+  speech = Speak(run.view(), run.state());
+  EXPECT_EQ(speech.Option1[marked].name, "Отговор " + std::string(1, "ABCDE"[marked]) + ": 3-2;, избран");
+  // The count is said once, by the marked button, right after the row's first answer.
+  EXPECT_EQ(speech.Option1[marked].description, "");
+  speech = Speak(run.view(), run.state(), {.answered_now = true});
+  EXPECT_EQ(speech.Option1[marked].description, "Въведени отговори: 1/3");
+  EXPECT_EQ(speech.Option1[(marked + 1) % 4].description, "");
+}
+
+struct PageCase {
+  std::string name;
+  int row;
+  std::string answer;  // empty: none
+  SpeechContext context;
+  std::string position;
+  std::string page;
+};
+
+TEST(AccessibleText, TheQuestionBoxSaysThePlaceAndWhatThePageShows) {
+  SpeechContext wrapped;
+  wrapped.Text2_wraps[0] = true;
+  const std::vector<PageCase> cases = {
+      {"first row, no answer, a figure", 0, "", {}, "Въпрос 1 от 3", "Чертеж към въпроса. 4 отговора. Без отговор"},
+      {"second row, no figure", 1, "", {}, "Въпрос 2 от 3", "4 отговора. Без отговор"},
+      {"an answered row whose figure the author described",
+       2,
+       "1-3;",
+       {},
+       "Въпрос 3 от 3",
+       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Избран Отговор ?: 1-3;"},
+      {"a question its first line does not hold", 1, "", wrapped, "Въпрос 2 от 3", "Въпрос 2. 4 отговора. Без отговор"},
+  };
+  for (const PageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestRun run = ThreeQuestionRun({.guessing = '0'});
+    if (!c.answer.empty()) {
+      AnswerWith(run, c.row, c.answer);
+    }
+    run.GoTo(c.row);
+    const Speech box = Speak(run.view(), run.state(), c.context).Text2[0];
+    EXPECT_EQ(box.name, c.position);
+    std::string page = c.page;
+    if (const auto mark = page.find('?'); mark != std::string::npos) {
+      page[mark] = "ABCDE"[run.SlotShowing(c.answer)];
+    }
+    EXPECT_EQ(box.description, page);
+  }
+}
+
+TEST(AccessibleText, InPhraseModeThePageSaysTheCompletedPhrase) {
+  TestRun run = ThreeQuestionRun({.phrase = '1', .guessing = '0'});
+  AnswerWith(run, 0, "3-1;");
+  std::string phrase = run.view().Text2[6].text;
+  ASSERT_FALSE(phrase.empty());
+  // Said as one line, without the blanks at its end.
+  phrase.erase(phrase.find_last_not_of(' ') + 1);
+  const std::string page = Speak(run.view(), run.state()).Text2[0].description;
+  EXPECT_EQ(page.substr(page.size() - phrase.size()), phrase) << page;
+}
+
+TEST(AccessibleText, AfterTheEvaluationTheQuestionBoxSaysTheScoreAndTheVerdictFirst) {
+  TestRun run = ThreeQuestionRun({.guessing = '0'});
+  AnswerRow(run, 0, true);
+  ASSERT_TRUE(Deliver(run.window(), kEvaluate));
+  EXPECT_EQ(Speak(run.view(), run.state(), {.evaluated_now = true}).Text2[0].name,
+            "Резултат: 1/3 = 33%. Въпрос 1 от 3");
+  // Only the evaluation's own event says it; a later look at the page does not.
+  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].name, "Въпрос 1 от 3");
+
+  // With the guessing check on, its verdict follows the score.
+  TestRun guessed(NumberedBank(3), {DrawForStride(4, 3), 0.013F});
+  ASSERT_TRUE(Deliver(guessed.window(), kEvaluate));
+  EXPECT_EQ(Speak(guessed.view(), guessed.state(), {.evaluated_now = true}).Text2[0].name,
+            "Резултат: 0/4 = 0%. Проверка за налучкване: Частично! Въпрос 1 от 4");
+}
+
+TEST(AccessibleText, AReviewPageSaysTheMarksAndTheExplanation) {
+  TestRun run = ThreeQuestionRun({.guessing = '0', .paging = '1'});
+  AnswerWith(run, 0, "3-1;");  // question 3's key is 3-4;
+  AnswerWith(run, 2, "1-2;");  // question 1's key
+  ASSERT_TRUE(Deliver(run.window(), kEvaluate));
+  const auto slot = [&](const std::string& text) { return std::string(1, "ABCDE"[run.SlotShowing(text)]); };
+  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Чертеж към въпроса. Избран Отговор " + slot("3-1;") +
+                                                                     ": 3-1;, грешен. Верен Отговор " + slot("3-4;") +
+                                                                     ": 3-4;. Обяснение: Обяснение на въпрос 3 Край");
+  ASSERT_TRUE(Deliver(run.window(), kReviewForward));
+  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Няма въведен отговор!");
+  ASSERT_TRUE(Deliver(run.window(), kReviewForward));
+  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description,
+            "Чертеж към въпроса. Чертеж към въпрос 1. Избран Отговор " + slot("1-2;") +
+                ": 1-2;, верен. Обяснение: Обяснение на въпрос 1 Край");
+}
+
+TEST(AccessibleText, ABoxThatWrapsItsTextSaysItWholeBeforeItsMeaning) {
+  TestRun run = ThreeQuestionRun({.guessing = '0'});
+  SpeechContext context;
+  context.Text2_wraps[1] = true;
+  const std::string option = run.view().Text2[1].text;
+  EXPECT_EQ(Speak(run.view(), run.state(), context).Text2[1].description, option);
+  EXPECT_EQ(Speak(run.view(), run.state()).Text2[1].description, "");
+  AnswerWith(run, 0, option);
+  ASSERT_TRUE(Deliver(run.window(), kEvaluate));
+  const std::string meaning = option == "3-4;" ? "избран, верен" : "избран, грешен";
+  EXPECT_EQ(Speak(run.view(), run.state(), context).Text2[1].description, option + ". " + meaning);
+}
+
+TEST(AccessibleText, AfterEachCommandTheFocusGoesWhereItsNewsIsSaid) {
+  const std::vector<std::pair<UserEvent, FocusTarget>> cases = {
+      {{UserAction::kCommand1, 0}, FocusTarget::kQuestionBox},
+      {{UserAction::kCommand1, 1}, FocusTarget::kQuestionBox},
+      {kEvaluate, FocusTarget::kQuestionBox},
+      {kReviewForward, FocusTarget::kQuestionBox},
+      {{UserAction::kCommand2, 2}, FocusTarget::kQuestionBox},
+      {{UserAction::kOption1, 3}, FocusTarget::kMarkedOption},
+      {{UserAction::kAuthor, 0}, FocusTarget::kDescriptionBox},
+      {{UserAction::kExit, 0}, FocusTarget::kStays},
+  };
+  for (const auto& [event, target] : cases) {
+    EXPECT_EQ(FocusAfter(event), target) << "action " << static_cast<int>(event.action) << ", index " << event.index;
+  }
 }
 
 TEST(AccessibleText, WhileAnsweringTheStripSaysWhetherTheRowIsAnswered) {
   TestRun run = ThreeQuestionRun({.guessing = '0'});
-  EXPECT_EQ(Speak(run.view()).Picture1.description, "без отговор");
-  EXPECT_EQ(Speak(run.view()).Picture2.description, "има чертеж");
+  EXPECT_EQ(Speak(run.view(), run.state()).Picture1.description, "без отговор");
+  EXPECT_EQ(Speak(run.view(), run.state()).Picture2.name, "Чертеж към въпроса");
 
   AnswerRow(run, 0, false);
-  ControlsSpeech speech = Speak(run.view());
+  ControlsSpeech speech = Speak(run.view(), run.state());
   EXPECT_EQ(speech.Picture1.description, "отговорено");
   // Every option button is green while answering; the colour says nothing,
   // and the checked state is the toolkit's to announce.
@@ -87,40 +216,51 @@ TEST(AccessibleText, WhileAnsweringTheStripSaysWhetherTheRowIsAnswered) {
   }
 
   run.GoTo(1);
-  speech = Speak(run.view());
+  speech = Speak(run.view(), run.state());
   EXPECT_EQ(speech.Picture1.description, "без отговор");
+  EXPECT_EQ(speech.Picture2.name, "Няма чертеж");
   run.GoTo(0);
-  EXPECT_EQ(Speak(run.view()).Picture1.description, "отговорено");
+  EXPECT_EQ(Speak(run.view(), run.state()).Picture1.description, "отговорено");
 }
 
 // The figure box says what the author wrote about the figure; the question
-// box, where the pupil reads the question, says it too.
+// box, where the pupil reads the question, says it after the word that there
+// is a figure.
 TEST(AccessibleText, TheFigureIsSaidInTheAuthorsWords) {
   struct Page {
     int row;
-    const char* figure;
-    const char* question;
+    const char* figure_name;
+    const char* figure_words;
+    const char* in_question;  // what the question box says of the figure
   };
   TestRun run = ThreeQuestionRun({.guessing = '0', .paging = '1'});
   const std::vector<Page> pages = {
-      {0, "има чертеж", ""},
-      {1, "няма чертеж", ""},
-      {2, "Чертеж към въпрос 1", "Чертеж към въпрос 1"},
+      {0, "Чертеж към въпроса", "", "Чертеж към въпроса. 4 отговора"},
+      {1, "Няма чертеж", "", ""},
+      {2, "Чертеж към въпроса", "Чертеж към въпрос 1", "Чертеж към въпроса. Чертеж към въпрос 1. "},
+  };
+  const auto check = [&run](const Page& page, const char* where) {
+    const ControlsSpeech speech = Speak(run.view(), run.state());
+    EXPECT_EQ(speech.Picture2.name, page.figure_name) << where << " row " << page.row;
+    EXPECT_EQ(speech.Picture2.description, page.figure_words) << where << " row " << page.row;
+    const std::string& question = speech.Text2[0].description;
+    if (*page.in_question == '\0') {
+      EXPECT_EQ(question.find("Чертеж"), std::string::npos) << where << ": " << question;
+    } else {
+      EXPECT_NE(question.find(page.in_question), std::string::npos) << where << ": " << question;
+    }
   };
   for (const Page& page : pages) {
     run.GoTo(page.row);
-    const ControlsSpeech speech = Speak(run.view());
-    EXPECT_EQ(speech.Picture2.description, page.figure) << "row " << page.row;
-    EXPECT_EQ(speech.Text2[0].description, page.question) << "row " << page.row;
+    check(page, "answering");
   }
   // The review shows the same figures, and says the same of them.
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
-  EXPECT_EQ(Speak(run.view()).Picture2.description, "Чертеж към въпрос 1");
+  EXPECT_EQ(Speak(run.view(), run.state()).Picture2.description, "Чертеж към въпрос 1");
   ASSERT_TRUE(Deliver(run.window(), UserEvent{UserAction::kCommand2, 2}));
-  EXPECT_EQ(Speak(run.view()).Picture2.description, "няма чертеж");
-  EXPECT_EQ(Speak(run.view()).Text2[0].description, "");
+  EXPECT_EQ(Speak(run.view(), run.state()).Picture2.name, "Няма чертеж");
 }
 
 struct ReviewCase {
@@ -154,7 +294,7 @@ TEST(AccessibleText, InReviewEachColourIsSaidInWords) {
     if (r > 0) {
       ASSERT_TRUE(Deliver(run.window(), kReviewForward));
     }
-    const ControlsSpeech speech = Speak(run.view());
+    const ControlsSpeech speech = Speak(run.view(), run.state());
     for (std::size_t s = 0; s < 4; ++s) {
       EXPECT_EQ(speech.Option1[s].description, pages[r].options[s]) << "slot " << s;
       EXPECT_EQ(speech.Text2[s + 1].description, pages[r].options[s]) << "text of slot " << s;

@@ -222,12 +222,12 @@ TEST(Accessibility, ControlsCanBeReadAndDrivenByName) {
   MainWindow& w = shown.window();
   QAccessibleInterface* question = QAccessible::queryAccessibleInterface(w.Text2(0));
   ASSERT_NE(question, nullptr);
-  EXPECT_EQ(question->text(QAccessible::Name), QStringLiteral("Въпрос"));
+  EXPECT_EQ(question->text(QAccessible::Name), QStringLiteral("Въпрос 1 от 21"));
   EXPECT_EQ(question->text(QAccessible::Value), w.Text2(0)->toPlainText());
 
   QAccessibleInterface* option = QAccessible::queryAccessibleInterface(w.Option1(2));
   ASSERT_NE(option, nullptr);
-  EXPECT_EQ(option->text(QAccessible::Name), QStringLiteral("Отговор C"));
+  EXPECT_EQ(option->text(QAccessible::Name), QStringLiteral("Отговор C: ") + w.Text2(3)->toPlainText().simplified());
   ASSERT_NE(option->actionInterface(), nullptr);
   option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
   EXPECT_TRUE(w.Option1(2)->isChecked());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -115,6 +117,67 @@ TEST(Keys, ArrowsInTheOptionGroupMoveTheFocusAndMarkOnlyOnceTheRowIsAnswered) {
   EXPECT_EQ(QApplication::focusWidget(), w.Option1(1));
   EXPECT_FALSE(w.Option1(1)->isChecked());
   EXPECT_EQ(state.List2[kMarkedSlot].Row(1), "-1");
+}
+
+// A screen reader speaks what the focus comes to, and only when it comes from
+// another accessible object; so each command hands the focus to the control
+// that says its news, under a new accessible object.
+TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
+  ShownWindow shown(BuiltInBank(), {0.0F});
+  MainWindow& w = shown.window();
+  const auto object = [](QWidget* widget) {
+    return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
+  };
+
+  Press(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
+  EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 2 от 21"));
+  const QAccessible::Id first = object(w.Text2(0));
+  Press(Qt::Key_PageDown);  // from the question box itself
+  EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
+  EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 3 от 21"));
+  EXPECT_NE(object(w.Text2(0)), first);
+
+  Press(Qt::Key_3);
+  EXPECT_EQ(QApplication::focusWidget(), w.Option1(2));
+  EXPECT_EQ(w.Option1(2)->accessibleDescription(), QStringLiteral("Въведени отговори: 1/21"));
+  const QAccessible::Id marked = object(w.Option1(2));
+  Press(Qt::Key_3);  // the same mark again: said again, the count not
+  EXPECT_NE(object(w.Option1(2)), marked);
+  EXPECT_EQ(w.Option1(2)->accessibleDescription(), QString());
+
+  w.Command2(0)->click();
+  EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
+  const QString score = w.Label1(1)->text();
+  EXPECT_TRUE(w.Text2(0)->accessibleName().startsWith(score + QStringLiteral(". Проверка за налучкване: Частично!")))
+      << w.Text2(0)->accessibleName().toStdString();
+  EXPECT_TRUE(w.Text2(0)->accessibleName().endsWith(QStringLiteral("Въпрос 1 от 21")));
+  w.Autor()->trigger();
+  EXPECT_EQ(QApplication::focusWidget(), w.Text1(0));
+}
+
+TEST(Keys, TabComesIntoTheOptionGroupAtTheMarkOrTheFirstOption) {
+  ShownWindow shown(BuiltInBank(), {0.0F});
+  MainWindow& w = shown.window();
+  const auto stop = [&] {
+    int found = -1;
+    for (int s = 0; s < 5; ++s) {
+      if ((w.Option1(s)->focusPolicy() & Qt::TabFocus) != 0) {
+        EXPECT_EQ(found, -1) << "a second tab stop in the group: slot " << s;
+        found = s;
+      }
+    }
+    return found;
+  };
+  EXPECT_EQ(stop(), 0);
+  Press(Qt::Key_4);
+  EXPECT_EQ(stop(), 3);
+  // The toolkit would keep the stop on slot D, focused last, on a row where
+  // nothing is marked there.
+  Press(Qt::Key_PageDown);
+  EXPECT_EQ(stop(), 0);
+  Press(Qt::Key_PageUp);
+  EXPECT_EQ(stop(), 3);
 }
 
 }  // namespace

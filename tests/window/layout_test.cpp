@@ -100,7 +100,7 @@ TEST(Layout, StartsOnTheFirstRowOfTheShippedTest) {
   EXPECT_EQ(Background(w.Picture1()), QColor(255, 0, 0));
   EXPECT_TRUE(w.Text1(0)->toPlainText().startsWith(QStringLiteral("Това е  Марволин")));
   EXPECT_TRUE(w.Text1(0)->hasFocus());
-  EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос"));
+  EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 1 от 21"));
   EXPECT_EQ(w.Text2(3)->accessibleName(), QStringLiteral("Отговор C"));
 }
 

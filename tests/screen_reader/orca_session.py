@@ -1,0 +1,126 @@
+"""Debian's screen reader Orca on a private desktop, and what it says.
+
+Orca speaks through speech-dispatcher, whose only voice here is its dummy
+module on ALSA's null device: nothing is heard. What Orca would have said is
+read from its debug file, one "SPEECH OUTPUT" line per utterance. Orca opens
+that file with a full buffer, so it is started here with the file opened line
+by line; each step then sees its own speech as soon as Orca says it.
+"""
+
+import os
+import re
+import subprocess
+import time
+
+from desktop_session import wait_for
+
+ORCA = "/usr/bin/orca"
+SPEECH_DISPATCHER = "/usr/bin/speech-dispatcher"
+
+# Runs Orca's own start-up script with two changes: the debug file is written
+# line by line, and other Orcas of the same user (another test's, on another
+# private desktop) do not stop this one.
+LAUNCHER = """
+import sys
+source = open({orca!r}, encoding="utf-8").read()
+scope = {{"__name__": "orca_under_test", "__file__": {orca!r}}}
+exec(compile(source, {orca!r}, "exec"), scope)
+scope["otherOrcas"] = lambda: []
+scope["open"] = lambda name, mode="r", *rest, **options: open(name, mode, 1, encoding="utf-8")
+sys.argv = ["orca", "--debug-file", {log!r}, "--user-prefs", {prefs!r}]
+sys.exit(scope["main"]())
+"""
+
+SPEECHD_CONF = """\
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+LogLevel 2
+"""
+
+# 12:34:56.789012 - SPEECH OUTPUT: 'Въпрос 1 от 21 read only text.'{'established': False}
+# An echo of a key or a character has a blank before its voice: 'tab ' {...}
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'( voice=\S+| )?\{[^{}]*\}\s*$")
+
+
+class Orca:
+    """Starts speech-dispatcher and Orca in a DesktopSession and reads what Orca says."""
+
+    def __init__(self, session, folder):
+        self.session = session
+        self.folder = folder
+        self.log = os.path.join(folder, "orca-debug.log")
+        self._read = 0
+        self._partial = ""
+        self.utterances = []
+        # Whether each utterance is Orca's echo of a key, not what the program says.
+        self.echoes = []
+
+    def start(self):
+        env = self.session.env
+        env.update(HOME=self.folder, GSETTINGS_BACKEND="memory", LANG="C.UTF-8", LANGUAGE="en", LC_ALL="C.UTF-8")
+        conf = os.path.join(self.folder, "speechd")
+        os.makedirs(conf)
+        with open(os.path.join(conf, "speechd.conf"), "w", encoding="utf-8") as out:
+            out.write(SPEECHD_CONF)
+        socket = os.path.join(self.folder, "speechd.sock")
+        # Orca's client finds this server and never spawns one of its own.
+        env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        log = open(os.path.join(self.folder, "speech-dispatcher.out"), "w", encoding="utf-8")
+        self.session.spawn([SPEECH_DISPATCHER, "--run-single", "--timeout", "0", "--config-dir", conf,
+                            "--socket-path", socket, "--log-dir", self.folder], stdout=log, stderr=subprocess.STDOUT)
+        wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket))
+        launcher = LAUNCHER.format(orca=ORCA, log=self.log, prefs=os.path.join(self.folder, "orca-prefs"))
+        out = open(os.path.join(self.folder, "orca.out"), "w", encoding="utf-8")
+        self.session.spawn(["/usr/bin/python3", "-c", launcher], stdout=out, stderr=subprocess.STDOUT)
+        wait_for("Orca to say that it is on", lambda: self.heard_since(0, "Screen reader on"), timeout=30)
+
+    def poll(self):
+        """Reads what Orca wrote since the last poll; returns the count of utterances so far."""
+        if not os.path.exists(self.log):
+            return len(self.utterances)
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            log.seek(self._read)
+            text = log.read()
+            self._read = log.tell()
+        lines = (self._partial + text).split("\n")
+        self._partial = lines.pop()
+        for line in lines:
+            match = UTTERANCE.search(line)
+            if match:
+                self.utterances.append(match.group(1))
+                self.echoes.append(match.group(2) == " ")
+        return len(self.utterances)
+
+    def since(self, start):
+        self.poll()
+        return self.utterances[start:]
+
+    def said_since(self, start):
+        """What Orca said since `start`, less its echoes of the keys."""
+        self.poll()
+        return [u for u, echo in zip(self.utterances[start:], self.echoes[start:]) if not echo]
+
+    def heard_since(self, start, fragment):
+        return any(fragment in said for said in self.since(start))
+
+    def settle(self, start, quiet=0.35, timeout=8.0):
+        """Waits until Orca has said something since `start` and then nothing for `quiet` seconds."""
+        deadline = time.monotonic() + timeout
+        count, changed = self.poll(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = self.poll()
+            if now != count:
+                count, changed = now, time.monotonic()
+            elif count > start and time.monotonic() - changed >= quiet:
+                break
+        return self.utterances[start:]
+
+    def output(self):
+        path = os.path.join(self.folder, "orca.out")
+        if not os.path.exists(path):
+            return ""
+        with open(path, encoding="utf-8", errors="replace") as out:
+            return out.read()
