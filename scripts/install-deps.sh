@@ -9,7 +9,7 @@ packages=("$@"
   qt6-base-dev libgl-dev
   nlohmann-json3-dev
   libgtest-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
   fonts-liberation2
   xvfb xauth
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
