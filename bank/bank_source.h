@@ -4,12 +4,13 @@
 #include <span>
 #include <string_view>
 
+#include "bank/settings_rows.h"
+
 namespace marvolin {
 
 // Slot counts of the bank's indexed collections.
 inline constexpr int kList1Slots = 40;     // List1(0) .. List1(39)
 inline constexpr int kQuestionSlots = 30;  // Obqsnenie(0) .. (29), Picture1(0) .. (29)
-inline constexpr int kSettingsRows = 6;
 inline constexpr int kMaxRunQuestions = kQuestionSlots - 1;
 inline constexpr int kMinRunQuestions = 3;
 inline constexpr int kMinOptions = 2;

@@ -97,6 +97,6 @@ const StringList& BOLK_Danni::Poredica(int n) const {
 
 int SwitchFlag(std::string_view row) { return static_cast<int>(LenientNumber(utf8::LastChar(row))); }
 
-int BOLK_Danni::flag(int k) const { return SwitchFlag(settings_.Row(k)); }
+int BOLK_Danni::flag(SettingsRow row) const { return SwitchFlag(settings_.Row(SettingsIndex(row))); }
 
 }  // namespace marvolin

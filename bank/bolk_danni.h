@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "bank/bank_source.h"
+#include "bank/settings_rows.h"
 #include "bank/string_list.h"
 
 namespace marvolin {
@@ -37,10 +38,10 @@ class BOLK_Danni {
   StringList& List2() { return settings_; }
   [[nodiscard]] const StringList& List2() const { return settings_; }
 
-  // The switch coded in the last character of settings row k.
-  [[nodiscard]] int flag(int k) const;
-  // Settings row 3, whole.
-  [[nodiscard]] const std::string& title() const { return settings_.Row(3); }
+  // The switch coded in the last character of a switch's settings row.
+  [[nodiscard]] int flag(SettingsRow row) const;
+  // The title row, whole.
+  [[nodiscard]] const std::string& title() const { return settings_.Row(SettingsIndex(SettingsRow::kTitle)); }
 
  private:
   std::array<StringList, kList1Slots> list1_;

@@ -1,20 +1,26 @@
 // Time from the start of main to the first frame painted, for a bare Qt
-// window of the same size and for the program's window. Run each in its own
-// process: `first_frame bare` or `first_frame marvolin`.
+// window of the same size (a menu and one label) and for the program's window.
+// Run each in its own process: `first_frame bare` or `first_frame marvolin`.
+// The third word printed is the system's monotonic clock at that frame, in
+// nanoseconds, so that a caller can time the whole process from its start.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #include "bank/bank_source.h"
 #include "run/bolk_prazno.h"
 #include "run/random_source.h"
 #include "window/main_window.h"
+#include "window/program.h"
 
 namespace {
 
@@ -24,15 +30,20 @@ class FirstPaint : public QObject {
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() == QEvent::Paint && elapsed_ns_ < 0) {
       elapsed_ns_ = clock_.nsecsElapsed();
+      timespec now{};
+      clock_gettime(CLOCK_MONOTONIC, &now);
+      stamp_ns_ = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
       QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
     return false;
   }
   [[nodiscard]] qint64 Elapsed() const { return elapsed_ns_; }
+  [[nodiscard]] long long Stamp() const { return stamp_ns_; }
 
  private:
   QElapsedTimer& clock_;
   qint64 elapsed_ns_ = -1;
+  long long stamp_ns_ = 0;
 };
 
 }  // namespace
@@ -41,8 +52,14 @@ int main(int argc, char* argv[]) {
   QElapsedTimer clock;
   clock.start();
   const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
-  QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The program's own start, its icon included; the bare window the same style.
+  std::unique_ptr<QApplication> app;
+  if (bare) {
+    app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  } else {
+    app = marvolin::StartApplication();
+  }
   FirstPaint probe(clock);
 
   marvolin::ClockRandom random;
@@ -50,8 +67,11 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<QMainWindow> window;
   if (bare) {
     window = std::make_unique<QMainWindow>();
+    window->menuBar()->addAction(QStringLiteral("Изход"));
     auto* client = new QWidget(window.get());
     client->setFixedSize(727, 463);
+    auto* label = new QLabel(QStringLiteral("БОЛК - Марволин"), client);
+    label->move(200, 8);
     window->setCentralWidget(client);
   } else {
     form = std::make_unique<marvolin::BOLK_Prazno>(marvolin::BuiltInBank(), random);
@@ -60,6 +80,6 @@ int main(int argc, char* argv[]) {
   window->centralWidget()->installEventFilter(&probe);
   window->show();
   QApplication::exec();
-  std::printf("%s %.3f ms\n", bare ? "bare" : "marvolin", static_cast<double>(probe.Elapsed()) / 1e6);
+  std::printf("%s %.3f %lld\n", bare ? "bare" : "marvolin", static_cast<double>(probe.Elapsed()) / 1e6, probe.Stamp());
   return 0;
 }

@@ -8,7 +8,7 @@ namespace marvolin {
 void BOLK_Prazno::Command2_Click(std::int16_t Index) {
   const int n = state_.QuestionCount;
   if (Index == 0) {
-    const bool paging = Danni().flag(5) == 1;
+    const bool paging = Danni().flag(SettingsRow::kReviewPaging) == 1;
     controls_.Command2[0].enabled = false;
     controls_.Command1[0].visible = false;
     controls_.Command1[1].visible = false;

@@ -9,7 +9,7 @@ void BOLK_Prazno::CheckGuessing() {
   if (state_.AnsweredCount < state_.QuestionCount) {
     verdict.caption = "Частично!";
   }
-  verdict.visible = Danni().flag(2) > 0;
+  verdict.visible = Danni().flag(SettingsRow::kGuessingCheck) > 0;
 }
 
 }  // namespace marvolin

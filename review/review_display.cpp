@@ -41,7 +41,7 @@ void BOLK_Prazno::ShowReviewQuestion() {
     description = "Няма въведен отговор!";
     return;
   }
-  if (Danni().flag(4) > 0) {
+  if (Danni().flag(SettingsRow::kExplanations) > 0) {
     for (const std::string& line : Danni().Obqsnenie(q + 1).Rows()) {
       description.append(line).append("\r\n");
     }

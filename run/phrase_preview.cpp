@@ -8,7 +8,7 @@
 namespace marvolin {
 
 void BOLK_Prazno::ComposePhrase() {
-  if (Danni().flag(1) != 1) {
+  if (Danni().flag(SettingsRow::kPhraseMode) != 1) {
     return;
   }
   const std::string_view question = controls_.Text2[0].text;

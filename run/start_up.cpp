@@ -10,7 +10,7 @@ void BOLK_Prazno::Form_Load() {
   BOLK_Danni& bank = Danni();
   controls_.Label1[0].caption = bank.title();
 
-  if (bank.flag(2) == 1) {
+  if (bank.flag(SettingsRow::kGuessingCheck) == 1) {
     // The guessing check asks question 1 again as an extra last question.
     const int n0 = bank.List1(0).RowCount();
     const int c = bank.List1(1).RowCount();
@@ -30,7 +30,7 @@ void BOLK_Prazno::Form_Load() {
   state_.QuestionCount = bank.List1(0).RowCount();
   PickShufflePrime();
   state_.AnsweredCount = 0;
-  controls_.Text2[6].visible = bank.flag(1) == 1;
+  controls_.Text2[6].visible = bank.flag(SettingsRow::kPhraseMode) == 1;
   controls_.Shape1[0].bounds.left = controls_.Command1[0].bounds.left;
   controls_.Shape2[0].bounds.left = controls_.Command1[0].bounds.left;
 

@@ -25,7 +25,7 @@ for group in "${wanted[@]}"; do
   case "$group" in
     build) packages+=(cmake ninja-build g++ qt6-base-dev libgl-dev nlohmann-json3-dev fonts-liberation2) ;;
     package) packages+=(dpkg-dev) ;;
-    test) packages+=(libgtest-dev clang libclang-rt-14-dev
+    test) packages+=(libgtest-dev clang libclang-rt-14-dev clang-format clang-tidy
       xvfb xauth x11-utils
       at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
       orca speech-dispatcher xdotool

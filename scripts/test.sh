@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test,
-# then runs the logic tests again under AddressSanitizer and UBSan, the bank
+# checks the sources with clang-format and clang-tidy, builds everything again
+# with clang (whose warnings GCC's miss, and the other way round), then runs the logic tests again under AddressSanitizer and UBSan, the bank
 # reader's fuzz target for a short fixed run, the Debian package test and the
 # Windows program's test under Wine (whose first run on a machine builds the
 # toolkit for Windows).
@@ -14,7 +15,11 @@ jobs=$(nproc)
 
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
+LINT_JOBS=$jobs scripts/lint.sh build/ci
 ctest --preset ci -j "$jobs"
+
+cmake --preset ci-clang >/dev/null
+cmake --build --preset ci-clang -j "$jobs"
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"

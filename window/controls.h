@@ -94,6 +94,35 @@ struct MenuItem {
 
 // Everything the examinee can see of the main window, as plain data. The
 // logic writes it; the window layer mirrors it onto widgets after each event.
+//
+// The controls keep the names of the window's design (window/design.cpp), an
+// index for each member of a family. What each is on screen, top to bottom,
+// and its caption at design time:
+//
+//   izhod(0), autor   the menu bar: exit and the maker's message   "Изход", "Автор"
+//   Command1(0), (1)  forward and back while answering             "Напред", "Назад"
+//   Command2(1), (2)  forward and back in review, when the review
+//                     can be paged (hidden otherwise)              "Напред", "Назад"
+//   Label1(0)         the test's title, from the settings          "БОЛК по Чуждоeзиково Обучение"
+//   Text2(0)          the question's text                          "Текст на задавания въпрос"
+//   Text2(1) .. (5)   the options in slots A to E                  "1-ви отговор" .. "5-ти отговор"
+//   Frame1            the strip that holds the option buttons      none
+//   Option1(0) .. (4) the option buttons of slots A to E           "Отговор A" .. "Отговор E"
+//   Label1(4)         the answered strip's caption                 "Въведен отговор: "
+//   Picture1          the answered strip: red without an answer,
+//                     green with one                               none
+//   Text2(6)          the question with the chosen option in its
+//                     gap, in phrase mode only                     "При посочен отговор се извежда цялата фраза."
+//   Shape1(0), (1)    the position bar: passed, still ahead        none
+//   Shape2(0), (1)    the answered bar: answered, the rest         none
+//   Command2(0)       scores the test and switches to review       "Оценяване"
+//   Label1(2)         the answered counter                         "Въведени отговори: "
+//   Label1(3)         the guessing check's verdict, when it is on  "Тото: "
+//   Label1(1)         the score                                    "Резултат: "
+//   Picture2          the question's figure                        none
+//   Text1(0)          the test's description; the maker's message
+//                     and, in review, the explanation              the description
+//   Text1(1)          a note for bank authors, never shown         "Бележка за автора: ..."
 struct Controls {
   std::string caption;
   double client_width = 0;

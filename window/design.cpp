@@ -36,7 +36,6 @@ const std::string_view kDescription =
 
 namespace {
 
-constexpr Rgb kLabelColour{255, 192, 128};
 constexpr Rgb kOptionGreen{0, 255, 0};
 constexpr Rgb kReviewButtonColour{128, 128, 255};
 

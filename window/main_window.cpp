@@ -46,7 +46,6 @@ QPlainTextEdit* MakeTextBox(QWidget* parent, const TextBox& model) {
   box->setTabChangesFocus(true);
   box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   box->setGeometry(ToPixels(model.bounds));
-  MirrorText(box, model.text);
   return box;
 }
 
@@ -57,7 +56,6 @@ QLabel* MakeLabel(QWidget* parent, const Label& model) {
   label->setGeometry(ToPixels(model.bounds));
   label->setAlignment(model.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
   SetBackground(label, kLabelColour);
-  MirrorCaption(label, model.caption);
   return label;
 }
 
@@ -79,6 +77,8 @@ QWidget* MakeShape(QWidget* parent, const Shape& model) {
 }  // namespace
 
 MainWindow::MainWindow(BOLK_Prazno& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+  // The widgets are made empty: start-up replaces most of the design's texts,
+  // and the first mirror writes every text once, as the first frame shows it.
   BuildWidgets();
   SetTabOrder();
   form_.Form_Load();
@@ -90,6 +90,10 @@ MainWindow::MainWindow(BOLK_Prazno& form, QWidget* parent) : QMainWindow(parent)
 void MainWindow::BuildWidgets() {
   const Controls& c = form_.View();
   setWindowTitle(ToQString(c.caption));
+  // The program's font, not only the window's: a text box's document starts
+  // in the program's font, and would otherwise load the system's font for
+  // nothing before taking the window's.
+  QApplication::setFont(WindowFont());
   setFont(WindowFont());
   izhod_ = menuBar()->addAction(ToQString(c.izhod[0].caption));
   autor_ = menuBar()->addAction(ToQString(c.autor.caption));

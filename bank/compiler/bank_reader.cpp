@@ -11,6 +11,7 @@
 #include "bank/bolk_danni.h"
 #include "bank/compiler/json_syntax.h"
 #include "bank/cp1251.h"
+#include "bank/settings_rows.h"
 #include "bank/utf8.h"
 
 namespace marvolin {
@@ -18,7 +19,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kGuessingRow = 2;
+constexpr auto kGuessingRow = static_cast<std::size_t>(SettingsIndex(SettingsRow::kGuessingCheck));
 constexpr std::array<std::string_view, 2> kBankKeys{"settings", "questions"};
 constexpr std::array<std::string_view, 6> kQuestionKeys{"text",        "options", "correct",
                                                         "explanation", "image",   "image_description"};

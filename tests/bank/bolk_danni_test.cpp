@@ -65,9 +65,9 @@ TEST(BOLK_Danni, CopiesTheLayoutIntoAMutableRunCopy) {
   EXPECT_EQ(bank.Obqsnenie(29).Rows(), std::vector<std::string>{"Обяснение 29"});
   EXPECT_TRUE(bank.Picture1(29).empty());
   EXPECT_EQ(bank.title(), "Заглавие на теста - 9");
-  EXPECT_EQ(bank.flag(2), 2);
-  EXPECT_EQ(bank.flag(4), 7);
-  EXPECT_EQ(bank.flag(5), 0);
+  EXPECT_EQ(bank.flag(SettingsRow::kGuessingCheck), 2);
+  EXPECT_EQ(bank.flag(SettingsRow::kExplanations), 7);
+  EXPECT_EQ(bank.flag(SettingsRow::kReviewPaging), 0);
 
   bank.List1(0).Append("нов");
   EXPECT_EQ(bank.List1(0).RowCount(), 4);

@@ -48,13 +48,15 @@ TEST_F(ShippedBank, SettingsRowsAreTheShippedTexts) {
 
 TEST_F(ShippedBank, SwitchesAreGuessingCheckAndExplanationsOnly) {
   struct Case {
-    int row;
+    SettingsRow row;
     int flag;
     const char* meaning;
   };
-  for (const Case& c : {Case{1, 0, "phrase mode off"}, Case{2, 1, "guessing check on"},
-                        Case{4, 1, "explanations shown"}, Case{5, 0, "review paging off"}}) {
-    EXPECT_EQ(bank.flag(c.row), c.flag) << "settings row " << c.row << ": " << c.meaning;
+  for (const Case& c :
+       {Case{SettingsRow::kPhraseMode, 0, "phrase mode off"}, Case{SettingsRow::kGuessingCheck, 1, "guessing check on"},
+        Case{SettingsRow::kExplanations, 1, "explanations shown"},
+        Case{SettingsRow::kReviewPaging, 0, "review paging off"}}) {
+    EXPECT_EQ(bank.flag(c.row), c.flag) << "settings row " << SettingsIndex(c.row) << ": " << c.meaning;
   }
 }
 

@@ -11,8 +11,8 @@ RunModel::RunModel(const BankDocument& document) : questions_(document.questions
     const char last = row.empty() ? ' ' : row.back();
     flags_.push_back(last >= '0' && last <= '9' ? last - '0' : 0);
   }
-  flags_.resize(6, 0);
-  if (Flag(2) == 1) {
+  flags_.resize(kSettingsRows, 0);
+  if (Flag(SettingsRow::kGuessingCheck) == 1) {
     // The copy is question 1 whole: image and explanation lines too.
     questions_.push_back(questions_.front());
   }
@@ -92,7 +92,7 @@ bool RunModel::Live(UserEvent event) const {
       if (event.index == 0) {
         return !evaluated_;
       }
-      return evaluated_ && Flag(5) == 1 && (event.index == 1 || event.index == 2);
+      return evaluated_ && Flag(SettingsRow::kReviewPaging) == 1 && (event.index == 1 || event.index == 2);
     case UserAction::kExit:
     case UserAction::kAuthor:
       return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bank/bank_document.h"
+#include "bank/settings_rows.h"
 #include "run/random_source.h"
 #include "window/user_events.h"
 
@@ -20,8 +21,8 @@ class RunModel {
   [[nodiscard]] const QuestionEntry& Question(int q) const { return questions_[Index(q)]; }
   [[nodiscard]] int Options(int q) const { return static_cast<int>(Question(q).options.size()); }
   [[nodiscard]] const std::string& Key(int q) const { return keys_[Index(q)]; }
-  // The digit that ends settings row k, 0 for anything else.
-  [[nodiscard]] int Flag(int k) const { return flags_[Index(k)]; }
+  // The digit that ends the settings row, 0 for anything else.
+  [[nodiscard]] int Flag(SettingsRow row) const { return flags_[Index(SettingsIndex(row))]; }
 
   // Replays start-up's draws (the stride pick, then one per question) into
   // the question order and the option orders.

@@ -294,8 +294,8 @@ void CheckDisplay(const Controls& view, const RunState& state, const RunModel& m
   EXPECT_FALSE(view.Command1[0].visible || view.Command1[1].visible);
   EXPECT_TRUE(view.Command2[0].visible);
   EXPECT_FALSE(view.Command2[0].enabled);
-  EXPECT_EQ(view.Command2[1].visible, model.Flag(5) == 1);
-  EXPECT_EQ(view.Command2[2].visible, model.Flag(5) == 1);
+  EXPECT_EQ(view.Command2[1].visible, model.Flag(SettingsRow::kReviewPaging) == 1);
+  EXPECT_EQ(view.Command2[2].visible, model.Flag(SettingsRow::kReviewPaging) == 1);
 
   int right = 0;
   for (const std::string& verdict : state.List2[kVerdict].Rows()) {
@@ -309,7 +309,7 @@ void CheckDisplay(const Controls& view, const RunState& state, const RunModel& m
                       : pair.Row(0) == pair.Row(1) ? "Проверка - Да"
                                                    : "Вероятно!";
   EXPECT_EQ(view.Label1[3].caption, guess);
-  EXPECT_EQ(view.Label1[3].visible, model.Flag(2) > 0);
+  EXPECT_EQ(view.Label1[3].visible, model.Flag(SettingsRow::kGuessingCheck) > 0);
 
   // The review page.
   const int marked = model.MarkedSlot(model.Row());
@@ -323,7 +323,9 @@ void CheckDisplay(const Controls& view, const RunState& state, const RunModel& m
     EXPECT_EQ(view.Option1[At(s)].colour, colour) << "slot " << s;
   }
   EXPECT_EQ(view.Picture1.colour, model.Right(model.Row()) ? kGreen : kRed);
-  const std::string description = !answered ? "Няма въведен отговор!" : model.Flag(4) > 0 ? Explanation(question) : "";
+  const std::string description = !answered ? "Няма въведен отговор!"
+                                  : model.Flag(SettingsRow::kExplanations) > 0 ? Explanation(question)
+                                                                               : "";
   EXPECT_EQ(view.Text1[0].text, model.AuthorShown() ? author : description);
 }
 

@@ -4,18 +4,20 @@
 #include <stdexcept>
 
 #include "bank/numbers.h"
+#include "bank/settings_rows.h"
 
 namespace marvolin::testing {
 
 std::vector<std::string> Settings(Switches switches, const std::string& title) {
-  return {
-      "Настройки - последната цифра",
-      std::string("ЧЕО - фраза от 2 части - ") + switches.phrase,
-      std::string("Проверка за Тото - ") + switches.guessing,
-      title,
-      std::string("Дава описание - ") + switches.explanations,
-      std::string("Дава обяснения - ") + switches.paging,
-  };
+  std::vector<std::string> rows(kSettingsRows);
+  const auto row = [&rows](SettingsRow which) -> std::string& { return rows[SettingsIndex(which)]; };
+  row(SettingsRow::kHeader) = "Настройки - последната цифра";
+  row(SettingsRow::kPhraseMode) = std::string("ЧЕО - фраза от 2 части - ") + switches.phrase;
+  row(SettingsRow::kGuessingCheck) = std::string("Проверка за Тото - ") + switches.guessing;
+  row(SettingsRow::kTitle) = title;
+  row(SettingsRow::kExplanations) = std::string("Дава описание - ") + switches.explanations;
+  row(SettingsRow::kReviewPaging) = std::string("Дава обяснения - ") + switches.paging;
+  return rows;
 }
 
 QuestionEntry NumberedQuestion(int k, int options, int correct) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "bank/settings_rows.h"
 #include "support/fixture_bank.h"
 
 namespace marvolin::testing {
@@ -82,9 +83,10 @@ BankDocument RandomBank(Dice& dice) {
 
 std::string DescribeBank(const BankDocument& document) {
   std::string text = std::to_string(document.questions.size()) + " questions, switches '";
-  for (const std::size_t row : {1U, 2U, 4U, 5U}) {
-    text += document.settings[row].back();
-    text += row == 5 ? "'" : "' '";
+  for (const SettingsRow row : {SettingsRow::kPhraseMode, SettingsRow::kGuessingCheck, SettingsRow::kExplanations,
+                                SettingsRow::kReviewPaging}) {
+    text += document.settings[SettingsIndex(row)].back();
+    text += row == SettingsRow::kReviewPaging ? "'" : "' '";
   }
   return text;
 }

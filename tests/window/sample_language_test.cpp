@@ -118,8 +118,9 @@ TEST(SampleLanguage, SettingsAreThoseOfAPhraseTest) {
   const BOLK_Danni& bank = *shown.form().Bank();
   EXPECT_EQ(bank.title(), "БОЛК по Български език - правопис и граматика");
   EXPECT_EQ(shown.window().Label1(0)->text().toStdString(), "БОЛК по Български език - правопис и граматика");
-  for (const int row : {1, 2, 4, 5}) {
-    EXPECT_EQ(bank.flag(row), 1) << "settings row " << row;
+  for (const SettingsRow row : {SettingsRow::kPhraseMode, SettingsRow::kGuessingCheck, SettingsRow::kExplanations,
+                                SettingsRow::kReviewPaging}) {
+    EXPECT_EQ(bank.flag(row), 1) << "settings row " << SettingsIndex(row);
   }
   ASSERT_EQ(bank.List1(0).RowCount(), static_cast<int>(kSentences.size()) + 1);  // question 1 asked twice
   for (std::size_t k = 0; k < kSentences.size(); ++k) {
