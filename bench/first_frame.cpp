@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
     app = std::make_unique<QApplication>(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   } else {
-    app = marvolin::StartApplication();
+    app = marvolin::StartApplication("marvolin");
   }
   FirstPaint probe(clock);
 
