@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "window/design.h"
+#include "window_model/design.h"
 
 namespace marvolin {
 

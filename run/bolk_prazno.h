@@ -7,7 +7,7 @@
 #include "bank/bolk_danni.h"
 #include "run/random_source.h"
 #include "run/run_state.h"
-#include "window/controls.h"
+#include "window_model/controls.h"
 
 namespace marvolin {
 

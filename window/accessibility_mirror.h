@@ -1,8 +1,8 @@
 #pragma once
 
 #include "run/run_state.h"
-#include "window/accessible_text.h"
-#include "window/controls.h"
+#include "shell/accessible_text.h"
+#include "window_model/controls.h"
 
 class QPlainTextEdit;
 

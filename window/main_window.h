@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "run/bolk_prazno.h"
-#include "window/accessible_text.h"
-#include "window/user_events.h"
+#include "shell/accessible_text.h"
+#include "shell/user_events.h"
 
 class QAction;
 class QButtonGroup;

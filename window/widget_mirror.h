@@ -5,7 +5,7 @@
 #include <QString>
 #include <string_view>
 
-#include "window/controls.h"
+#include "window_model/controls.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/user_events.h"
 #include "support/answering.h"
 #include "support/fixture_bank.h"
-#include "window/user_events.h"
 
 namespace marvolin::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "build_settings.h"
+#include "shell/user_events.h"
 #include "support/answering.h"
 #include "support/fixture_bank.h"
-#include "window/user_events.h"
 
 namespace marvolin::testing {
 namespace {

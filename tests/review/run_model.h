@@ -6,7 +6,7 @@
 #include "bank/bank_document.h"
 #include "bank/settings_rows.h"
 #include "run/random_source.h"
-#include "window/user_events.h"
+#include "shell/user_events.h"
 
 namespace marvolin::testing {
 

@@ -13,11 +13,11 @@
 
 #include "build_settings.h"
 #include "review/run_model.h"
+#include "shell/user_events.h"
 #include "support/fixture_bank.h"
 #include "support/random_bank.h"
 #include "support/test_random.h"
-#include "window/design.h"
-#include "window/user_events.h"
+#include "window_model/design.h"
 
 namespace marvolin::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/accessible_text.h"
+#include "shell/accessible_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/user_events.h"
 #include "support/answering.h"
 #include "support/fixture_bank.h"
-#include "window/user_events.h"
 
 namespace marvolin::testing {
 namespace {

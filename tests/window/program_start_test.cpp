@@ -18,10 +18,10 @@
 #include "bank/bank_source.h"
 #include "run/bolk_prazno.h"
 #include "support/test_random.h"
-#include "window/design.h"
 #include "window/main_window.h"
 #include "window/program.h"
 #include "window/widget_mirror.h"
+#include "window_model/design.h"
 
 namespace marvolin {
 namespace {

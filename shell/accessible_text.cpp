@@ -1,4 +1,4 @@
-#include "window/accessible_text.h"
+#include "shell/accessible_text.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "window/user_events.h"
+#include "shell/user_events.h"
 
 #include <cstddef>
 

@@ -95,7 +95,7 @@ struct MenuItem {
 // Everything the examinee can see of the main window, as plain data. The
 // logic writes it; the window layer mirrors it onto widgets after each event.
 //
-// The controls keep the names of the window's design (window/design.cpp), an
+// The controls keep the names of the window's design (window_model/design.cpp), an
 // index for each member of a family. What each is on screen, top to bottom,
 // and its caption at design time:
 //

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "run/run_state.h"
-#include "window/controls.h"
-#include "window/user_events.h"
+#include "shell/user_events.h"
+#include "window_model/controls.h"
 
 namespace marvolin {
 

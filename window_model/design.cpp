@@ -1,4 +1,4 @@
-#include "window/design.h"
+#include "window_model/design.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "window/controls.h"
+#include "window_model/controls.h"
 
 namespace marvolin {
 
