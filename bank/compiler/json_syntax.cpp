@@ -14,8 +14,10 @@ using Json = nlohmann::json;
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // The parser's report has the form "... syntax error while parsing <what> -
-// <problem>[; last read: '<token>'][; expected <token>]".
-std::string ExplainParseError(std::string_view report) {
+// <problem>[; last read: '<token>'][; expected <token>]". `before` is the
+// last character before the fault that is not a blank: the parser's report
+// is the same for a comma and a colon followed by a closing bracket.
+std::string ExplainParseError(std::string_view report, char before) {
   const std::size_t dash = report.find(" - ");
   if (dash == std::string_view::npos) {
     if (report.find("number overflow") != std::string_view::npos) {
@@ -63,6 +65,9 @@ std::string ExplainParseError(std::string_view report) {
       return "a key name must be in double quotes, such as \"text\"";
     }
     return "unexpected characters; a text must be written in double quotes \"like this\"";
+  }
+  if (closing && before == ':') {
+    return "a value is missing after the colon :";
   }
   if (closing && (expected == "string literal" || StartsWith(expected, "'[', '{'"))) {
     return "a comma is followed by no item; remove the comma after the last item";
@@ -143,7 +148,7 @@ class Checker : public nlohmann::json_sax<Json> {
     if (UnexpectedLiteral(report) && last_token.size() <= position) {
       offset = position - last_token.size();
     }
-    result_.error = SyntaxError{TextPosition(text_, offset), ExplainParseError(report)};
+    result_.error = SyntaxError{TextPosition(text_, offset), ExplainParseError(report, LastMarkBefore(offset))};
     return false;
   }
 
@@ -156,6 +161,11 @@ class Checker : public nlohmann::json_sax<Json> {
     std::string key;    // the latest key of an object
     std::size_t items;  // elements of an array begun so far
   };
+
+  char LastMarkBefore(std::size_t offset) const {
+    const std::size_t at = text_.substr(0, std::min(offset, text_.size())).find_last_not_of(" \t\r\n");
+    return at == std::string_view::npos ? '\0' : text_[at];
+  }
 
   bool Value() {
     if (!frames_.empty() && !frames_.back().object) {
