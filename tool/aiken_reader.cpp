@@ -107,7 +107,12 @@ class Reader {
     entry.text = question_;
     entry.options = options_;
     entry.correct = static_cast<int>(key) + 1;
-    result_.questions.push_back({std::move(entry), line_, question_.find('_') != std::string::npos});
+    if (const std::size_t longest = LongestText(entry); longest > kMaxTextCharacters) {
+      return Skip("a text of it is " + std::to_string(longest) +
+                  " characters long, and a text of the test may be at most " + std::to_string(kMaxTextCharacters));
+    }
+    // Only a run of underscores is a gap; a single one is part of a word.
+    result_.questions.push_back({std::move(entry), line_, question_.find("___") != std::string::npos});
     started_ = false;
   }
 

@@ -11,6 +11,7 @@
 
 #include "tool/bank_checks.h"
 #include "tool/gift_writer.h"
+#include "tool/html_text.h"
 #include "tool/import_command.h"
 
 namespace {
@@ -153,6 +154,7 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   try {
+    marvolin::StartTextLayout();
     return Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& error) {
     std::cerr << "marvolin-bank: " << error.what() << '\n';

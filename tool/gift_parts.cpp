@@ -80,4 +80,22 @@ Part ReadPart(std::string_view hidden, Format fallback) {
   return {fallback, Reveal(hidden)};
 }
 
+namespace {
+constexpr std::string_view kOpen = "„";
+constexpr std::string_view kClose = "“: ";
+}  // namespace
+
+std::string WrongAnswerLine(std::string_view option, const std::vector<std::string>& feedback) {
+  return std::string(kOpen) + std::string(option) + std::string(kClose) + text::JoinOnOneLine(feedback);
+}
+
+std::optional<std::string_view> WrongAnswerFeedback(std::string_view line, std::string_view option) {
+  const std::size_t head = kOpen.size() + option.size() + kClose.size();
+  if (line.size() <= head || !line.starts_with(kOpen) || line.substr(kOpen.size(), option.size()) != option ||
+      line.substr(kOpen.size() + option.size(), kClose.size()) != kClose) {
+    return std::nullopt;
+  }
+  return line.substr(head);
+}
+
 }  // namespace marvolin::gift

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvolin::gift {
 
@@ -21,5 +23,12 @@ struct Part {
 };
 
 Part ReadPart(std::string_view hidden, Format fallback);
+
+// The feedback of a wrong answer as one explanation line that names the
+// answer by its text, since its letter changes at every start:
+// "„14 см“: Това е сборът на катетите."
+std::string WrongAnswerLine(std::string_view option, const std::vector<std::string>& feedback);
+// The feedback, when the line is the one WrongAnswerLine gives for this option.
+std::optional<std::string_view> WrongAnswerFeedback(std::string_view line, std::string_view option);
 
 }  // namespace marvolin::gift

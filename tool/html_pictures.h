@@ -10,9 +10,6 @@ namespace marvolin {
 // ASCII letters in lower case, for finding tags written in either case.
 std::string Lowercase(std::string_view text);
 
-// Takes every <img ...> tag out of the HTML and gives their sources.
-std::vector<std::string> TakePictures(std::string& html);
-
 // The bytes of a data:image/jpeg;base64 source; nothing for another source
 // or broken base64.
 std::optional<std::vector<unsigned char>> JpegData(std::string_view source);

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 #include <system_error>
+#include <variant>
 
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
@@ -26,12 +27,53 @@ constexpr std::size_t kPhraseRow = 1;
 constexpr std::size_t kGuessingRow = 2;
 constexpr std::size_t kTitleRow = 3;
 
-std::optional<std::string> ReadWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
+std::string Megabytes(std::uintmax_t bytes) {
+  return std::to_string((bytes + 1024 * 1024 - 1) / (1024 * 1024)) + " MB";
+}
+
+// The teacher's file, or why it cannot be read.
+std::variant<std::string, std::string> ReadQuestionFile(const fs::path& file) {
+  const std::string name = file.string();
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (!fs::exists(status)) {
+    return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                  name + ": the file does not exist or cannot be read");
   }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (fs::is_directory(status)) {
+    return std::variant<std::string, std::string>(
+        std::in_place_index<1>, name + ": is a folder; give the question file (.gift or .txt) to import");
+  }
+  if (const std::uintmax_t size = fs::file_size(file, error); !error && size > kMaxQuestionFileBytes) {
+    return std::variant<std::string, std::string>(
+        std::in_place_index<1>, name + ": the file is " + Megabytes(size) + ", and a question file may be at most " +
+                                    Megabytes(kMaxQuestionFileBytes) +
+                                    "; a whole test with its pictures takes a few MB: split the file");
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  if (in) {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  if (!in && !in.eof()) {
+    return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                  name + ": the file does not exist or cannot be read");
+  }
+  return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
+}
+
+// A file with hundreds of faults is not read by anyone line by line: the
+// first ones show what is wrong, the count tells how much.
+constexpr std::size_t kShownWarnings = 50;
+
+void PrintWarnings(const std::vector<std::string>& warnings, std::ostream& err) {
+  for (std::size_t i = 0; i < warnings.size() && i < kShownWarnings; ++i) {
+    err << warnings[i] << '\n';
+  }
+  if (warnings.size() > kShownWarnings) {
+    const std::size_t rest = warnings.size() - kShownWarnings;
+    err << "... and " << rest << (rest == 1 ? " more warning" : " more warnings") << " not shown\n";
+  }
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -191,26 +233,24 @@ BankDocument MakeBank(const ImportedQuestions& imported, const std::string& titl
 
 int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream& err) {
   const std::string file = request.source.string();
-  const std::optional<std::string> text = ReadWhole(request.source);
-  if (!text) {
-    err << file << ": the file does not exist or cannot be read\n";
+  const auto read = ReadQuestionFile(request.source);
+  if (read.index() == 1) {
+    err << std::get<1>(read) << '\n';
     return kExitFaults;
   }
+  const std::string* text = &std::get<0>(read);
   if (const auto problem = FolderProblem(request.folder)) {
     err << *problem << '\n';
     return kExitFaults;
   }
-  ImportedQuestions imported = request.kind == QuestionFile::kGift
-                                   ? ReadGift(file, *text, {HtmlToPlainText, MarkdownToPlainText})
-                                   : ReadAiken(file, *text);
+  ImportedQuestions imported =
+      request.kind == QuestionFile::kGift ? ReadGift(file, *text, {ReadHtml, ReadMarkdown}) : ReadAiken(file, *text);
   if (!imported.error.empty()) {
     err << imported.error << '\n';
     return kExitFaults;
   }
   DropUnusablePictures(file, imported);
-  for (const std::string& warning : imported.warnings) {
-    err << warning << '\n';
-  }
+  PrintWarnings(imported.warnings, err);
   const std::size_t count = imported.questions.size();
   const std::size_t skipped = static_cast<std::size_t>(imported.found) - count;
   out << "imported " << count << " of " << imported.found << " questions, " << skipped << " skipped\n";

@@ -12,11 +12,12 @@ std::string_view TrimStart(std::string_view text);
 std::string_view TrimEnd(std::string_view text);
 
 // Drops a UTF-8 byte-order mark from the front of a question file's text.
-// Returns the message for a file that is not UTF-8 (naming its line), or an
-// empty string.
+// Returns the message for a file that is not UTF-8 text (naming its line, or
+// the encoding or kind of document it is), or an empty string.
 std::string ReadableText(std::string_view file, std::string_view& text);
 
-// The lines of a text, split at '\n', a '\r' before it dropped.
+// The lines of a text, split at every line end: LF (Linux), CR LF (Windows)
+// and a lone CR (old Mac files).
 std::vector<std::string> SplitLines(std::string_view text);
 
 // The non-empty lines joined by one blank: the bank's texts stay on one line.

@@ -71,13 +71,13 @@ const std::vector<GiftCase>& Cases() {
        "Земята е кръгла.{T}\n\nСлънцето е планета. {FALSE#Не е вярно.#Точно така: звезда е.}\n\n"
        "Луната свети сама.{F}\n\nВодата е мокра.{TRUE####Винаги.}",
        {{"Земята е кръгла.", {"Вярно", "Невярно"}, 1, {}},
-        {"Слънцето е планета.", {"Вярно", "Невярно"}, 2, {"Точно така: звезда е."}},
+        {"Слънцето е планета.", {"Вярно", "Невярно"}, 2, {"Точно така: звезда е.", "„Вярно“: Не е вярно."}},
         {"Луната свети сама.", {"Вярно", "Невярно"}, 2, {}},
         {"Водата е мокра.", {"Вярно", "Невярно"}, 1, {"Винаги."}}},
        {}},
       {"feedback_of_the_right_answer_then_general_feedback_one_line_each",
        "Q {\n=a #Right, because\n  it is a.\n~b #Not this one\n#### General one\nGeneral two\n}",
-       {{"Q", {"a", "b"}, 1, {"Right, because", "it is a.", "General one", "General two"}}},
+       {{"Q", {"a", "b"}, 1, {"Right, because", "it is a.", "„b“: Not this one", "General one", "General two"}}},
        {}},
       {"newline_escape_breaks_an_explanation_line",
        "Q {=a ~b ####one\\ntwo}",
@@ -126,6 +126,11 @@ const std::vector<GiftCase>& Cases() {
        "</span>}",
        {{"Фигура", {"a", "b c", "d  "}, 1}},
        {"the picture pic.png is left out"}},
+      {"code_in_html_needs_the_fixed_pitch_font",
+       "[html]What does <code>printf(\"%d\", 3)</code> print? {=3 ~<tt>%d</tt> ~<kbd>x</kbd> ~<samp>y</samp> "
+       "~<pre>z</pre>}",
+       {{"What does printf(\"%d\", 3) print?", {"3", "%d", "x", "y", "z"}, 1}},
+       {}},
       {"html_line_breaks_and_tables",
        "[html]Q<br>second line{=a ~b ####one<br>two<table><tr><td>x</td><td>y</td></tr></table>}",
        {{"Q second line", {"a", "b"}, 1, {"one", "two", "x", "y"}}},
@@ -176,7 +181,7 @@ const std::vector<GiftCase>& Cases() {
         "t.gift:17: question \"Пропуск\": skipped: answers in more than one place",
         "t.gift:19: question \"Частично\": skipped: partial credit (an answer weighted %50%)",
         "t.gift:21: question \"Без верен\": skipped: no answer is marked right",
-        "t.gift:23: question \"Скоба\": skipped: a brace { or } has no partner"},
+        "t.gift:23: question \"Скоба\": skipped: the brace { in \"Скоба { без кр\" has no partner; write \\{"},
        13},
       {"a_long_question_is_named_by_its_first_words",
        "// one\n// two\nЕдин много дълъг въпрос, който продължава и продължава без край {=a}",
@@ -207,7 +212,7 @@ class GiftCases : public testing::TestWithParam<GiftCase> {};
 
 TEST_P(GiftCases, ReadsAsMoodleDoes) {
   const GiftCase& c = GetParam();
-  const ImportedQuestions read = ReadGift("t.gift", c.gift, {HtmlToPlainText, MarkdownToPlainText});
+  const ImportedQuestions read = ReadGift("t.gift", c.gift, {ReadHtml, ReadMarkdown});
   EXPECT_EQ(read.error, "");
   ASSERT_EQ(read.questions.size(), c.questions.size()) << testing::PrintToString(read.warnings);
   for (std::size_t i = 0; i < c.questions.size(); ++i) {
@@ -234,17 +239,82 @@ std::string CaseName(const testing::TestParamInfo<GiftCase>& param) { return std
 
 INSTANTIATE_TEST_SUITE_P(Gift, GiftCases, testing::ValuesIn(Cases()), CaseName);
 
+// Pictures are found by Qt's HTML reader, as a browser finds them.
+TEST(GiftPictures, FoundAsABrowserFindsThem) {
+  struct Case {
+    std::string_view name;
+    std::string gift;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"a > inside an attribute",
+       "[html]Фигура <img alt\\=\"a > b\" src\\=\"data\\:image/jpeg;base64,/9j/AA\\=\\=\"> тук{=a ~b}", "Фигура тук"},
+      {"blanks around =", "[html]Фигура <img src \\= \"data\\:image/jpeg;base64,/9j/AA\\=\\=\"> тук{=a ~b}",
+       "Фигура тук"},
+      {"data-src before src",
+       "[html]Фигура <img data-src\\=\"x.png\" src\\=\"data\\:image/jpeg;base64,/9j/AA\\=\\=\">{=a ~b}", "Фигура"},
+      {"a [moodle] text", "Фигура <img src=\"data:image/jpeg;base64,/9j/AA==\">{=a ~b}", "Фигура"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImportedQuestions read = ReadGift("t.gift", c.gift, {ReadHtml, ReadMarkdown});
+    ASSERT_EQ(read.questions.size(), 1U) << testing::PrintToString(read.warnings);
+    EXPECT_TRUE(read.warnings.empty()) << testing::PrintToString(read.warnings);
+    EXPECT_EQ(read.questions[0].entry.text, c.text);
+    EXPECT_EQ(read.questions[0].entry.image, (std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0x00}));
+  }
+}
+
+// Texts far beyond any question are refused with a word on the limit, before
+// they cost minutes.
+TEST(GiftLimits, DeepHtmlLongQuestionsAndLongTexts) {
+  struct Case {
+    std::string_view name;
+    std::string gift;
+    std::string warning;
+  };
+  std::string deep;
+  for (int i = 0; i < 150; ++i) {
+    deep += "<div>";
+  }
+  const std::vector<Case> cases = {
+      {"nested elements", "[html]" + deep + "Q{=a ~b}", "skipped: its HTML nests 150 elements deep, and at most 100"},
+      {"nested in a [moodle] answer", "Q{=" + deep + "a ~b}", "skipped: its HTML nests 150 elements deep"},
+      {"thousands of pictures",
+       "[html]Q" +
+           [] {
+             std::string pictures;
+             for (int i = 0; i < 5000; ++i) {
+               pictures += "<IMG src=\"a.png\">";
+             }
+             return pictures;
+           }() +
+           "{=a ~b}",
+       "skipped: its HTML holds 5000 pictures, and at most 20 are read in one text"},
+      {"a question over a megabyte", "Q " + std::string(1100 * 1024, 'x') + "{=a ~b}",
+       "skipped: it is 1100 kB long, and a question may be at most 1024 kB"},
+      {"a text over the length limit", "Q {=" + std::string(10001, 'x') + " ~b}",
+       "skipped: a text of it is 10001 characters long, and a text of the test may be at most 10000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImportedQuestions read = ReadGift("t.gift", c.gift, {ReadHtml, ReadMarkdown});
+    EXPECT_TRUE(read.questions.empty());
+    ASSERT_EQ(read.warnings.size(), 1U) << testing::PrintToString(read.warnings);
+    EXPECT_NE(read.warnings[0].find(c.warning), std::string::npos) << read.warnings[0];
+  }
+}
+
 TEST(GiftPictures, TheFirstJpegInTheQuestionTextIsItsFigure) {
   const ImportedQuestions read = ReadGift(
       "t.gift", "[html]<IMG SRC=data:image/jpeg;base64,/9j/AQ==><img src=\"data:image/jpeg;base64,/9j/Ag==\">Q{=e ~f}",
-      {HtmlToPlainText, MarkdownToPlainText});
+      {ReadHtml, ReadMarkdown});
   ASSERT_EQ(read.questions.size(), 1U);
   EXPECT_EQ(read.questions[0].entry.image, (std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0x01}));
 }
 
 TEST(GiftFile, NotUtf8IsRefusedWithItsLine) {
-  const ImportedQuestions read =
-      ReadGift("t.gift", "Q{=a ~b}\n\nВъпрос \xE2\x28{=a ~b}", {HtmlToPlainText, MarkdownToPlainText});
+  const ImportedQuestions read = ReadGift("t.gift", "Q{=a ~b}\n\nВъпрос \xE2\x28{=a ~b}", {ReadHtml, ReadMarkdown});
   EXPECT_TRUE(read.questions.empty());
   EXPECT_NE(read.error.find("t.gift:3: not UTF-8 text"), std::string::npos) << read.error;
 }

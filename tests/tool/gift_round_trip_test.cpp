@@ -16,7 +16,7 @@ namespace marvolin {
 namespace {
 
 ImportedQuestions ReadBack(const BankDocument& bank) {
-  return ReadGift("export.gift", WriteGift(bank), {HtmlToPlainText, MarkdownToPlainText});
+  return ReadGift("export.gift", WriteGift(bank), {ReadHtml, ReadMarkdown});
 }
 
 void ExpectSameQuestions(const BankDocument& bank) {
@@ -104,7 +104,7 @@ TEST(GiftRoundTrip, PhraseBankKeepsItsGaps) {
 TEST(GiftRoundTrip, LanguageSampleStaysAPhraseTest) {
   std::ifstream in(std::string(MARVOLIN_SOURCE_DIR) + "/bank/samples/bulgarian-language.gift", std::ios::binary);
   const std::string gift{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const ImportedQuestions sample = ReadGift("sample.gift", gift, {HtmlToPlainText, MarkdownToPlainText});
+  const ImportedQuestions sample = ReadGift("sample.gift", gift, {ReadHtml, ReadMarkdown});
   EXPECT_TRUE(sample.warnings.empty()) << testing::PrintToString(sample.warnings);
   ASSERT_GE(sample.questions.size(), 10U);
   const BankDocument bank = MakeBank(sample, sample.title);

@@ -178,18 +178,41 @@ TEST(Import, PicturesGoToTheImagesFolderAndUnusableOnesAreLeftOut) {
   EXPECT_NE(run.err.find("questions.gift:3: the question's picture is left out"), std::string::npos) << run.err;
 }
 
-// A fault that only the build's check finds: the messages name the folder,
-// and neither the folder nor the place it was checked in is left behind.
-TEST(Import, ABankTheBuildRefusesIsNotWritten) {
+// A NUL byte is named at the teacher's own line, not in the bank written
+// from it, and nothing is left behind.
+TEST(Import, ANulByteIsNamedAtItsLine) {
   TempFolder temp;
   const Outcome run = Import(temp, Questions(3) + std::string("Нула \0 вътре? {=да ~не}\n", 37));
   EXPECT_EQ(run.rc, 1);
-  EXPECT_NE(run.err.find((temp.path() / "bank" / "bank.json").string() + ": question 4: the text contains a NUL"),
-            std::string::npos)
-      << run.err;
-  EXPECT_NE(run.err.find("no bank written"), std::string::npos);
-  EXPECT_EQ(run.err.find(".import-"), std::string::npos);
+  EXPECT_NE(run.err.find("questions.gift:7: a NUL character (a zero byte)"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("bank.json"), std::string::npos) << run.err;
   EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Import, WarningsBeyondFiftyAreCounted) {
+  TempFolder temp;
+  const Outcome run = Import(temp, Questions(3) + Questions(60, "Кратък {k} {=отговор}"));
+  ASSERT_EQ(run.rc, 0) << run.err;
+  EXPECT_NE(run.err.find("questions.gift:105: question \"Кратък 50\""), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("\"Кратък 51\""), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("... and 10 more warnings not shown"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("imported 3 of 63 questions, 60 skipped"), std::string::npos) << run.out;
+}
+
+TEST(Import, AFolderOrAHugeFileIsNoQuestionFile) {
+  TempFolder temp;
+  fs::create_directories(temp.path() / "questions.gift");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(ImportCommand({QuestionFile::kGift, temp.path() / "questions.gift", temp.path() / "bank", {}}, out, err),
+            1);
+  EXPECT_NE(err.str().find("questions.gift: is a folder; give the question file"), std::string::npos) << err.str();
+  temp.Write("huge.gift", "Q {=a ~b}\n");
+  fs::resize_file(temp.path() / "huge.gift", std::uintmax_t{50} * 1024 * 1024);
+  EXPECT_EQ(ImportCommand({QuestionFile::kGift, temp.path() / "huge.gift", temp.path() / "bank", {}}, out, err), 1);
+  EXPECT_NE(err.str().find("huge.gift: the file is 50 MB, and a question file may be at most 20 MB"), std::string::npos)
+      << err.str();
+  EXPECT_FALSE(fs::exists(temp.path() / "bank"));
 }
 
 TEST(Import, AMissingFileIsAFault) {
