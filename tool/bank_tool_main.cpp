@@ -2,7 +2,6 @@
 // from a GIFT or Aiken file, and writes a bank out as GIFT.
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <span>
 #include <string>
@@ -10,7 +9,7 @@
 #include <vector>
 
 #include "tool/bank_checks.h"
-#include "tool/gift_writer.h"
+#include "tool/export_command.h"
 #include "tool/html_text.h"
 #include "tool/import_command.h"
 
@@ -25,14 +24,14 @@ constexpr std::string_view kHelp = R"(marvolin-bank: makes and checks the questi
 A bank folder holds bank.json (the questions and the settings) and the
 pictures. The program is built from one bank folder.
 
-  marvolin-bank import-gift FILE.gift FOLDER [--title TITLE]
+  marvolin-bank import-gift FILE.gift FOLDER [--title TITLE] [--replace]
       Makes a bank folder from questions in Moodle's GIFT format: multiple
       choice with one right answer (2 to 5 options), true/false, and
       sentences with a gap. Other questions are skipped, each with a warning
       that names its line. Pictures written into a question as
       <img src="data:image/jpeg;base64,..."> go to FOLDER/images.
 
-  marvolin-bank import-aiken FILE.txt FOLDER [--title TITLE]
+  marvolin-bank import-aiken FILE.txt FOLDER [--title TITLE] [--replace]
       The same for the Aiken format: a question line, the options
       "A. text" or "A) text", then "ANSWER: B".
 
@@ -40,7 +39,9 @@ pictures. The program is built from one bank folder.
       name, or else the file's name. Phrase mode is switched on when every
       question is a sentence with a gap, the guessing check when the test has
       at most 28 questions; explanations and paging in the review are on.
-      FOLDER must be new, empty, or a bank folder to replace.
+      FOLDER must be new or empty; a folder that holds a bank is replaced
+      only with --replace, and then in one step: the old bank, pictures and
+      all, stays until the new one has passed the build's checks.
 
   marvolin-bank export-gift FOLDER FILE.gift
       Writes the bank as a GIFT file, for Moodle or another platform, with
@@ -78,32 +79,6 @@ int Check(const fs::path& folder) {
   return 0;
 }
 
-int ExportGift(const fs::path& folder, const fs::path& file) {
-  const marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
-  if (!result.ok()) {
-    for (const std::string& error : result.errors) {
-      std::cerr << error << '\n';
-    }
-    std::cerr << "marvolin-bank: nothing exported; fix the bank first\n";
-    return kExitFaults;
-  }
-  const fs::path temporary = fs::path(file) += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << marvolin::WriteGift(result.document);
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      std::cerr << file.string() << ": cannot be written\n";
-      return kExitFaults;
-    }
-  }
-  fs::rename(temporary, file);
-  std::cout << "exported " << result.document.questions.size() << " questions to " << file.string() << '\n';
-  return 0;
-}
-
 int Import(marvolin::QuestionFile kind, std::span<const std::string> args) {
   std::vector<std::string> places;
   marvolin::ImportRequest request;
@@ -114,6 +89,8 @@ int Import(marvolin::QuestionFile kind, std::span<const std::string> args) {
         return Usage("--title needs the title after it");
       }
       request.title = args[++i];
+    } else if (args[i] == "--replace") {
+      request.replace = true;
     } else if (args[i].starts_with("--")) {
       return Usage("unknown option " + args[i]);
     } else {
@@ -142,7 +119,8 @@ int Run(const std::vector<std::string>& args) {
     return Import(marvolin::QuestionFile::kAiken, rest);
   }
   if (command == "export-gift") {
-    return rest.size() == 2 ? ExportGift(rest[0], rest[1]) : Usage("give the bank folder and the GIFT file to write");
+    return rest.size() == 2 ? marvolin::ExportGiftCommand(rest[0], rest[1], std::cout, std::cerr)
+                            : Usage("give the bank folder and the GIFT file to write");
   }
   if (command == "check") {
     return rest.size() == 1 ? Check(rest[0]) : Usage("give the bank folder to check");

@@ -128,7 +128,6 @@ void StartTextLayout() {
   static int argc = 1;
   static char name[] = "marvolin-bank";
   static char* argv[] = {name, nullptr};
-  static const std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
   // Qt's notes on its own set-up (a missing runtime folder, fonts) mean
   // nothing to a teacher; the tool's own messages say what matters.
   qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -136,6 +135,7 @@ void StartTextLayout() {
       std::fprintf(stderr, "%s\n", qPrintable(message));
     }
   });
+  static const std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
 }
 
 MarkupText ReadHtml(std::string_view html) {

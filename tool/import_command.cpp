@@ -1,7 +1,5 @@
 #include "tool/import_command.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -12,7 +10,7 @@
 #include "bank/bolk_danni.h"
 #include "tool/aiken_reader.h"
 #include "tool/bank_checks.h"
-#include "tool/bank_folder_writer.h"
+#include "tool/bank_replacement.h"
 #include "tool/gift_reader.h"
 #include "tool/html_text.h"
 #include "tool/picture_decoder.h"
@@ -76,13 +74,6 @@ void PrintWarnings(const std::vector<std::string>& warnings, std::ostream& err) 
   }
 }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 // The build would refuse these pictures; the question is kept without one.
 void DropUnusablePictures(const std::string& file, ImportedQuestions& imported) {
   for (ImportedQuestion& question : imported.questions) {
@@ -108,45 +99,6 @@ void DropUnusablePictures(const std::string& file, ImportedQuestions& imported) 
   }
 }
 
-// A folder the import may write into: new, empty, or an earlier bank.
-std::optional<std::string> FolderProblem(const fs::path& folder) {
-  std::error_code error;
-  if (!fs::exists(folder, error)) {
-    return std::nullopt;
-  }
-  if (!fs::is_directory(folder, error)) {
-    return folder.string() + ": exists and is not a folder; give the name of a new folder";
-  }
-  if (fs::is_empty(folder, error) || fs::exists(folder / kBankFileName, error)) {
-    return std::nullopt;
-  }
-  return folder.string() +
-         ": the folder holds other files and no bank.json; give a new or empty folder, or a bank folder to replace";
-}
-
-// Moves the checked bank out of the staging folder: pictures first, bank.json
-// last, so that the folder never holds a bank.json whose pictures are missing.
-std::optional<std::string> MoveInto(const fs::path& staging, const fs::path& folder, const BankDocument& bank) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  for (std::size_t k = 0; k < bank.questions.size() && !error; ++k) {
-    if (!bank.questions[k].image.empty()) {
-      const std::string name = PictureName(static_cast<int>(k) + 1);
-      fs::create_directories((folder / name).parent_path(), error);
-      if (!error) {
-        fs::rename(staging / name, folder / name, error);
-      }
-    }
-  }
-  if (!error) {
-    fs::rename(staging / kBankFileName, folder / kBankFileName, error);
-  }
-  if (error) {
-    return folder.string() + ": cannot be written: " + error.message();
-  }
-  return std::nullopt;
-}
-
 std::string On(bool on) { return on ? "on" : "off"; }
 
 // What to do when the questions that could be imported make no test.
@@ -167,30 +119,6 @@ std::optional<std::string> CountProblem(std::size_t count, std::size_t skipped, 
 fs::path FolderNamed(const fs::path& given) {
   fs::path folder = given.lexically_normal();
   return folder.has_filename() ? folder : folder.parent_path();  // "my-test/" names my-test
-}
-
-// Writes the bank beside the folder, checks it as the build does, and moves
-// it in only when it passes; the build's messages name the folder itself.
-std::optional<std::string> WriteChecked(const BankDocument& bank, const fs::path& folder, std::ostream& err) {
-  const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
-  const fs::path staging = parent / ("." + folder.filename().string() + ".import-" + std::to_string(getpid()));
-  std::error_code ignored;
-  fs::remove_all(staging, ignored);
-  std::optional<std::string> failure = WriteBankFolder(bank, staging);
-  if (!failure) {
-    const ReadResult check = ReadBankFolder(staging);
-    for (const std::string& error : check.errors) {
-      err << Replaced(error, staging.string(), folder.string()) << '\n';
-    }
-    if (!check.ok()) {
-      failure = "no bank written: the imported bank does not pass the build's checks";
-    }
-  }
-  if (!failure) {
-    failure = MoveInto(staging, folder, bank);
-  }
-  fs::remove_all(staging, ignored);
-  return failure;
 }
 
 void Report(const BankDocument& bank, std::ostream& out) {
@@ -239,7 +167,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     return kExitFaults;
   }
   const std::string* text = &std::get<0>(read);
-  if (const auto problem = FolderProblem(request.folder)) {
+  if (const auto problem = FolderProblem(request.folder, request.replace)) {
     err << *problem << '\n';
     return kExitFaults;
   }
@@ -264,7 +192,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   }
   const BankDocument bank = MakeBank(imported, title);
   const fs::path folder = FolderNamed(request.folder);
-  if (const auto failure = WriteChecked(bank, folder, err)) {
+  if (const auto failure = PutBankInPlace(bank, folder, err)) {
     err << *failure << '\n';
     return kExitFaults;
   }

@@ -20,6 +20,7 @@ struct ImportRequest {
   std::filesystem::path source;  // the teacher's file
   std::filesystem::path folder;  // the bank folder to write
   std::optional<std::string> title;
+  bool replace = false;  // a bank already in the folder may be replaced
 };
 
 // The bank of the imported questions with the default switches: phrase mode

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "compiler/temp_folder.h"
+#include "tool/bank_checks.h"
+#include "tool/bank_folder_writer.h"
 #include "tool/base64.h"
 
 namespace marvolin {
@@ -41,12 +45,13 @@ struct Outcome {
 };
 
 Outcome Import(const TempFolder& temp, const std::string& gift, const std::string& folder = "bank",
-               std::optional<std::string> title = std::nullopt, const std::string& file = "questions.gift") {
+               std::optional<std::string> title = std::nullopt, bool replace = false) {
+  const std::string file = "questions.gift";
   temp.Write(file, gift);
   std::ostringstream out;
   std::ostringstream err;
-  const int rc =
-      ImportCommand({QuestionFile::kGift, temp.path() / file, temp.path() / folder, std::move(title)}, out, err);
+  const int rc = ImportCommand(
+      {QuestionFile::kGift, temp.path() / file, temp.path() / folder, std::move(title), replace}, out, err);
   return {rc, out.str(), err.str()};
 }
 
@@ -154,14 +159,115 @@ TEST(Import, NeverWritesIntoAFolderOfOtherFiles) {
   EXPECT_FALSE(fs::exists(temp.path() / "bank/bank.json"));
 }
 
-TEST(Import, ReplacesAnEarlierBankAndKeepsOtherFiles) {
+std::string Jpeg(int k) {
+  char name[32];
+  std::snprintf(name, sizeof name, "bank/shipped/images/q%02d.jpg", k);
+  return Contents(fs::path(MARVOLIN_SOURCE_DIR) / name);
+}
+
+std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// Questions whose first ones carry the shipped bank's pictures `first`, `first + 1` ...
+std::string WithPictures(const std::string& word, int first, int pictures) {
+  std::string gift;
+  for (int k = 1; k <= 3; ++k) {
+    gift += "[html]" + word + " " + std::to_string(k);
+    if (k <= pictures) {
+      gift += " <img src\\=\"data\\:image/jpeg;base64," + EncodeBase64(Bytes(Jpeg(first + k - 1))) + "\">";
+    }
+    gift += "{=да ~не}\n\n";
+  }
+  return gift;
+}
+
+// Every file under the folder, hidden ones too, by its path inside it.
+std::vector<std::string> Files(const fs::path& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_directory()) {
+      files.push_back(fs::relative(entry.path(), folder).generic_string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string Picture(int k, int shipped) { return PictureName(k, Bytes(Jpeg(shipped))); }
+
+TEST(Replace, ABankIsReplacedOnlyWhenAsked) {
   TempFolder temp;
-  ASSERT_EQ(Import(temp, Questions(4)).rc, 0);
+  ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 2)).rc, 0);
+  const std::string old_json = Contents(temp.path() / "bank/bank.json");
+  const Outcome refused = Import(temp, WithPictures("Нов", 5, 1));
+  EXPECT_EQ(refused.rc, 1);
+  EXPECT_NE(refused.err.find("holds a bank already (bank.json); add --replace to replace it"), std::string::npos)
+      << refused.err;
+  EXPECT_EQ(Contents(temp.path() / "bank/bank.json"), old_json);
+  EXPECT_EQ(Files(temp.path() / "bank"), (std::vector<std::string>{"bank.json", Picture(1, 1), Picture(2, 2)}));
+}
+
+// The new bank takes the old one's place whole; the old bank's pictures go
+// with it, the teacher's own files stay, nothing of the run is left.
+TEST(Replace, TheOldBanksPicturesGoWithIt) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 2)).rc, 0);
   temp.Write("bank/notes.txt", "my notes");
-  const Outcome again = Import(temp, Questions(3, "Нов {k}? {=да ~не}"));
+  const Outcome again = Import(temp, WithPictures("Нов", 1, 1), "bank", std::nullopt, true);
   ASSERT_EQ(again.rc, 0) << again.err;
-  EXPECT_NE(Contents(temp.path() / "bank/bank.json").find("Нов 3?"), std::string::npos);
+  EXPECT_NE(Contents(temp.path() / "bank/bank.json").find("Нов 3"), std::string::npos);
+  // Question 1 keeps the same picture under the same name; question 2's is gone.
+  EXPECT_EQ(Files(temp.path() / "bank"), (std::vector<std::string>{"bank.json", Picture(1, 1), "notes.txt"}));
   EXPECT_EQ(Contents(temp.path() / "bank/notes.txt"), "my notes");
+}
+
+// A replacement that fails half-way (here: a folder stands where its second
+// picture goes) leaves the old bank as it was.
+TEST(Replace, AFailureHalfWayLeavesTheOldBank) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 1)).rc, 0);
+  const std::vector<std::string> before = Files(temp.path() / "bank");
+  const std::string old_json = Contents(temp.path() / "bank/bank.json");
+  fs::create_directories(temp.path() / "bank" / Picture(2, 6));
+  const Outcome run = Import(temp, WithPictures("Нов", 5, 2), "bank", std::nullopt, true);
+  EXPECT_EQ(run.rc, 1);
+  EXPECT_NE(run.err.find((temp.path() / "bank").string() + ": the bank cannot be written: "), std::string::npos)
+      << run.err;
+  EXPECT_EQ(Contents(temp.path() / "bank/bank.json"), old_json);
+  EXPECT_EQ(Files(temp.path() / "bank"), before);
+  EXPECT_TRUE(ReadBankFolder(temp.path() / "bank").ok());
+}
+
+// What a run killed before or after its last rename leaves behind: the old
+// bank or the new one in place, whole, and its staging folder, which the next
+// run clears with the pictures only that staging folder's banks named.
+TEST(Replace, ALaterRunClearsWhatAStoppedRunLeft) {
+  for (const bool killed_after_the_rename : {false, true}) {
+    SCOPED_TRACE(killed_after_the_rename ? "killed after" : "killed before");
+    TempFolder temp;
+    ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 1)).rc, 0);
+    const fs::path bank = temp.path() / "bank";
+    const fs::path staging = bank / ".marvolin-import-123";
+    fs::create_directories(staging);
+    // The stopped run's own bank: question 1 with shipped picture 7.
+    ASSERT_EQ(Import(temp, WithPictures("Спрян", 7, 1), "stopped").rc, 0);
+    fs::copy_file(temp.path() / "stopped" / Picture(1, 7), bank / Picture(1, 7));
+    if (killed_after_the_rename) {
+      fs::rename(bank / "bank.json", staging / "replaced-bank.json");
+      fs::copy_file(temp.path() / "stopped/bank.json", bank / "bank.json");
+    } else {
+      fs::copy_file(temp.path() / "stopped/bank.json", staging / "bank.json");
+    }
+    EXPECT_TRUE(ReadBankFolder(bank).ok());
+    const Outcome run = Import(temp, WithPictures("Нов", 3, 1), "bank", std::nullopt, true);
+    ASSERT_EQ(run.rc, 0) << run.err;
+    EXPECT_EQ(Files(bank), (std::vector<std::string>{"bank.json", Picture(1, 3)}));
+  }
+}
+
+TEST(DiskWords, AFullDiskIsCalledSo) {
+  EXPECT_EQ(DiskWords(WriteFile("/dev/full", "x")),
+            "the disk is full; make room on it, or choose a folder on another disk, and try again");
+  EXPECT_EQ(DiskWords(std::make_error_code(std::errc::read_only_file_system)).substr(0, 22), "the disk is read-only ");
 }
 
 TEST(Import, PicturesGoToTheImagesFolderAndUnusableOnesAreLeftOut) {
@@ -173,8 +279,8 @@ TEST(Import, PicturesGoToTheImagesFolderAndUnusableOnesAreLeftOut) {
   gift += Questions(1);
   const Outcome run = Import(temp, gift);
   ASSERT_EQ(run.rc, 0) << run.err;
-  EXPECT_EQ(Contents(temp.path() / "bank/images/q01.jpg"), jpeg);
-  EXPECT_FALSE(fs::exists(temp.path() / "bank/images/q02.jpg"));
+  EXPECT_EQ(Contents(temp.path() / "bank" / PictureName(1, bytes)), jpeg);
+  EXPECT_EQ(Files(temp.path() / "bank"), (std::vector<std::string>{"bank.json", PictureName(1, bytes)}));
   EXPECT_NE(run.err.find("questions.gift:3: the question's picture is left out"), std::string::npos) << run.err;
 }
 
