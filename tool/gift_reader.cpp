@@ -26,20 +26,20 @@ std::string Shortened(std::string_view source) {
   return source.size() > 40 ? std::string(source.substr(0, 40)) + "..." : std::string(source);
 }
 
-// The text around position `at`, to show a teacher which character is meant.
+bool Continues(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+// The text around position `at`, a dozen characters each side on its line, to
+// show a teacher which character is meant.
 std::string Around(std::string_view hidden, std::size_t at) {
+  constexpr int kSide = 12;
   std::size_t from = at;
-  for (int n = 0; from > 0 && n < 12 && hidden[from - 1] != '\n'; ++n) {
+  for (int n = 0; from > 0 && n < kSide && hidden[from - 1] != '\n';) {
     --from;
-  }
-  while (from > 0 && (static_cast<unsigned char>(hidden[from]) & 0xC0U) == 0x80U) {
-    --from;
+    n += Continues(hidden[from]) ? 0 : 1;
   }
   std::size_t to = at + 1;
-  for (int n = 0; to < hidden.size() && n < 12 && hidden[to] != '\n'; ++n) {
-    ++to;
-  }
-  while (to < hidden.size() && (static_cast<unsigned char>(hidden[to]) & 0xC0U) == 0x80U) {
+  for (int n = 0; to < hidden.size() && hidden[to] != '\n' && (n < kSide || Continues(hidden[to]));) {
+    n += Continues(hidden[to]) ? 0 : 1;
     ++to;
   }
   return std::string(Trim(Reveal(hidden.substr(from, to - from))));
@@ -331,11 +331,13 @@ class QuestionReader {
   // An = or ~ that may have been meant as text: inside a feedback, or right
   // after a letter or digit. The hint names it and says how to escape it.
   static std::string EscapeHint(std::string_view answers) {
-    bool in_feedback = false;
+    bool in_feedback = false;  // and some of its text seen
+    bool hash = false;
     for (std::size_t i = 1; i < answers.size(); ++i) {
       const char c = answers[i];
       if (c == '#') {
-        in_feedback = true;
+        hash = true;
+        in_feedback = false;
       } else if (c == '~' || c == '=') {
         const bool glued = !text::IsBlank(answers[i - 1]);
         if (in_feedback || glued) {
@@ -343,7 +345,10 @@ class QuestionReader {
                  (in_feedback ? " inside a feedback" : "") + ": write \\" + c + " for " + (c == '=' ? "an " : "a ") +
                  c + " that is part of the text";
         }
+        hash = false;
         in_feedback = false;
+      } else if (hash && !text::IsBlank(c)) {
+        in_feedback = true;
       }
     }
     return "";
@@ -419,12 +424,13 @@ class QuestionReader {
     }
     for (std::size_t i = 0; i < read.size(); ++i) {
       if (read[i].text.empty()) {
-        throw Skipped{"answer " + std::to_string(i + 1) + " is empty" + (hint.empty() ? HashHint(answers) : hint)};
+        throw Skipped{"answer " + std::to_string(i + 1) + " is empty" +
+                      (HashHint(answers).empty() ? hint : HashHint(answers))};
       }
       for (std::size_t j = 0; j < i; ++j) {
         if (read[j].text == read[i].text) {
           throw Skipped{"two answers read \"" + read[i].text + "\"; the options of a question must differ" +
-                        (hint.empty() ? HashHint(answers) : hint)};
+                        (HashHint(answers).empty() ? hint : HashHint(answers))};
         }
       }
     }

@@ -14,6 +14,7 @@
 #include "tool/gift_reader.h"
 #include "tool/html_text.h"
 #include "tool/picture_decoder.h"
+#include "tool/text_lines.h"
 
 namespace marvolin {
 namespace {
@@ -190,6 +191,8 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   if (title.empty()) {
     title = imported.title.empty() ? request.source.stem().string() : imported.title;
   }
+  // The title is a settings row, which stays on one line.
+  title = text::JoinOnOneLine(text::SplitLines(title));
   const BankDocument bank = MakeBank(imported, title);
   const fs::path folder = FolderNamed(request.folder);
   if (const auto failure = PutBankInPlace(bank, folder, err)) {

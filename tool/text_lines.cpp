@@ -59,7 +59,8 @@ std::string_view KindOfDocument(std::string_view text) {
 // Text saved as UTF-16 has a zero byte in every other place where the
 // characters are Latin, and its own byte-order mark.
 std::string_view Utf16Kind(std::string_view text) {
-  if (text.starts_with("\xFF\xFE\x00\x00") || text.starts_with(std::string_view("\x00\x00\xFE\xFF", 4))) {
+  if (text.starts_with(std::string_view("\xFF\xFE\x00\x00", 4)) ||
+      text.starts_with(std::string_view("\x00\x00\xFE\xFF", 4))) {
     return "UTF-32";
   }
   if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
@@ -73,18 +74,22 @@ std::string_view Utf16Kind(std::string_view text) {
   return sample >= 4 && zeros * 4 >= sample ? "UTF-16" : "";
 }
 
-// Windows-1251 puts the Cyrillic letters at 0xC0 to 0xFF, where UTF-8 has
-// only lead bytes; other 8-bit code pages are named as one.
+// Cyrillic words in Windows-1251 are runs of bytes above 0x7F; accented
+// letters of Western code pages stand alone between ASCII ones.
 std::string EightBitGuess(std::string_view text) {
-  std::size_t cyrillic = 0;
+  std::size_t in_runs = 0;
   std::size_t high = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    high += byte >= 0x80 ? 1 : 0;
-    cyrillic += byte >= 0xC0 ? 1 : 0;
+  const auto is_high = [&text](std::size_t i) {
+    return i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (is_high(i)) {
+      ++high;
+      in_runs += (i > 0 && is_high(i - 1)) || is_high(i + 1) ? 1 : 0;
+    }
   }
-  return cyrillic * 2 >= high ? "it may have been saved as Windows-1251"
-                              : "it may have been saved in an 8-bit code page such as Windows-1252";
+  return in_runs * 2 >= high ? "it may have been saved as Windows-1251"
+                             : "it may have been saved in an 8-bit code page such as Windows-1252";
 }
 
 }  // namespace

@@ -104,5 +104,26 @@ std::string CaseName(const testing::TestParamInfo<AikenCase>& param) { return st
 
 INSTANTIATE_TEST_SUITE_P(Aiken, AikenCases, testing::ValuesIn(Cases()), CaseName);
 
+// Only a run of underscores is a gap for phrase mode; a single one is part
+// of a word.
+TEST(Aiken, AGapOnlyFromThreeUnderscores) {
+  const ImportedQuestions read =
+      ReadAiken("t.txt", "snake_case е:\nA. стил\nB. змия\nANSWER: A\n\nАз ___ ученик.\nA. съм\nB. си\nANSWER: A\n");
+  ASSERT_EQ(read.questions.size(), 2U) << testing::PrintToString(read.warnings);
+  EXPECT_FALSE(read.questions[0].missing_word);
+  EXPECT_TRUE(read.questions[1].missing_word);
+}
+
+TEST(Aiken, OldMacLineEndsAndEncodings) {
+  const ImportedQuestions read = ReadAiken("t.txt", "Q\rA. a\rB. b\rANSWER: B\r\rR\rA. c\rB. d\rANSWER: C\r");
+  ASSERT_EQ(read.questions.size(), 1U);
+  EXPECT_EQ(read.questions[0].entry.options, (std::vector<std::string>{"a", "b"}));
+  ASSERT_EQ(read.warnings.size(), 1U);
+  EXPECT_NE(read.warnings[0].find("t.txt:6: question \"R\": skipped: ANSWER: C (line 9)"), std::string::npos)
+      << read.warnings[0];
+  EXPECT_NE(ReadAiken("t.txt", std::string("\xFE\xFF\0Q", 4)).error.find("t.txt: the file is saved as UTF-16"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace marvolin

@@ -181,8 +181,108 @@ const std::vector<GiftCase>& Cases() {
         "t.gift:17: question \"Пропуск\": skipped: answers in more than one place",
         "t.gift:19: question \"Частично\": skipped: partial credit (an answer weighted %50%)",
         "t.gift:21: question \"Без верен\": skipped: no answer is marked right",
-        "t.gift:23: question \"Скоба\": skipped: the brace { in \"Скоба { без кр\" has no partner; write \\{"},
+        "t.gift:23: question \"Скоба\": skipped: the brace { in \"Скоба { без край\" has no partner; write \\{"},
        13},
+      // Messages that name the teacher's own line and say how to escape.
+      {"questions_without_an_empty_line_between_are_each_named",
+       "::Първи:: Q1 {=a ~b}\n::Втори:: Q2 {=c ~d}\nQ3 {=e ~f}\n\nДобър {=a ~b}",
+       {{"Добър", {"a", "b"}, 1}},
+       {"t.gift:1: question \"Първи\": skipped: no empty line between it and question \"Втори\" on line 2; 3 questions "
+        "are written together here: put an empty line between questions",
+        "t.gift:2: question \"Втори\": skipped: no empty line between it and question \"Първи\" on line 1",
+        "t.gift:3: question \"Q3\": skipped: no empty line between it and question \"Втори\" on line 2"},
+       4},
+      {"an_equals_sign_inside_a_feedback",
+       "Q {=5 см #c² = 9 + 16 = 25 ~7 см}",
+       {},
+       {"t.gift:1: question \"Q\": skipped: several right answers; the test has exactly one right option per question; "
+        "the = in \"=5 см #c² = 9 + 16 = 25\" starts a new answer inside a feedback: write \\= for an = that is part "
+        "of the text"},
+       1},
+      {"an_equals_sign_inside_an_answer",
+       "Q {=x=5 ~y}",
+       {},
+       {"skipped: several right answers; the test has exactly one right option per question; the = in \"=x=5 ~y\" "
+        "starts "
+        "a new answer: write \\= for an = that is part of the text"},
+       1},
+      {"a_tilde_inside_an_answer",
+       "Q {=1 ~2~3 ~4 ~5 ~6}",
+       {},
+       {"skipped: has 6 answers; the test shows at most 5 options; the ~ in \"=1 ~2~3 ~4 ~5 ~6\" starts a new answer: "
+        "write "
+        "\\~ for a ~ that is part of the text"},
+       1},
+      {"a_hash_inside_an_answer",
+       "Езици {=C# ~C#++ ~Java}",
+       {},
+       {"skipped: two answers read \"C\"; the options of a question must differ; the # in \"=C# ~C#++ ~Java\" starts "
+        "the answer's feedback: write \\# for a # that is part of the text"},
+       1},
+      {"braces_in_the_question_text",
+       "Множеството {1, 2, 3} има: {=3 елемента ~2 елемента}",
+       {},
+       {"skipped: answers in more than one place (a second { in \"има: {=3 елемента\"); a question has one group "
+        "of answers { }; write \\{ and \\} for braces that are part of the text"},
+       1},
+      {"a_brace_doubled_at_the_start",
+       "Q {{=a ~b}} end",
+       {},
+       {"skipped: a second { inside the answers, in \"Q {{=a ~b}} end\""},
+       1},
+      {"a_brace_doubled_at_the_end",
+       "Q {=a ~b}} end",
+       {},
+       {"skipped: the brace } in \"} end\" has no partner; write \\}"},
+       1},
+      {"old_mac_line_ends",
+       "// CR only\rQ1 {\r=a\r~b\r####one\rtwo\r}\r\r::Второ::Q2 {=c ~d}\r\rQ3 {=e}",
+       {{"Q1", {"a", "b"}, 1, {"one", "two"}}, {"Q2", {"c", "d"}, 1}},
+       {"t.gift:11: question \"Q3\": skipped: a short-answer question"},
+       3},
+      {"a_line_break_escape_in_a_name_and_an_option",
+       "::Две\\nчасти:: Q {=a\\nb ~c}",
+       {{"Q", {"a b", "c"}, 1}},
+       {},
+       -1,
+       "Две части"},
+      {"character_entities_for_a_nul_and_a_line_break",
+       "[html]Q&#13;R&#0;S {=a ~b}",
+       {{"Q RS", {"a", "b"}, 1}},
+       {"t.gift:1: question \"Q&#13;R&#0;S\": a NUL character or a line break written as an entity"}},
+      // Read as Moodle reads.
+      {"moodle_texts_are_html",
+       "Tom &amp; Jerry <b>и</b> приятели\nна два реда {=a&lt;b ~c #<i>не</i>}",
+       {{"Tom & Jerry и приятели на два реда", {"a<b", "c"}, 1, {"„c“: не"}}},
+       {}},
+      {"the_title_never_from_a_skipped_question",
+       "::Пропуснат:: Q {=a}\n\n::Взет:: R {=a ~b}",
+       {{"R", {"a", "b"}, 1}},
+       {"question \"Пропуснат\": skipped: a short-answer question"},
+       2,
+       "Взет"},
+      {"true_false_with_only_the_wrong_answers_feedback",
+       "Земята е плоска. {F#Не, кръгла е.}",
+       {{"Земята е плоска.", {"Вярно", "Невярно"}, 2, {"„Вярно“: Не, кръгла е."}}},
+       {}},
+      {"wrong_answers_feedback_after_the_right_ones",
+       "Хипотенузата е: {=5 см #По Питагор.\n~14 см #Това е сборът на катетите.\n~7 см\n####Общо.}",
+       {{"Хипотенузата е:",
+         {"5 см", "14 см", "7 см"},
+         1,
+         {"По Питагор.", "„14 см“: Това е сборът на катетите.", "Общо."}}},
+       {}},
+      {"a_negative_weight_is_a_penalty",
+       "Q {=a ~%-50%b}",
+       {},
+       {"skipped: a penalty (an answer weighted %-50%); the test takes nothing off for a wrong answer"},
+       1},
+      {"categories_under_moodles_root",
+       "$CATEGORY: $course$/top/top\n\nQ {=a ~b}",
+       {{"Q", {"a", "b"}, 1}},
+       {},
+       -1,
+       "top"},
       {"a_long_question_is_named_by_its_first_words",
        "// one\n// two\nЕдин много дълъг въпрос, който продължава и продължава без край {=a}",
        {},
@@ -311,6 +411,30 @@ TEST(GiftPictures, TheFirstJpegInTheQuestionTextIsItsFigure) {
       {ReadHtml, ReadMarkdown});
   ASSERT_EQ(read.questions.size(), 1U);
   EXPECT_EQ(read.questions[0].entry.image, (std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0x01}));
+}
+
+// A file that is not UTF-8 text is named for what it is, at its line.
+TEST(GiftFile, EncodingsAndDocumentsAreNamed) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {std::string("\xFF\xFEQ\0 \0{\0", 8),
+       "t.gift: the file is saved as UTF-16 text; save it with the UTF-8 encoding"},
+      {std::string("Q\0 \0{\0=\0a\0 \0~\0b\0}\0", 20), "t.gift: the file is saved as UTF-16 text"},
+      {std::string("\xFF\xFE\0\0Q\0\0\0", 8), "t.gift: the file is saved as UTF-32 text"},
+      {"PK\x03\x04\x14\0", "t.gift: the file is a ZIP archive, such as a Word (.docx) or LibreOffice (.odt) document"},
+      {"%PDF-1.4", "t.gift: the file is a PDF document"},
+      {"Q {=a ~b}\r\rR \xCA\xE0\xEA {=a ~b}",
+       "t.gift:3: not UTF-8 text; save the file with the UTF-8 encoding (it may "
+       "have been saved as Windows-1251)"},
+      {"Q {=a ~b}\n\nR caf\xE9 {=a ~b}",
+       "t.gift:3: not UTF-8 text; save the file with the UTF-8 encoding (it may have "
+       "been saved in an 8-bit code page such as Windows-1252)"},
+      {std::string("Q {=a ~b}\r\n\r\nR \0 {=a ~b}", 24), "t.gift:3: a NUL character (a zero byte)"},
+  };
+  for (const auto& [text, message] : cases) {
+    const ImportedQuestions read = ReadGift("t.gift", text, {ReadHtml, ReadMarkdown});
+    EXPECT_TRUE(read.questions.empty());
+    EXPECT_NE(read.error.find(message), std::string::npos) << read.error;
+  }
 }
 
 TEST(GiftFile, NotUtf8IsRefusedWithItsLine) {

@@ -62,9 +62,10 @@ QuestionEntry Q(std::string text, std::vector<std::string> options, int correct,
   return entry;
 }
 
-BankDocument Bank(std::vector<QuestionEntry> questions, const std::string& phrase_row = "ЧЕО - фраза от 2 части - 0") {
-  return {{"Настройки - последната цифра", phrase_row, "Проверка за Тото - 1", "Тема: a/b {трудна}",
-           "Дава описание - 1", "Дава обяснения - 1"},
+BankDocument Bank(std::vector<QuestionEntry> questions, const std::string& phrase_row = "ЧЕО - фраза от 2 части - 0",
+                  const std::string& title = "Тема: a/b {трудна}") {
+  return {{"Настройки - последната цифра", phrase_row, "Проверка за Тото - 1", title, "Дава описание - 1",
+           "Дава обяснения - 1"},
           std::move(questions)};
 }
 
@@ -78,6 +79,40 @@ TEST(GiftRoundTrip, TextsWithSpecialCharactersAndBlanks) {
       Q("неразделим\u00A0блясък", {"а\u00A0", "б"}, 1, {"// не е коментар", "[plain] не е формат"}),
       Q("Фигура", {"a", "b"}, 2, {"x"}, {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x3D, 0x3D}),
   }));
+}
+
+// Banks that the export once wrote so that the import, or Moodle, read them
+// differently; each row is one such bank.
+TEST(GiftRoundTrip, TextsThatOnceCameBackChanged) {
+  struct Case {
+    std::string_view name;
+    BankDocument bank;
+  };
+  const std::vector<unsigned char> picture{0xFF, 0xD8, 0xFF, 0xD9};
+  const std::string no_phrase = "ЧЕО - фраза от 2 части - 0";
+  const std::vector<Case> cases = {
+      {"an option that starts with a weight",
+       Bank({Q("Q", {"%50%x", "%100%", "%"}, 2), Q("R", {"a", "%-5%b"}, 1, {}, picture)})},
+      {"an explanation line that is just 0",
+       Bank({Q("Q", {"a", "b"}, 1, {"x", "0", "y"}), Q("R", {"a", "b"}, 1, {"0"})})},
+      {"the title top", Bank({Q("Q", {"a", "b"}, 1)}, no_phrase, "top")},
+      {"a title that starts with $", Bank({Q("Q", {"a", "b"}, 1)}, no_phrase, "$course$")},
+      {"a title with backslashes and braces", Bank({Q("Q", {"a", "b"}, 1)}, no_phrase, "a\\{b} \\\\ c\\n //d/")},
+      {"vertical tab and form feed in HTML",
+       Bank({Q("  x\vy", {"a\f", "b"}, 1, {"c\vd"}), Q("e\vf", {"a", "b"}, 1, {}, picture)})},
+      {"an option that is only a byte-order mark",
+       Bank({Q("Q", {"\uFEFF", "b"}, 1), Q("R", {"\uFEFF", "b"}, 2, {}, picture)})},
+      {"wrong-answer feedback lines",
+       Bank({Q("Q", {"a", "b", "c"}, 1, {"Защото.", "„b“: Не b.", "„c“: Не c.", "Общо."}),
+             Q("R", {"a", "b", "c"}, 2, {"„c“: Не c.", "„a“: Не a."}),
+             Q("S", {"a", "b"}, 1, {"„b“: before an empty line", "", "x"}),
+             Q("T", {"a", "b"}, 1, {"x", "", "„b“: after an empty line"}),
+             Q("U", {"a", "b", "c"}, 1, {"„a“: the right one's", "„b“:", "„b“:  two blanks"}, picture)})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectSameQuestions(c.bank);
+  }
 }
 
 // A phrase test goes out in the Missing Word form and comes back with its
