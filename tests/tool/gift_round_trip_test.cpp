@@ -102,6 +102,8 @@ TEST(GiftRoundTrip, TextsThatOnceCameBackChanged) {
        Bank({Q("  x\vy", {"a\f", "b"}, 1, {"c\vd"}), Q("e\vf", {"a", "b"}, 1, {}, picture)})},
       {"an option that is only a byte-order mark",
        Bank({Q("Q", {"\uFEFF", "b"}, 1), Q("R", {"\uFEFF", "b"}, 2, {}, picture)})},
+      {"private-use characters that the reader uses for escapes",
+       Bank({Q("Q \uE00A \uE07B \uE0FF", {"\uE05C", "\uE0FF\uE00A"}, 1, {"\uE03D"})})},
       {"wrong-answer feedback lines",
        Bank({Q("Q", {"a", "b", "c"}, 1, {"Защото.", "„b“: Не b.", "„c“: Не c.", "Общо."}),
              Q("R", {"a", "b", "c"}, 2, {"„c“: Не c.", "„a“: Не a."}),

@@ -1,0 +1,53 @@
+// libFuzzer entry over the GIFT export: the input is a bank.json. Every bank
+// that the build accepts must come back from its export with the same texts,
+// options, key, explanation lines, title and pictures. Pictures are served as
+// their own names' bytes and pass a stand-in decoder: the export carries
+// bytes, whatever they show.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "bank/compiler/bank_reader.h"
+#include "fuzz/round_trip.h"
+#include "tool/text_lines.h"
+
+namespace {
+
+marvolin::PictureFile PictureNamed(const std::string& name) {
+  marvolin::PictureFile file;
+  file.shown_as = name;
+  file.found = marvolin::PictureFile::Found::kYes;
+  file.bytes.assign(name.begin(), name.end());
+  file.size = file.bytes.size();
+  return file;
+}
+
+marvolin::PictureFacts AnyPicture(std::span<const unsigned char> /*bytes*/) { return {std::nullopt, 10, 10}; }
+
+// What GIFT cannot carry, and the import is known to leave out: empty lines
+// at the edges of an explanation, blanks at the edges of the title.
+bool Carried(const marvolin::BankDocument& bank) {
+  const std::string& title = bank.settings[3];
+  if (title.empty() || title != marvolin::text::Trim(title)) {
+    return false;
+  }
+  for (const auto& question : bank.questions) {
+    if (!question.explanation.empty() &&
+        (question.explanation.front().empty() || question.explanation.back().empty())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const marvolin::ReadResult read = marvolin::ReadBank("bank.json", text, PictureNamed, AnyPicture);
+  if (read.ok() && Carried(read.document)) {
+    marvolin::fuzz::RequireRoundTrip(read.document);
+  }
+  return 0;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+// What the fuzz targets of the bank tool check of every bank they read: the
+// bank can hold it, and its GIFT export reads back to the same questions.
+#include <cstdlib>
+#include <string>
+
+#include "bank/bank_source.h"
+#include "tool/gift_reader.h"
+#include "tool/gift_writer.h"
+#include "tool/html_text.h"
+#include "tool/import_command.h"
+#include "tool/imported_questions.h"
+
+namespace marvolin::fuzz {
+
+inline void Require(bool holds) {
+  if (!holds) {
+    std::abort();
+  }
+}
+
+inline bool OnOneLine(const std::string& text) {
+  return text.find_first_of(std::string("\0\r\n", 3)) == std::string::npos;
+}
+
+// Every question read is one the window can ask.
+inline void RequireHoldable(const ImportedQuestions& read) {
+  Require(read.found >= static_cast<int>(read.questions.size()));
+  for (const ImportedQuestion& question : read.questions) {
+    const QuestionEntry& entry = question.entry;
+    Require(!entry.text.empty() && OnOneLine(entry.text));
+    Require(entry.options.size() >= kMinOptions && entry.options.size() <= kMaxOptions);
+    Require(entry.correct >= 1 && entry.correct <= static_cast<int>(entry.options.size()));
+    for (std::size_t p = 0; p < entry.options.size(); ++p) {
+      Require(!entry.options[p].empty() && OnOneLine(entry.options[p]));
+      for (std::size_t q = 0; q < p; ++q) {
+        Require(entry.options[p] != entry.options[q]);
+      }
+    }
+    for (const std::string& line : entry.explanation) {
+      Require(OnOneLine(line));
+    }
+    Require(LongestText(entry) <= kMaxTextCharacters);
+  }
+}
+
+inline ImportedQuestions ReadGiftText(const std::string& text) {
+  return ReadGift("t.gift", text, {ReadHtml, ReadMarkdown});
+}
+
+// The bank's questions come back from its GIFT export as they were, and the
+// title with them.
+inline void RequireRoundTrip(const BankDocument& bank) {
+  const ImportedQuestions back = ReadGiftText(WriteGift(bank));
+  Require(back.error.empty());
+  Require(back.questions.size() == bank.questions.size());
+  Require(back.title == bank.settings[3]);
+  for (std::size_t k = 0; k < bank.questions.size(); ++k) {
+    const QuestionEntry& want = bank.questions[k];
+    const QuestionEntry& got = back.questions[k].entry;
+    Require(got.text == want.text);
+    Require(got.options == want.options);
+    Require(got.correct == want.correct);
+    Require(got.explanation == want.explanation);
+    Require(got.image == want.image);
+  }
+}
+
+// A bank of what a question file gave, under a plain title.
+inline void RequireImportRoundTrip(const ImportedQuestions& read) {
+  RequireHoldable(read);
+  if (!read.questions.empty()) {
+    RequireRoundTrip(MakeBank(read, "Тест"));
+  }
+}
+
+}  // namespace marvolin::fuzz
