@@ -11,6 +11,8 @@
 #include "tool/html_text.h"
 #include "tool/import_command.h"
 #include "tool/imported_questions.h"
+#include "tool/moodle_xml_reader.h"
+#include "tool/moodle_xml_writer.h"
 
 namespace marvolin::fuzz {
 
@@ -34,9 +36,7 @@ inline void RequireHoldable(const ImportedQuestions& read) {
     Require(entry.correct >= 1 && entry.correct <= static_cast<int>(entry.options.size()));
     for (std::size_t p = 0; p < entry.options.size(); ++p) {
       Require(!entry.options[p].empty() && OnOneLine(entry.options[p]));
-      for (std::size_t q = 0; q < p; ++q) {
-        Require(entry.options[p] != entry.options[q]);
-      }
+      Require(static_cast<int>(p) + 1 == entry.correct || entry.options[p] != entry.options[entry.correct - 1]);
     }
     for (const std::string& line : entry.explanation) {
       Require(OnOneLine(line));
@@ -49,10 +49,7 @@ inline ImportedQuestions ReadGiftText(const std::string& text) {
   return ReadGift("t.gift", text, {ReadHtml, ReadMarkdown});
 }
 
-// The bank's questions come back from its GIFT export as they were, and the
-// title with them.
-inline void RequireRoundTrip(const BankDocument& bank) {
-  const ImportedQuestions back = ReadGiftText(WriteGift(bank));
+inline void RequireSame(const BankDocument& bank, const ImportedQuestions& back) {
   Require(back.error.empty());
   Require(back.questions.size() == bank.questions.size());
   Require(back.title == bank.settings[3]);
@@ -65,6 +62,13 @@ inline void RequireRoundTrip(const BankDocument& bank) {
     Require(got.explanation == want.explanation);
     Require(got.image == want.image);
   }
+}
+
+// The bank's questions come back from its GIFT and its Moodle XML export as
+// they were, and the title with them.
+inline void RequireRoundTrip(const BankDocument& bank) {
+  RequireSame(bank, ReadGiftText(WriteGift(bank)));
+  RequireSame(bank, ReadMoodleXml("t.xml", WriteMoodleXml(bank), {ReadHtml, ReadMarkdown}));
 }
 
 // A bank of what a question file gave, under a plain title.

@@ -92,9 +92,6 @@ class Reader {
         return Skip(std::string("its options must be lettered A, B, C... in order; option ") + std::to_string(i + 1) +
                     " is " + letters_[i]);
       }
-      if (std::count(options_.begin(), options_.end(), options_[i]) > 1) {
-        return Skip("two options read \"" + options_[i] + "\"; the options of a question must differ");
-      }
       if (options_[i].empty()) {
         return Skip(std::string("option ") + letters_[i] + " is empty");
       }
@@ -103,6 +100,11 @@ class Reader {
       return Skip("ANSWER: " + std::string(answer) + at + " names no option; write the letter of the right one, A to " +
                   std::string(1, letters_.back()));
     }
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+      if (i != key && options_[i] == options_[key]) {
+        return Skip("two options read \"" + options_[i] + "\", the right one among them");
+      }
+    }
     QuestionEntry entry;
     entry.text = question_;
     entry.options = options_;
@@ -110,6 +112,11 @@ class Reader {
     if (const std::size_t longest = LongestText(entry); longest > kMaxTextCharacters) {
       return Skip("a text of it is " + std::to_string(longest) +
                   " characters long, and a text of the test may be at most " + std::to_string(kMaxTextCharacters));
+    }
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+      if (std::count(options_.begin(), options_.begin() + static_cast<std::ptrdiff_t>(i), options_[i]) == 1) {
+        result_.warnings.push_back(Where() + ": " + text::SameWrongAnswers(options_[i]));
+      }
     }
     // Only a run of underscores is a gap; a single one is part of a word.
     result_.questions.push_back({std::move(entry), line_, question_.find("___") != std::string::npos});

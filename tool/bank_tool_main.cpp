@@ -43,9 +43,17 @@ pictures. The program is built from one bank folder.
       only with --replace, and then in one step: the old bank, pictures and
       all, stays until the new one has passed the build's checks.
 
+  marvolin-bank import-moodle-xml FILE.xml FOLDER [--title TITLE] [--replace]
+      The same for Moodle XML, the format Moodle exports a question bank in
+      by default: multiple choice with one right answer and true/false, with
+      their pictures (the <file> elements the question text shows).
+
   marvolin-bank export-gift FOLDER FILE.gift
       Writes the bank as a GIFT file, for Moodle or another platform, with
       its pictures; importing that file gives back the same questions.
+
+  marvolin-bank export-moodle-xml FOLDER FILE.xml
+      The same as Moodle XML, which Moodle imports with the pictures.
 
   marvolin-bank check FOLDER
       Checks a bank folder as the build does, with the same messages,
@@ -118,9 +126,18 @@ int Run(const std::vector<std::string>& args) {
   if (command == "import-aiken") {
     return Import(marvolin::QuestionFile::kAiken, rest);
   }
+  if (command == "import-moodle-xml") {
+    return Import(marvolin::QuestionFile::kMoodleXml, rest);
+  }
   if (command == "export-gift") {
-    return rest.size() == 2 ? marvolin::ExportGiftCommand(rest[0], rest[1], std::cout, std::cerr)
-                            : Usage("give the bank folder and the GIFT file to write");
+    return rest.size() == 2
+               ? marvolin::ExportCommand(marvolin::ExportFormat::kGift, rest[0], rest[1], std::cout, std::cerr)
+               : Usage("give the bank folder and the GIFT file to write");
+  }
+  if (command == "export-moodle-xml") {
+    return rest.size() == 2
+               ? marvolin::ExportCommand(marvolin::ExportFormat::kMoodleXml, rest[0], rest[1], std::cout, std::cerr)
+               : Usage("give the bank folder and the Moodle XML file to write");
   }
   if (command == "check") {
     return rest.size() == 1 ? Check(rest[0]) : Usage("give the bank folder to check");

@@ -8,6 +8,7 @@
 #include "tool/bank_folder_writer.h"
 #include "tool/gift_writer.h"
 #include "tool/import_command.h"
+#include "tool/moodle_xml_writer.h"
 
 namespace marvolin {
 namespace {
@@ -48,11 +49,12 @@ std::error_code WriteWhole(const fs::path& file, const std::string& bytes) {
 
 }  // namespace
 
-int ExportGiftCommand(const fs::path& folder, const fs::path& file, std::ostream& out, std::ostream& err) {
+int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& file, std::ostream& out,
+                  std::ostream& err) {
   std::error_code error;
   if (fs::is_directory(file, error)) {
-    err << file.string() << ": is a folder; give the name of the GIFT file to write, such as "
-        << (file / "test.gift").string() << '\n';
+    err << file.string() << ": is a folder; give the name of the file to write, such as "
+        << (file / (format == ExportFormat::kGift ? "test.gift" : "test.xml")).string() << '\n';
     return kExitFaults;
   }
   const ReadResult result = ReadBankFolder(folder);
@@ -69,10 +71,12 @@ int ExportGiftCommand(const fs::path& folder, const fs::path& file, std::ostream
   }
   if (of_the_bank) {
     err << file.string() << ": is a file of the bank in " << folder.string()
-        << " itself; give the GIFT file another name, such as test.gift\n";
+        << " itself; give the exported file another name, such as "
+        << (format == ExportFormat::kGift ? "test.gift" : "test.xml") << '\n';
     return kExitFaults;
   }
-  if (const std::error_code failed = WriteWhole(file, WriteGift(result.document))) {
+  if (const std::error_code failed = WriteWhole(
+          file, format == ExportFormat::kGift ? WriteGift(result.document) : WriteMoodleXml(result.document))) {
     err << file.string() << ": cannot be written: " << DiskWords(failed) << '\n';
     return kExitFaults;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "tool/html_pictures.h"
 #include "tool/text_lines.h"
 
 namespace marvolin::gift {
@@ -105,6 +106,70 @@ Part ReadPart(std::string_view hidden, Format fallback) {
     }
   }
   return {fallback, Reveal(hidden)};
+}
+
+MarkupText Render(const Part& part, const GiftMarkup& markup) {
+  MarkupText read;
+  bool keeps_blanks = false;
+  switch (part.format) {
+    case Format::kHtml:
+      read = markup.html(part.text);
+      keeps_blanks = Lowercase(part.text).find("white-space:pre") != std::string::npos;
+      break;
+    case Format::kMoodle: {
+      std::string html;
+      for (const char c : part.text) {
+        html += c == '\n' ? std::string("<br>") : std::string(1, c);
+      }
+      read = markup.html(html);
+      keeps_blanks = Lowercase(part.text).find("white-space:pre") != std::string::npos;
+      break;
+    }
+    case Format::kMarkdown:
+      return markup.markdown(part.text);
+    case Format::kPlain:
+      read.text = part.text;
+      break;
+  }
+  // A browser shows no blank at the edge of a line unless the HTML asks to
+  // keep blanks; the reader leaves one there.
+  if (!keeps_blanks && read.problem.empty()) {
+    std::string trimmed;
+    for (const std::string& line : text::SplitLines(read.text)) {
+      trimmed += std::string(Trim(line)) + "\n";
+    }
+    if (!trimmed.empty()) {
+      trimmed.pop_back();
+    }
+    read.text = std::move(trimmed);
+  }
+  return read;
+}
+
+// The last part of a category path such as "$course$/top/Geometry"; "//" is
+// a slash of the name. The context "$course$" and the root "top" in front of
+// it are Moodle's own, not part of the name.
+std::string CategoryName(std::string_view path) {
+  std::vector<std::string> parts(1);
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == '/' && i + 1 < path.size() && path[i + 1] == '/') {
+      parts.back() += '/';
+      ++i;
+    } else if (path[i] == '/') {
+      parts.emplace_back();
+    } else {
+      parts.back() += path[i];
+    }
+  }
+  std::size_t first = 0;
+  const std::string context(Trim(parts[0]));
+  if (context.size() >= 2 && context.starts_with('$') && context.ends_with('$')) {
+    ++first;
+  }
+  if (first < parts.size() && Trim(parts[first]) == "top") {
+    ++first;
+  }
+  return first < parts.size() ? std::string(Trim(parts.back())) : "";
 }
 
 namespace {

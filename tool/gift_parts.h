@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tool/imported_questions.h"
+
 namespace marvolin::gift {
 
 // While the structure of a question is read, each escaped special character
@@ -23,6 +25,14 @@ struct Part {
 };
 
 Part ReadPart(std::string_view hidden, Format fallback);
+
+// The part as Moodle shows it: [html] texts as a browser shows them,
+// [moodle] ones the same with their line ends as line breaks, [plain] ones
+// as written; problem is set when the markup is too large to be read.
+MarkupText Render(const Part& part, const GiftMarkup& markup);
+
+// The last part of a category path such as "$course$/top/Geometry".
+std::string CategoryName(std::string_view path);
 
 // The feedback of a wrong answer as one explanation line that names the
 // answer by its text, since its letter changes at every start:

@@ -197,45 +197,10 @@ class QuestionReader {
   // Warnings about a question are kept only when the question is.
   void Warn(const std::string& what) { pending_.push_back(Where() + ": " + what); }
 
-  // The part as Moodle shows it: [moodle] texts are HTML whose line ends
-  // are line breaks, [plain] ones are taken as written.
   MarkupText Render(const Part& part) {
-    MarkupText read;
-    bool keeps_blanks = false;
-    switch (part.format) {
-      case Format::kHtml:
-        read = markup_.html(part.text);
-        keeps_blanks = Lowercase(part.text).find("white-space:pre") != std::string::npos;
-        break;
-      case Format::kMoodle: {
-        std::string html;
-        for (const char c : part.text) {
-          html += c == '\n' ? std::string("<br>") : std::string(1, c);
-        }
-        read = markup_.html(html);
-        keeps_blanks = Lowercase(part.text).find("white-space:pre") != std::string::npos;
-        break;
-      }
-      case Format::kMarkdown:
-        return markup_.markdown(part.text);
-      case Format::kPlain:
-        read.text = part.text;
-        break;
-    }
+    MarkupText read = gift::Render(part, markup_);
     if (!read.problem.empty()) {
       throw Skipped{read.problem};
-    }
-    // A browser shows no blank at the edge of a line unless the HTML asks
-    // to keep blanks; the reader leaves one there.
-    if (!keeps_blanks) {
-      std::string trimmed;
-      for (const std::string& line : text::SplitLines(read.text)) {
-        trimmed += std::string(Trim(line)) + "\n";
-      }
-      if (!trimmed.empty()) {
-        trimmed.pop_back();
-      }
-      read.text = std::move(trimmed);
     }
     return read;
   }
@@ -428,16 +393,20 @@ class QuestionReader {
                       (HashHint(answers).empty() ? hint : HashHint(answers))};
       }
       for (std::size_t j = 0; j < i; ++j) {
-        if (read[j].text == read[i].text) {
-          throw Skipped{"two answers read \"" + read[i].text + "\"; the options of a question must differ" +
+        if (read[j].text != read[i].text) {
+          continue;
+        }
+        if (IsRight(read[i]) || IsRight(read[j])) {
+          throw Skipped{"two answers read \"" + read[i].text + "\", the right one among them" +
                         (HashHint(answers).empty() ? hint : HashHint(answers))};
         }
+        Warn(text::SameWrongAnswers(read[i].text));
       }
     }
     std::vector<std::string> wrong;
     for (std::size_t i = 0; i < read.size(); ++i) {
       entry_.options.push_back(read[i].text);
-      if (read[i].weight.value_or(read[i].right ? 100.0 : 0.0) == 100.0) {
+      if (IsRight(read[i])) {
         entry_.correct = static_cast<int>(i) + 1;
         entry_.explanation = read[i].feedback;
       } else if (!read[i].feedback.empty()) {
@@ -446,6 +415,8 @@ class QuestionReader {
     }
     entry_.explanation.insert(entry_.explanation.end(), wrong.begin(), wrong.end());
   }
+
+  static bool IsRight(const Answer& answer) { return answer.weight.value_or(answer.right ? 100.0 : 0.0) == 100.0; }
 
   static std::string Percent(double weight) {
     std::string number = std::to_string(weight);
@@ -533,32 +504,6 @@ class QuestionReader {
   std::vector<std::string> pending_;
 };
 
-// The last part of a category path such as "$course$/top/Geometry"; "//" is
-// a slash of the name. The context "$course$" and the root "top" in front of
-// it are Moodle's own, not part of the name.
-std::string CategoryName(std::string_view path) {
-  std::vector<std::string> parts(1);
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '/' && i + 1 < path.size() && path[i + 1] == '/') {
-      parts.back() += '/';
-      ++i;
-    } else if (path[i] == '/') {
-      parts.emplace_back();
-    } else {
-      parts.back() += path[i];
-    }
-  }
-  std::size_t first = 0;
-  const std::string context(Trim(parts[0]));
-  if (context.size() >= 2 && context.starts_with('$') && context.ends_with('$')) {
-    ++first;
-  }
-  if (first < parts.size() && Trim(parts[first]) == "top") {
-    ++first;
-  }
-  return first < parts.size() ? std::string(Trim(parts.back())) : "";
-}
-
 bool IsComment(std::string_view line) { return text::TrimStart(line).starts_with("//"); }
 
 // Where questions written without an empty line between them meet: after a
@@ -630,7 +575,7 @@ ImportedQuestions ReadGift(std::string_view file, std::string_view text, const G
     if (raw.starts_with("$CATEGORY:")) {
       const std::size_t end = std::min(raw.find('\n'), raw.size());
       if (category_title.empty()) {
-        category_title = CategoryName(raw.substr(10, end - 10));
+        category_title = gift::CategoryName(raw.substr(10, end - 10));
       }
       raw = Trim(raw.substr(end));
       first = numbers.size() > 1 ? numbers[1] : first;

@@ -38,8 +38,10 @@ bool PlainSafe(std::string_view text) {
          !text.starts_with('%') && text != "0";
 }
 
+}  // namespace
+
 // HTML collapses blanks; a span that keeps them is added only where needed.
-std::string Html(std::string_view text) {
+std::string HtmlText(std::string_view text) {
   std::string html;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
@@ -53,6 +55,8 @@ std::string Html(std::string_view text) {
       html += "&#91;";
     } else if (c == '%' && i == 0) {
       html += "&#37;";
+    } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+      html += "&#" + std::to_string(static_cast<int>(c)) + ";";  // XML may not hold them as they are
     } else if (text.substr(i).starts_with("\uFEFF")) {
       html += "&#65279;";  // the HTML reader drops the character itself
       i += 2;
@@ -64,6 +68,8 @@ std::string Html(std::string_view text) {
                            text.find_first_of("\t\v\f") != std::string_view::npos;
   return keep_blanks ? "<span style=\"white-space:pre-wrap\">" + html + "</span>" : html;
 }
+
+namespace {
 
 // A phrase "before___ after" whose gap the import writes back the same way
 // from "before{answers} after".
@@ -84,15 +90,7 @@ std::optional<Gap> FindGap(std::string_view text) {
   return Gap{text.substr(0, at), after};
 }
 
-// The explanation as the import builds it: the right answer's feedback, then
-// one line for each wrong answer's ("„option“: ..."), in the order of the
-// options, then the general feedback. The lines that fit that shape go back
-// to their answers; the import reads them back in the same order.
-struct Feedback {
-  std::vector<std::string> right;
-  std::vector<std::optional<std::string>> wrong;  // by option
-  std::vector<std::string> general;
-};
+}  // namespace
 
 Feedback SplitFeedback(const QuestionEntry& question) {
   const auto& lines = question.explanation;
@@ -138,6 +136,8 @@ Feedback SplitFeedback(const QuestionEntry& question) {
   return feedback;
 }
 
+namespace {
+
 class QuestionWriter {
  public:
   QuestionWriter(const QuestionEntry& question, bool phrase) : question_(question), feedback_(SplitFeedback(question)) {
@@ -167,7 +167,7 @@ class QuestionWriter {
 
  private:
   [[nodiscard]] std::string Text(std::string_view text) const {
-    return Escaped(plain_ ? std::string(text) : Html(text));
+    return Escaped(plain_ ? std::string(text) : HtmlText(text));
   }
 
   [[nodiscard]] std::string Figure() const {
@@ -211,6 +211,8 @@ class QuestionWriter {
   bool plain_ = true;
 };
 
+}  // namespace
+
 // Under Moodle's own root, so that a title such as "top" or "$course$" is
 // not taken for the root itself.
 std::string CategoryPath(std::string_view title) {
@@ -220,8 +222,6 @@ std::string CategoryPath(std::string_view title) {
   }
   return path;
 }
-
-}  // namespace
 
 std::string WriteGift(const BankDocument& bank) {
   const std::string title = bank.settings.size() > kTitleRow ? bank.settings[kTitleRow] : "";

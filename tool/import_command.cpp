@@ -13,6 +13,7 @@
 #include "tool/bank_replacement.h"
 #include "tool/gift_reader.h"
 #include "tool/html_text.h"
+#include "tool/moodle_xml_reader.h"
 #include "tool/picture_decoder.h"
 #include "tool/text_lines.h"
 
@@ -137,6 +138,18 @@ void Report(const BankDocument& bank, std::ostream& out) {
   out << "explanations in the review: on; paging in the review: on\n";
 }
 
+ImportedQuestions Read(QuestionFile kind, const std::string& file, const std::string& text) {
+  switch (kind) {
+    case QuestionFile::kGift:
+      return ReadGift(file, text, {ReadHtml, ReadMarkdown});
+    case QuestionFile::kAiken:
+      return ReadAiken(file, text);
+    case QuestionFile::kMoodleXml:
+      return ReadMoodleXml(file, text, {ReadHtml, ReadMarkdown});
+  }
+  return {};
+}
+
 }  // namespace
 
 BankDocument MakeBank(const ImportedQuestions& imported, const std::string& title) {
@@ -172,8 +185,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     err << *problem << '\n';
     return kExitFaults;
   }
-  ImportedQuestions imported =
-      request.kind == QuestionFile::kGift ? ReadGift(file, *text, {ReadHtml, ReadMarkdown}) : ReadAiken(file, *text);
+  ImportedQuestions imported = Read(request.kind, file, *text);
   if (!imported.error.empty()) {
     err << imported.error << '\n';
     return kExitFaults;

@@ -13,7 +13,7 @@ namespace marvolin {
 inline constexpr int kExitFaults = 1;
 inline constexpr int kExitUsage = 2;
 
-enum class QuestionFile { kGift, kAiken };
+enum class QuestionFile { kGift, kAiken, kMoodleXml };
 
 struct ImportRequest {
   QuestionFile kind = QuestionFile::kGift;

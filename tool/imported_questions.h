@@ -30,6 +30,11 @@ struct ImportedQuestions {
 // Reads marked-up text (HTML, Markdown): its lines and its pictures.
 using MarkupReader = std::function<MarkupText(std::string_view)>;
 
+struct GiftMarkup {
+  MarkupReader html;
+  MarkupReader markdown;
+};
+
 // No question of a test comes near these; a file or a question beyond them is
 // not one a teacher wrote, and reading it would take minutes and gigabytes.
 inline constexpr std::size_t kMaxQuestionFileBytes = std::size_t{20} * 1024 * 1024;

@@ -160,6 +160,10 @@ std::vector<std::string> InnerLines(std::vector<std::string> lines) {
   return lines;
 }
 
+std::string SameWrongAnswers(std::string_view text) {
+  return "two wrong answers read \"" + std::string(text) + "\"; the pupil sees the same option twice";
+}
+
 std::string FirstWords(std::string_view original) {
   constexpr std::size_t kShown = 40;  // characters
   std::string collapsed;

@@ -26,6 +26,10 @@ std::string JoinOnOneLine(const std::vector<std::string>& lines);
 // Leading and trailing empty lines dropped, the ones between kept.
 std::vector<std::string> InnerLines(std::vector<std::string> lines);
 
+// The warning for two wrong answers of the same text: the bank allows them,
+// since the answer is checked against the right one only.
+std::string SameWrongAnswers(std::string_view text);
+
 // The first few words, to name a question that has no name of its own.
 std::string FirstWords(std::string_view text);
 

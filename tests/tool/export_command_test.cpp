@@ -49,7 +49,7 @@ TEST(Export, WritesWholeAndNeverOverTheBank) {
       {"a folder",
        "folder",
        1,
-       "folder: is a folder; give the name of the GIFT file",
+       "folder: is a folder; give the name of the file to write",
        {"bank", "folder", "out.gift.tmp"}},
       {"the bank's bank.json", "bank/bank.json", 1, "bank.json: is a file of the bank in", {"bank", "out.gift.tmp"}},
       {"a picture of the bank",
@@ -71,7 +71,8 @@ TEST(Export, WritesWholeAndNeverOverTheBank) {
     }
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(ExportGiftCommand(temp.path() / "bank", temp.path() / c.target, out, err), c.rc) << err.str();
+    EXPECT_EQ(ExportCommand(ExportFormat::kGift, temp.path() / "bank", temp.path() / c.target, out, err), c.rc)
+        << err.str();
     EXPECT_NE((c.rc == 0 ? out : err).str().find(c.message), std::string::npos) << out.str() << err.str();
     EXPECT_EQ(Names(temp.path()), c.afterward);
     EXPECT_EQ(Contents(temp.path() / "out.gift.tmp"), "a teacher's own file");

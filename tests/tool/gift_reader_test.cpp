@@ -216,7 +216,7 @@ const std::vector<GiftCase>& Cases() {
       {"a_hash_inside_an_answer",
        "Езици {=C# ~C#++ ~Java}",
        {},
-       {"skipped: two answers read \"C\"; the options of a question must differ; the # in \"=C# ~C#++ ~Java\" starts "
+       {"skipped: two answers read \"C\", the right one among them; the # in \"=C# ~C#++ ~Java\" starts "
         "the answer's feedback: write \\# for a # that is part of the text"},
        1},
       {"braces_in_the_question_text",

@@ -11,28 +11,41 @@
 #include "tool/gift_writer.h"
 #include "tool/html_text.h"
 #include "tool/import_command.h"
+#include "tool/moodle_xml_reader.h"
+#include "tool/moodle_xml_writer.h"
 
 namespace marvolin {
 namespace {
 
-ImportedQuestions ReadBack(const BankDocument& bank) {
-  return ReadGift("export.gift", WriteGift(bank), {ReadHtml, ReadMarkdown});
+enum class Via { kGift, kMoodleXml };
+
+ImportedQuestions ReadBack(const BankDocument& bank, Via via = Via::kGift) {
+  return via == Via::kGift ? ReadGift("export.gift", WriteGift(bank), {ReadHtml, ReadMarkdown})
+                           : ReadMoodleXml("export.xml", WriteMoodleXml(bank), {ReadHtml, ReadMarkdown});
 }
 
+// The bank comes back the same from the export in both formats.
 void ExpectSameQuestions(const BankDocument& bank) {
-  const ImportedQuestions back = ReadBack(bank);
-  EXPECT_TRUE(back.warnings.empty()) << testing::PrintToString(back.warnings);
-  EXPECT_EQ(back.title, bank.settings[3]);
-  ASSERT_EQ(back.questions.size(), bank.questions.size()) << WriteGift(bank);
-  for (std::size_t k = 0; k < bank.questions.size(); ++k) {
-    SCOPED_TRACE("question " + std::to_string(k + 1));
-    const QuestionEntry& want = bank.questions[k];
-    const QuestionEntry& got = back.questions[k].entry;
-    EXPECT_EQ(got.text, want.text);
-    EXPECT_EQ(got.options, want.options);
-    EXPECT_EQ(got.correct, want.correct);
-    EXPECT_EQ(got.explanation, want.explanation);
-    EXPECT_EQ(got.image, want.image);
+  for (const Via via : {Via::kGift, Via::kMoodleXml}) {
+    SCOPED_TRACE(via == Via::kGift ? "GIFT" : "Moodle XML");
+    const ImportedQuestions back = ReadBack(bank, via);
+    EXPECT_EQ(back.error, "");
+    // Two wrong options of one text are kept, with a word to the teacher.
+    for (const std::string& warning : back.warnings) {
+      EXPECT_NE(warning.find("two wrong answers read"), std::string::npos) << warning;
+    }
+    EXPECT_EQ(back.title, bank.settings[3]);
+    ASSERT_EQ(back.questions.size(), bank.questions.size()) << WriteGift(bank);
+    for (std::size_t k = 0; k < bank.questions.size(); ++k) {
+      SCOPED_TRACE("question " + std::to_string(k + 1));
+      const QuestionEntry& want = bank.questions[k];
+      const QuestionEntry& got = back.questions[k].entry;
+      EXPECT_EQ(got.text, want.text);
+      EXPECT_EQ(got.options, want.options);
+      EXPECT_EQ(got.correct, want.correct);
+      EXPECT_EQ(got.explanation, want.explanation);
+      EXPECT_EQ(got.image, want.image);
+    }
   }
 }
 
@@ -102,6 +115,7 @@ TEST(GiftRoundTrip, TextsThatOnceCameBackChanged) {
        Bank({Q("  x\vy", {"a\f", "b"}, 1, {"c\vd"}), Q("e\vf", {"a", "b"}, 1, {}, picture)})},
       {"an option that is only a byte-order mark",
        Bank({Q("Q", {"\uFEFF", "b"}, 1), Q("R", {"\uFEFF", "b"}, 2, {}, picture)})},
+      {"two wrong options of the same text", Bank({Q("Q", {"18см.;", "15см.;", "18см.;"}, 2)})},
       {"private-use characters that the reader uses for escapes",
        Bank({Q("Q \uE00A \uE07B \uE0FF", {"\uE05C", "\uE0FF\uE00A"}, 1, {"\uE03D"})})},
       {"wrong-answer feedback lines",
