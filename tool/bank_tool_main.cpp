@@ -12,6 +12,8 @@
 #include "tool/export_command.h"
 #include "tool/html_text.h"
 #include "tool/import_command.h"
+#include "tool/picture_decoder.h"
+#include "tool/picture_fitting.h"
 
 namespace {
 
@@ -82,6 +84,21 @@ int Check(const fs::path& folder) {
     std::cerr << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in "
               << folder.string() << "; no program is built until " << (count == 1 ? "it is" : "they are") << " fixed\n";
     return kExitFaults;
+  }
+  // The window shows a picture at its own size from the top left: a larger
+  // one is cut off, which the build allows.
+  int k = 0;
+  for (const marvolin::QuestionEntry& question : result.document.questions) {
+    ++k;
+    if (question.image.empty()) {
+      continue;
+    }
+    const marvolin::PictureFacts facts = marvolin::DecodeWithQt(question.image);
+    if (marvolin::LargerThanFigureBox(facts.width, facts.height)) {
+      std::cerr << (folder / "bank.json").string() << ": question " << k << ": warning: the picture is " << facts.width
+                << " × " << facts.height << " pixels, and the window's figure box shows " << marvolin::kFigureBoxWidth
+                << " × " << marvolin::kFigureBoxHeight << " of it from the top left; scale it down to fit\n";
+    }
   }
   std::cout << folder.string() << ": the bank is fine: " << result.document.questions.size() << " questions\n";
   return 0;

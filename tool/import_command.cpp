@@ -15,6 +15,7 @@
 #include "tool/html_text.h"
 #include "tool/moodle_xml_reader.h"
 #include "tool/picture_decoder.h"
+#include "tool/picture_fitting.h"
 #include "tool/text_lines.h"
 
 namespace marvolin {
@@ -76,26 +77,34 @@ void PrintWarnings(const std::vector<std::string>& warnings, std::ostream& err) 
   }
 }
 
-// The build would refuse these pictures; the question is kept without one.
-void DropUnusablePictures(const std::string& file, ImportedQuestions& imported) {
+// Pictures larger than the window's figure box are scaled down to fit, since
+// the window would show only their top left; pictures the build would refuse
+// are left out, the question kept.
+void FitPictures(const std::string& file, ImportedQuestions& imported) {
   for (ImportedQuestion& question : imported.questions) {
     auto& image = question.entry.image;
     if (image.empty()) {
       continue;
     }
-    std::optional<std::string> problem;
-    if (image.size() > kMaxPictureBytes) {
-      problem = "it is " + std::to_string((image.size() + 1023) / 1024) + " kB, and a picture may be at most " +
-                std::to_string(kMaxPictureBytes / 1024) + " kB";
-    } else if (const PictureFacts facts = DecodeWithQt(image); facts.problem) {
-      problem = facts.problem;
-    } else if (facts.width > kMaxPictureSide || facts.height > kMaxPictureSide) {
-      problem = "it is " + std::to_string(facts.width) + " × " + std::to_string(facts.height) +
-                " pixels, and a picture may be at most " + std::to_string(kMaxPictureSide) + " pixels on each side";
+    const std::string where = file + ":" + std::to_string(question.line) + ": the question's picture";
+    PictureFacts facts = DecodeWithQt(image);
+    if (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || image.size() > kMaxPictureBytes)) {
+      if (auto fitted = FitIntoFigureBox(image)) {
+        if (fitted->fitted_width != fitted->width || fitted->fitted_height != fitted->height) {
+          imported.warnings.push_back(where + " is " + std::to_string(fitted->width) + " × " +
+                                      std::to_string(fitted->height) + " pixels and is scaled down to " +
+                                      std::to_string(fitted->fitted_width) + " × " +
+                                      std::to_string(fitted->fitted_height) + " to fit the window's figure box");
+        }
+        image = std::move(fitted->bytes);
+        facts = DecodeWithQt(image);
+      } else {
+        facts.problem = "it is " + std::to_string(facts.width) + " × " + std::to_string(facts.height) +
+                        " pixels and could not be scaled down";
+      }
     }
-    if (problem) {
-      imported.warnings.push_back(file + ":" + std::to_string(question.line) +
-                                  ": the question's picture is left out: " + *problem);
+    if (facts.problem) {
+      imported.warnings.push_back(where + " is left out: " + *facts.problem);
       image.clear();
     }
   }
@@ -190,7 +199,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     err << imported.error << '\n';
     return kExitFaults;
   }
-  DropUnusablePictures(file, imported);
+  FitPictures(file, imported);
   PrintWarnings(imported.warnings, err);
   const std::size_t count = imported.questions.size();
   const std::size_t skipped = static_cast<std::size_t>(imported.found) - count;

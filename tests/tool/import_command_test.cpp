@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include "tool/bank_checks.h"
 #include "tool/bank_folder_writer.h"
 #include "tool/base64.h"
+#include "tool/picture_decoder.h"
 
 namespace marvolin {
 namespace {
@@ -282,6 +286,49 @@ TEST(Import, PicturesGoToTheImagesFolderAndUnusableOnesAreLeftOut) {
   EXPECT_EQ(Contents(temp.path() / "bank" / PictureName(1, bytes)), jpeg);
   EXPECT_EQ(Files(temp.path() / "bank"), (std::vector<std::string>{"bank.json", PictureName(1, bytes)}));
   EXPECT_NE(run.err.find("questions.gift:3: the question's picture is left out"), std::string::npos) << run.err;
+}
+
+std::vector<unsigned char> Drawn(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "jpeg", 80);
+  return {bytes.begin(), bytes.end()};
+}
+
+// A picture larger than the window's figure box is scaled down to fit it,
+// its proportions kept, and the import says so; one that fits stays as it is.
+TEST(Import, PicturesLargerThanTheFigureBoxAreScaledDown) {
+  struct Case {
+    int width, height;
+    int fitted_width, fitted_height;
+  };
+  for (const Case& c :
+       {Case{800, 600, 182, 137}, Case{300, 100, 225, 75}, Case{3000, 2500, 164, 137}, Case{225, 137, 225, 137}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " × " + std::to_string(c.height));
+    TempFolder temp;
+    const std::vector<unsigned char> picture = Drawn(c.width, c.height);
+    const Outcome run = Import(temp, "[html]Фигура <img src\\=\"data\\:image/jpeg;base64," + EncodeBase64(picture) +
+                                         "\">{=a ~b}\n\n" + Questions(2));
+    ASSERT_EQ(run.rc, 0) << run.err;
+    const ReadResult bank = ReadBankFolder(temp.path() / "bank");
+    ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+    const PictureFacts facts = DecodeWithQt(bank.document.questions[0].image);
+    EXPECT_EQ(facts.width, c.fitted_width);
+    EXPECT_EQ(facts.height, c.fitted_height);
+    const bool scaled = c.width != c.fitted_width || c.height != c.fitted_height;
+    EXPECT_EQ(
+        run.err.find("questions.gift:1: the question's picture is " + std::to_string(c.width) + " × " +
+                     std::to_string(c.height) + " pixels and is scaled down to " + std::to_string(c.fitted_width) +
+                     " × " + std::to_string(c.fitted_height) + " to fit the window's figure box") != std::string::npos,
+        scaled)
+        << run.err;
+    if (!scaled) {
+      EXPECT_EQ(bank.document.questions[0].image, picture);
+    }
+  }
 }
 
 // A NUL byte is named at the teacher's own line, not in the bank written
