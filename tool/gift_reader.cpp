@@ -366,11 +366,11 @@ class QuestionReader {
     for (const Answer& answer : read) {
       const double weight = answer.weight.value_or(answer.right ? 100.0 : 0.0);
       if (weight < 0.0) {
-        throw Skipped{"a penalty (an answer weighted " + Percent(weight) +
+        throw Skipped{"a penalty (an answer weighted %" + text::Decimal(weight) + "%" +
                       "); the test takes nothing off for a wrong answer"};
       }
       if (weight != 0.0 && weight != 100.0) {
-        throw Skipped{"partial credit (an answer weighted " + Percent(weight) +
+        throw Skipped{"partial credit (an answer weighted %" + text::Decimal(weight) + "%" +
                       "); the test counts each answer as right or wrong"};
       }
       right += weight == 100.0 ? 1 : 0;
@@ -417,15 +417,6 @@ class QuestionReader {
   }
 
   static bool IsRight(const Answer& answer) { return answer.weight.value_or(answer.right ? 100.0 : 0.0) == 100.0; }
-
-  static std::string Percent(double weight) {
-    std::string number = std::to_string(weight);
-    number.erase(number.find_last_not_of('0') + 1);
-    if (number.back() == '.') {
-      number.pop_back();
-    }
-    return "%" + number + "%";
-  }
 
   // {T#feedback when answered wrong#feedback when answered right}
   void ReadTrueFalse(bool is_true, std::string_view answers) {

@@ -233,15 +233,6 @@ class Converter {
     }
   }
 
-  static std::string Percent(double fraction) {
-    std::string number = std::to_string(fraction);
-    number.erase(number.find_last_not_of('0') + 1);
-    if (number.back() == '.') {
-      number.pop_back();
-    }
-    return number + "%";
-  }
-
   void Take() {
     std::vector<std::string> pictures;
     entry_.text = text::JoinOnOneLine(Lines(question_.text, &pictures));
@@ -258,11 +249,11 @@ class Converter {
     int right = 0;
     for (const XmlAnswer& answer : question_.answers) {
       if (answer.fraction < 0) {
-        throw Skipped{"a penalty (an answer weighted " + Percent(answer.fraction) +
+        throw Skipped{"a penalty (an answer weighted " + text::Decimal(answer.fraction) + "%" +
                       "); the test takes nothing off for a wrong answer"};
       }
       if (answer.fraction != 0 && answer.fraction != 100) {
-        throw Skipped{"partial credit (an answer weighted " + Percent(answer.fraction) +
+        throw Skipped{"partial credit (an answer weighted " + text::Decimal(answer.fraction) + "%" +
                       "); the test counts each answer as right or wrong"};
       }
       right += answer.fraction == 100 ? 1 : 0;

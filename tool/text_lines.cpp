@@ -160,6 +160,15 @@ std::vector<std::string> InnerLines(std::vector<std::string> lines) {
   return lines;
 }
 
+std::string Decimal(double number) {
+  std::string text = std::to_string(number);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') {
+    text.pop_back();
+  }
+  return text;
+}
+
 std::string SameWrongAnswers(std::string_view text) {
   return "two wrong answers read \"" + std::string(text) + "\"; the pupil sees the same option twice";
 }

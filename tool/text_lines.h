@@ -30,6 +30,9 @@ std::vector<std::string> InnerLines(std::vector<std::string> lines);
 // since the answer is checked against the right one only.
 std::string SameWrongAnswers(std::string_view text);
 
+// A number as a teacher writes it: "50", "-33.3", no trailing zeros.
+std::string Decimal(double number);
+
 // The first few words, to name a question that has no name of its own.
 std::string FirstWords(std::string_view text);
 
