@@ -89,7 +89,7 @@ class QuestionReader {
       const std::size_t at =
           open == std::string_view::npos || (close != std::string_view::npos && close < open) ? close : open;
       throw Skipped{std::string("the brace ") + hidden[at] + " in \"" + Around(hidden, at) +
-                    "\" has no partner; write \\{ or \\} for a brace that is part of the text"};
+                    R"(" has no partner; write \{ or \} for a brace that is part of the text)"};
     }
     if (const std::size_t inner = hidden.find('{', open + 1); inner < close) {
       throw Skipped{"a second { inside the answers, in \"" + Around(hidden, inner) +

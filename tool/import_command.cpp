@@ -29,7 +29,8 @@ constexpr std::size_t kGuessingRow = 2;
 constexpr std::size_t kTitleRow = 3;
 
 std::string Megabytes(std::uintmax_t bytes) {
-  return std::to_string((bytes + 1024 * 1024 - 1) / (1024 * 1024)) + " MB";
+  constexpr std::uintmax_t kMegabyte = std::uintmax_t{1024} * 1024;
+  return std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB";
 }
 
 // The teacher's file, or why it cannot be read.

@@ -233,7 +233,7 @@ const std::vector<GiftCase>& Cases() {
       {"a_brace_doubled_at_the_end",
        "Q {=a ~b}} end",
        {},
-       {"skipped: the brace } in \"} end\" has no partner; write \\}"},
+       {R"(skipped: the brace } in "} end" has no partner; write \})"},
        1},
       {"old_mac_line_ends",
        "// CR only\rQ1 {\r=a\r~b\r####one\rtwo\r}\r\r::Второ::Q2 {=c ~d}\r\rQ3 {=e}",
@@ -391,7 +391,7 @@ TEST(GiftLimits, DeepHtmlLongQuestionsAndLongTexts) {
            }() +
            "{=a ~b}",
        "skipped: its HTML holds 5000 pictures, and at most 20 are read in one text"},
-      {"a question over a megabyte", "Q " + std::string(1100 * 1024, 'x') + "{=a ~b}",
+      {"a question over a megabyte", "Q " + std::string(std::size_t{1100} * 1024, 'x') + "{=a ~b}",
        "skipped: it is 1100 kB long, and a question may be at most 1024 kB"},
       {"a text over the length limit", "Q {=" + std::string(10001, 'x') + " ~b}",
        "skipped: a text of it is 10001 characters long, and a text of the test may be at most 10000"},
@@ -418,7 +418,7 @@ TEST(GiftFile, EncodingsAndDocumentsAreNamed) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {std::string("\xFF\xFEQ\0 \0{\0", 8),
        "t.gift: the file is saved as UTF-16 text; save it with the UTF-8 encoding"},
-      {std::string("Q\0 \0{\0=\0a\0 \0~\0b\0}\0", 20), "t.gift: the file is saved as UTF-16 text"},
+      {std::string("Q\0 \0{\0=\0a\0 \0~\0b\0}\0", 18), "t.gift: the file is saved as UTF-16 text"},
       {std::string("\xFF\xFE\0\0Q\0\0\0", 8), "t.gift: the file is saved as UTF-32 text"},
       {"PK\x03\x04\x14\0", "t.gift: the file is a ZIP archive, such as a Word (.docx) or LibreOffice (.odt) document"},
       {"%PDF-1.4", "t.gift: the file is a PDF document"},

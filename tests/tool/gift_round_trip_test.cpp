@@ -110,7 +110,7 @@ TEST(GiftRoundTrip, TextsThatOnceCameBackChanged) {
        Bank({Q("Q", {"a", "b"}, 1, {"x", "0", "y"}), Q("R", {"a", "b"}, 1, {"0"})})},
       {"the title top", Bank({Q("Q", {"a", "b"}, 1)}, no_phrase, "top")},
       {"a title that starts with $", Bank({Q("Q", {"a", "b"}, 1)}, no_phrase, "$course$")},
-      {"a title with backslashes and braces", Bank({Q("Q", {"a", "b"}, 1)}, no_phrase, "a\\{b} \\\\ c\\n //d/")},
+      {"a title with backslashes and braces", Bank({Q("Q", {"a", "b"}, 1)}, no_phrase, R"(a\{b} \\ c\n //d/)")},
       {"vertical tab and form feed in HTML",
        Bank({Q("  x\vy", {"a\f", "b"}, 1, {"c\vd"}), Q("e\vf", {"a", "b"}, 1, {}, picture)})},
       {"an option that is only a byte-order mark",

@@ -177,7 +177,7 @@ std::string WithPictures(const std::string& word, int first, int pictures) {
   for (int k = 1; k <= 3; ++k) {
     gift += "[html]" + word + " " + std::to_string(k);
     if (k <= pictures) {
-      gift += " <img src\\=\"data\\:image/jpeg;base64," + EncodeBase64(Bytes(Jpeg(first + k - 1))) + "\">";
+      gift += R"( <img src\="data\:image/jpeg;base64,)" + EncodeBase64(Bytes(Jpeg(first + k - 1))) + "\">";
     }
     gift += "{=да ~не}\n\n";
   }
