@@ -25,14 +25,29 @@ marvolin::PictureFile PictureNamed(const std::string& name) {
 
 marvolin::PictureFacts AnyPicture(std::span<const unsigned char> /*bytes*/) { return {std::nullopt, 10, 10}; }
 
-// What GIFT cannot carry, and the import is known to leave out: empty lines
-// at the edges of an explanation, blanks at the edges of the title.
+bool HasSeparator(const std::string& text) {
+  return text.find("\u2028") != std::string::npos || text.find("\u2029") != std::string::npos;
+}
+
+// What the exports cannot carry, and the import is known to leave out: empty
+// lines at the edges of an explanation, blanks at the edges of the title, and
+// Unicode's line and paragraph separators, which HTML reads as line breaks.
 bool Carried(const marvolin::BankDocument& bank) {
   const std::string& title = bank.settings[3];
   if (title.empty() || title != marvolin::text::Trim(title)) {
     return false;
   }
   for (const auto& question : bank.questions) {
+    bool separator = HasSeparator(question.text);
+    for (const std::string& option : question.options) {
+      separator = separator || HasSeparator(option);
+    }
+    for (const std::string& line : question.explanation) {
+      separator = separator || HasSeparator(line);
+    }
+    if (separator) {
+      return false;
+    }
     if (!question.explanation.empty() &&
         (question.explanation.front().empty() || question.explanation.back().empty())) {
       return false;

@@ -38,6 +38,20 @@ bool PlainSafe(std::string_view text) {
          !text.starts_with('%') && text != "0";
 }
 
+// Blanks of other widths, which a browser and Qt's reader collapse like a
+// blank unless told to keep them.
+bool HasOtherBlanks(std::string_view text) {
+  static constexpr std::string_view kBlanks[] = {"\u0085", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+                                                 "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009",
+                                                 "\u200A", "\u202F", "\u205F", "\u3000"};
+  for (const std::string_view blank : kBlanks) {
+    if (text.find(blank) != std::string_view::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // HTML collapses blanks; a span that keeps them is added only where needed.
@@ -65,7 +79,7 @@ std::string HtmlText(std::string_view text) {
     }
   }
   const bool keep_blanks = text != text::Trim(text) || text.find("  ") != std::string_view::npos ||
-                           text.find_first_of("\t\v\f") != std::string_view::npos;
+                           text.find_first_of("\t\v\f") != std::string_view::npos || HasOtherBlanks(text);
   return keep_blanks ? "<span style=\"white-space:pre-wrap\">" + html + "</span>" : html;
 }
 
