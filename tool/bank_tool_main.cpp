@@ -37,18 +37,19 @@ pictures. The program is built from one bank folder.
       The same for the Aiken format: a question line, the options
       "A. text" or "A) text", then "ANSWER: B".
 
-      The title is TITLE, or else the file's first $CATEGORY or question
-      name, or else the file's name. Phrase mode is switched on when every
-      question is a sentence with a gap, the guessing check when the test has
-      at most 28 questions; explanations and paging in the review are on.
-      FOLDER must be new or empty; a folder that holds a bank is replaced
-      only with --replace, and then in one step: the old bank, pictures and
-      all, stays until the new one has passed the build's checks.
-
   marvolin-bank import-moodle-xml FILE.xml FOLDER [--title TITLE] [--replace]
       The same for Moodle XML, the format Moodle exports a question bank in
       by default: multiple choice with one right answer and true/false, with
       their pictures (the <file> elements the question text shows).
+
+      The title is TITLE, or else the file's first category ($CATEGORY)
+      or question name, or else the file's name. Phrase mode is switched on
+      when every question is a sentence with a gap, the guessing check when
+      the test has at most 28 questions; explanations and paging in the
+      review are on.
+      FOLDER must be new or empty; a folder that holds a bank is replaced
+      only with --replace, and then in one step: the old bank, pictures and
+      all, stays until the new one has passed the build's checks.
 
   marvolin-bank export-gift FOLDER FILE.gift
       Writes the bank as a GIFT file, for Moodle or another platform, with

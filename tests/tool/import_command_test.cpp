@@ -164,7 +164,7 @@ TEST(Import, NeverWritesIntoAFolderOfOtherFiles) {
 }
 
 std::string Jpeg(int k) {
-  char name[32];
+  char name[48];
   std::snprintf(name, sizeof name, "bank/shipped/images/q%02d.jpg", k);
   return Contents(fs::path(MARVOLIN_SOURCE_DIR) / name);
 }
