@@ -9,6 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  marvolin::fuzz::RequireImportRoundTrip(marvolin::ReadAiken("t.txt", text));
+  marvolin::fuzz::RequireImportRoundTrip(
+      marvolin::ReadAiken("t.txt", text, {marvolin::ReadHtml, marvolin::ReadMarkdown}));
   return 0;
 }

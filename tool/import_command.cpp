@@ -153,7 +153,7 @@ ImportedQuestions Read(QuestionFile kind, const std::string& file, const std::st
     case QuestionFile::kGift:
       return ReadGift(file, text, {ReadHtml, ReadMarkdown});
     case QuestionFile::kAiken:
-      return ReadAiken(file, text);
+      return ReadAiken(file, text, {ReadHtml, ReadMarkdown});
     case QuestionFile::kMoodleXml:
       return ReadMoodleXml(file, text, {ReadHtml, ReadMarkdown});
   }
