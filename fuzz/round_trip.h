@@ -2,6 +2,7 @@
 
 // What the fuzz targets of the bank tool check of every bank they read: the
 // bank can hold it, and its GIFT export reads back to the same questions.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -49,10 +50,10 @@ inline ImportedQuestions ReadGiftText(const std::string& text) {
   return ReadGift("t.gift", text, {ReadHtml, ReadMarkdown});
 }
 
-inline void RequireSame(const BankDocument& bank, const ImportedQuestions& back) {
+inline void RequireSame(const BankDocument& bank, const ImportedQuestions& back, bool title_carried = true) {
   Require(back.error.empty());
   Require(back.questions.size() == bank.questions.size());
-  Require(back.title == bank.settings[3]);
+  Require(!title_carried || back.title == bank.settings[3]);
   for (std::size_t k = 0; k < bank.questions.size(); ++k) {
     const QuestionEntry& want = bank.questions[k];
     const QuestionEntry& got = back.questions[k].entry;
@@ -65,10 +66,14 @@ inline void RequireSame(const BankDocument& bank, const ImportedQuestions& back)
 }
 
 // The bank's questions come back from its GIFT and its Moodle XML export as
-// they were, and the title with them.
+// they were, and the title with them; XML has no way to write a control
+// character other than a tab into the category that carries the title.
 inline void RequireRoundTrip(const BankDocument& bank) {
   RequireSame(bank, ReadGiftText(WriteGift(bank)));
-  RequireSame(bank, ReadMoodleXml("t.xml", WriteMoodleXml(bank), {ReadHtml, ReadMarkdown}));
+  const std::string& title = bank.settings[3];
+  const bool plain_title = std::none_of(title.begin(), title.end(),
+                                        [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
+  RequireSame(bank, ReadMoodleXml("t.xml", WriteMoodleXml(bank), {ReadHtml, ReadMarkdown}), plain_title);
 }
 
 // A bank of what a question file gave, under a plain title.
