@@ -235,7 +235,7 @@ class QuestionReader {
       }
       const bool data = source.starts_with("data:");
       Warn("the picture " + Shortened(source) + " is left out; " +
-           (data ? "only JPEG pictures written into the text as data:image/jpeg;base64 are taken"
+           (data ? "only JPEG, PNG and GIF pictures written into the text as data:image/...;base64 are taken"
                  : "a picture must be written into the text as data:image/jpeg;base64, not named as a file"));
     }
   }

@@ -15,7 +15,8 @@ std::string Lowercase(std::string_view text) {
 }
 
 std::optional<std::vector<unsigned char>> JpegData(std::string_view source) {
-  for (const std::string_view prefix : {"data:image/jpeg;base64,", "data:image/jpg;base64,"}) {
+  for (const std::string_view prefix :
+       {"data:image/jpeg;base64,", "data:image/jpg;base64,", "data:image/png;base64,", "data:image/gif;base64,"}) {
     if (source.starts_with(prefix)) {
       return DecodeBase64(source.substr(prefix.size()));
     }

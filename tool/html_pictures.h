@@ -10,8 +10,8 @@ namespace marvolin {
 // ASCII letters in lower case, for finding tags written in either case.
 std::string Lowercase(std::string_view text);
 
-// The bytes of a data:image/jpeg;base64 source; nothing for another source
-// or broken base64.
+// The bytes of a data:image/jpeg;base64 source (or png, gif: the import makes
+// them JPEG); nothing for another source or broken base64.
 std::optional<std::vector<unsigned char>> JpegData(std::string_view source);
 
 }  // namespace marvolin

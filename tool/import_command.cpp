@@ -1,5 +1,7 @@
 #include "tool/import_command.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -89,8 +91,15 @@ void FitPictures(const std::string& file, ImportedQuestions& imported) {
     }
     const std::string where = file + ":" + std::to_string(question.line) + ": the question's picture";
     PictureFacts facts = DecodeWithQt(image);
-    if (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || image.size() > kMaxPictureBytes)) {
+    const bool other_format = facts.problem && facts.problem->find("; save the picture as JPEG") != std::string::npos;
+    if (other_format ||
+        (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || image.size() > kMaxPictureBytes))) {
       if (auto fitted = FitIntoFigureBox(image)) {
+        if (fitted->format != "jpeg") {
+          std::string format = fitted->format;
+          std::transform(format.begin(), format.end(), format.begin(), [](char c) { return std::toupper(c); });
+          imported.warnings.push_back(where + " is a " + format + " file and is saved as JPEG");
+        }
         if (fitted->fitted_width != fitted->width || fitted->fitted_height != fitted->height) {
           imported.warnings.push_back(where + " is " + std::to_string(fitted->width) + " × " +
                                       std::to_string(fitted->height) + " pixels and is scaled down to " +

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 #include <algorithm>
 
 #include "bank/compiler/bank_reader.h"
@@ -25,13 +26,13 @@ std::optional<FittedPicture> FitIntoFigureBox(std::span<const unsigned char> jpe
   QByteArray data(reinterpret_cast<const char*>(jpeg.data()), static_cast<qsizetype>(jpeg.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "jpeg");
-  reader.setAutoDetectImageFormat(false);
+  QImageReader reader(&buffer);
   const QSize size = reader.size();
   if (!size.isValid() || size.width() > kMaxDecodedSide || size.height() > kMaxDecodedSide) {
     return std::nullopt;
   }
   FittedPicture fitted;
+  fitted.format = reader.format().toStdString();
   fitted.width = size.width();
   fitted.height = size.height();
   const QSize target = size.scaled(std::min(size.width(), kFigureBoxWidth), std::min(size.height(), kFigureBoxHeight),
@@ -41,6 +42,14 @@ std::optional<FittedPicture> FitIntoFigureBox(std::span<const unsigned char> jpe
     return std::nullopt;
   }
   image = image.scaled(target.expandedTo({1, 1}), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  if (image.hasAlphaChannel()) {
+    QImage on_white(image.size(), QImage::Format_RGB32);
+    on_white.fill(Qt::white);
+    QPainter painter(&on_white);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    image = on_white;
+  }
   fitted.fitted_width = image.width();
   fitted.fitted_height = image.height();
   // A figure of this size is a few kilobytes; the quality steps down only

@@ -14,8 +14,10 @@ inline constexpr int kFigureBoxWidth = 225;
 inline constexpr int kFigureBoxHeight = 137;
 
 // A picture scaled down to fit the figure box, its proportions kept, as a
-// JPEG again. Nothing when it cannot be read.
+// JPEG again; a PNG, GIF or BMP picture is made a JPEG, on white where it is
+// transparent. Nothing when it cannot be read.
 struct FittedPicture {
+  std::string format;  // what it was: "jpeg", "png" ...
   std::vector<unsigned char> bytes;
   int width = 0;  // before
   int height = 0;

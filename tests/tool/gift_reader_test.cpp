@@ -294,7 +294,7 @@ const std::vector<GiftCase>& Cases() {
        "::Две::[html]<img src='data:image/jpeg;base64,/9j/AQ=='><img src=\"data:image/jpeg;base64,/9j/Ag==\">Q{=e "
        "~f}\n\n"
        "::В отговор::[html]R{=<img src\\=\"data:image/jpeg;base64,/9j/AA\\=\\=\">g ~h}\n\n"
-       "::PNG::[html]S<img src=\"data:image/png;base64,iVBORw==\">{=i ~j}",
+       "::WebP::[html]S<img src=\"data:image/webp;base64,UklGRg==\">{=i ~j}",
        {{"Фигура", {"a", "b"}, 1, {}},
         {"Друга", {"c", "d"}, 1, {}},
         {"Q", {"e", "f"}, 1, {}},
@@ -303,7 +303,8 @@ const std::vector<GiftCase>& Cases() {
        {"t.gift:3: question \"Файл\": the picture @@PLUGINFILE@@/pic.png is left out; a picture must be written into",
         "t.gift:5: question \"Две\": a second picture is left out",
         "t.gift:7: question \"В отговор\": the picture in an answer is left out",
-        "t.gift:9: question \"PNG\": the picture data:image/png;base64,iVBORw== is left out; only JPEG"}},
+        "t.gift:9: question \"WebP\": the picture data:image/webp;base64,UklGRg== is left out; only JPEG, PNG and "
+        "GIF"}},
   };
   return cases;
 }

@@ -288,14 +288,37 @@ TEST(Import, PicturesGoToTheImagesFolderAndUnusableOnesAreLeftOut) {
   EXPECT_NE(run.err.find("questions.gift:3: the question's picture is left out"), std::string::npos) << run.err;
 }
 
-std::vector<unsigned char> Drawn(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::darkCyan);
+std::vector<unsigned char> Drawn(int width, int height, const char* format = "jpeg") {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(QColor(0, 128, 128, 128));
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "jpeg", 80);
+  image.save(&buffer, format, 80);
   return {bytes.begin(), bytes.end()};
+}
+
+// Moodle's figures are often PNG: such a picture is made a JPEG, on white
+// where it is transparent, and scaled down as a JPEG would be.
+TEST(Import, PngPicturesAreSavedAsJpeg) {
+  TempFolder temp;
+  const Outcome run = Import(temp, "[html]Фигура <img src\\=\"data\\:image/png;base64," +
+                                       EncodeBase64(Drawn(450, 100, "png")) + "\">{=a ~b}\n\n" + Questions(2));
+  ASSERT_EQ(run.rc, 0) << run.err;
+  const ReadResult bank = ReadBankFolder(temp.path() / "bank");
+  ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+  const PictureFacts facts = DecodeWithQt(bank.document.questions[0].image);
+  EXPECT_EQ(facts.width, 225);
+  EXPECT_EQ(facts.height, 50);
+  EXPECT_NE(run.err.find("questions.gift:1: the question's picture is a PNG file and is saved as JPEG"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("is 450 × 100 pixels and is scaled down to 225 × 50"), std::string::npos) << run.err;
+  // Half-transparent teal on white is light; on black it would be dark.
+  const auto& jpeg = bank.document.questions[0].image;
+  const QImage shown =
+      QImage::fromData(QByteArray(reinterpret_cast<const char*>(jpeg.data()), static_cast<qsizetype>(jpeg.size())));
+  EXPECT_GT(qRed(shown.pixel(10, 10)), 100);
 }
 
 // A picture larger than the window's figure box is scaled down to fit it,
