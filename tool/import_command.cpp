@@ -1,7 +1,5 @@
 #include "tool/import_command.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -96,9 +94,12 @@ void FitPictures(const std::string& file, ImportedQuestions& imported) {
         (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || image.size() > kMaxPictureBytes))) {
       if (auto fitted = FitIntoFigureBox(image)) {
         if (fitted->format != "jpeg") {
-          std::string format = fitted->format;
-          std::transform(format.begin(), format.end(), format.begin(), [](char c) { return std::toupper(c); });
-          imported.warnings.push_back(where + " is a " + format + " file and is saved as JPEG");
+          std::string said = where + " is a ";
+          for (const char c : fitted->format) {
+            said += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+          }
+          said += " file and is saved as JPEG";
+          imported.warnings.push_back(said);
         }
         if (fitted->fitted_width != fitted->width || fitted->fitted_height != fitted->height) {
           imported.warnings.push_back(where + " is " + std::to_string(fitted->width) + " × " +
