@@ -30,11 +30,12 @@ bool HasSeparator(const std::string& text) {
 }
 
 // What the exports cannot carry, and the import is known to leave out: empty
-// lines at the edges of an explanation, blanks at the edges of the title, and
+// lines at the edges of an explanation, blanks at the edges of the title, a
+// slash at its start (Moodle's category path reads "top///x" as "x"), and
 // Unicode's line and paragraph separators, which HTML reads as line breaks.
 bool Carried(const marvolin::BankDocument& bank) {
   const std::string& title = bank.settings[3];
-  if (title.empty() || title != marvolin::text::Trim(title)) {
+  if (title.empty() || title != marvolin::text::Trim(title) || title.starts_with('/')) {
     return false;
   }
   for (const auto& question : bank.questions) {
