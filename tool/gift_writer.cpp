@@ -74,6 +74,9 @@ std::string HtmlText(std::string_view text) {
     } else if (text.substr(i).starts_with("\uFEFF")) {
       html += "&#65279;";  // the HTML reader drops the character itself
       i += 2;
+    } else if (text.substr(i).starts_with("\uFFFE") || text.substr(i).starts_with("\uFFFF")) {
+      html += text[i + 2] == '\xBE' ? "&#65534;" : "&#65535;";  // XML may not hold them as they are
+      i += 2;
     } else {
       html += c;
     }

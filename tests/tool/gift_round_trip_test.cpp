@@ -117,6 +117,9 @@ TEST(GiftRoundTrip, TextsThatOnceCameBackChanged) {
        Bank({Q("Q", {"\uFEFF", "b"}, 1), Q("R", {"\uFEFF", "b"}, 2, {}, picture)})},
       {"blanks of other widths that HTML would collapse",
        Bank({Q("  a\u0085b\u2003c\u3000d\u00A0e\u202Ff", {"\u1680x", "y\u205F"}, 1, {"z\u2009w"})})},
+      {"characters XML cannot hold", Bank({Q("a\uFFFFb\x18"
+                                             "c\uFFFE",
+                                             {"\x01", "b"}, 1, {"\x1F"})})},
       {"two wrong options of the same text", Bank({Q("Q", {"18см.;", "15см.;", "18см.;"}, 2)})},
       {"private-use characters that the reader uses for escapes",
        Bank({Q("Q \uE00A \uE07B \uE0FF", {"\uE05C", "\uE0FF\uE00A"}, 1, {"\uE03D"})})},
