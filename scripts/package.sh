@@ -14,8 +14,9 @@ with --windows the program for Windows 10 and 11. QUESTIONS is one of:
   a bank folder       a folder with bank.json and its pictures (docs/bank-format.md)
   FILE.gift           questions in Moodle's GIFT format
   FILE.txt            questions in Moodle's Aiken format
+  FILE.xml            questions in Moodle XML, with their pictures
 
-A GIFT or Aiken file is first turned into a bank folder; the questions that
+A GIFT, Aiken or Moodle XML file is first turned into a bank folder; the questions that
 the program cannot hold are left out with a warning each.
 
   --name NAME         the package's name, e.g. geometria: lower-case Latin
@@ -113,12 +114,13 @@ fi
 if [ -d "$questions" ]; then
   kind=folder
   [ -f "$questions/bank.json" ] || fail "$questions: no bank.json in this folder (see docs/bank-format.md)"
-  [ -z "$title" ] || fail "--title is for GIFT and Aiken files; a bank folder's title is the 4th settings row of its bank.json"
+  [ -z "$title" ] || fail "--title is for GIFT, Aiken and Moodle XML files; a bank folder's title is the 4th settings row of its bank.json"
 elif [ -f "$questions" ]; then
   case "$questions" in
     *.gift | *.GIFT) kind=gift ;;
     *.txt | *.TXT) kind=aiken ;;
-    *) fail "$questions: give a bank folder, a GIFT file (.gift) or an Aiken file (.txt)" ;;
+    *.xml | *.XML) kind=moodle-xml ;;
+    *) fail "$questions: give a bank folder, a GIFT file (.gift), an Aiken file (.txt) or a Moodle XML file (.xml)" ;;
   esac
 else
   fail "$questions: no such folder or file"

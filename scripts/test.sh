@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test,
 # checks the sources with clang-format and clang-tidy, builds everything again
-# with clang (whose warnings GCC's miss, and the other way round), then runs the logic tests again under AddressSanitizer and UBSan, the bank
-# reader's fuzz target for a short fixed run, the Debian package test and the
-# Windows program's test under Wine (whose first run on a machine builds the
-# toolkit for Windows).
+# with clang (whose warnings GCC's miss, and the other way round), then runs
+# the logic tests again under AddressSanitizer and UBSan, the fuzz targets for
+# a short fixed run each, the Debian package test and the Windows program's
+# test under Wine (whose first run on a machine builds the toolkit for
+# Windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -25,12 +26,17 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
-# A short fixed run of the bank reader's fuzz target, so that it keeps
-# building and passing; new inputs go to a scratch folder.
+# A short fixed run of each fuzz target, so that they keep building and
+# passing: the bank reader, the GIFT and Aiken readers and the GIFT export's
+# round trip. New inputs go to scratch folders.
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 fuzz_scratch=$(mktemp -d)
-build/fuzz/fuzz/bank_fuzzer -seed=1 -runs=20000 "$fuzz_scratch" build/fuzz/fuzz/corpus
+mkdir "$fuzz_scratch"/{bank,gift,aiken,export}
+build/fuzz/fuzz/bank_fuzzer -seed=1 -runs=20000 "$fuzz_scratch/bank" build/fuzz/fuzz/corpus
+build/fuzz/fuzz/gift_fuzzer -seed=1 -runs=5000 "$fuzz_scratch/gift" build/fuzz/fuzz/question-corpus
+build/fuzz/fuzz/aiken_fuzzer -seed=1 -runs=20000 "$fuzz_scratch/aiken" build/fuzz/fuzz/question-corpus
+build/fuzz/fuzz/gift_export_fuzzer -seed=1 -runs=20000 "$fuzz_scratch/export" build/fuzz/fuzz/corpus
 rm -rf "$fuzz_scratch"
 
 # The example bank's Debian package, built, unpacked and started as a teacher

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bank/bank_source.h"
+#include "tool/gift_parts.h"
 #include "tool/text_lines.h"
 
 namespace marvolin {
@@ -22,7 +23,8 @@ char OptionLetter(std::string_view line) {
 
 class Reader {
  public:
-  Reader(std::string_view file, ImportedQuestions& result) : file_(file), result_(result) {}
+  Reader(std::string_view file, const GiftMarkup& markup, ImportedQuestions& result)
+      : file_(file), markup_(markup), result_(result) {}
 
   void Line(int number, std::string_view line) {
     line = Trim(line);
@@ -82,6 +84,28 @@ class Reader {
       return;
     }
     const std::string at = " (line " + std::to_string(number) + ")";
+    // Moodle shows an Aiken question's texts as it shows its own format:
+    // HTML whose entities and tags are read.
+    std::string problem;
+    bool pictures = false;
+    const auto shown = [&](const std::string& written) {
+      const MarkupText read = gift::Render({gift::Format::kMoodle, written}, markup_);
+      problem = read.problem.empty() ? problem : read.problem;
+      pictures = pictures || !read.pictures.empty();
+      std::string one_line = text::JoinOnOneLine(text::SplitLines(read.text));
+      std::erase(one_line, '\0');
+      return one_line;
+    };
+    const std::string question = shown(question_);
+    for (std::string& option : options_) {
+      option = shown(option);
+    }
+    if (!problem.empty()) {
+      return Skip(problem);
+    }
+    if (question.empty()) {
+      return Skip("the question has no text");
+    }
     const std::size_t key = answer.size() == 1 ? letters_.find(answer.front()) : std::string::npos;
     if (options_.size() < kMinOptions || options_.size() > kMaxOptions) {
       return Skip("has " + std::to_string(options_.size()) + (options_.size() == 1 ? " option" : " options") +
@@ -92,9 +116,6 @@ class Reader {
         return Skip(std::string("its options must be lettered A, B, C... in order; option ") + std::to_string(i + 1) +
                     " is " + letters_[i]);
       }
-      if (std::count(options_.begin(), options_.end(), options_[i]) > 1) {
-        return Skip("two options read \"" + options_[i] + "\"; the options of a question must differ");
-      }
       if (options_[i].empty()) {
         return Skip(std::string("option ") + letters_[i] + " is empty");
       }
@@ -103,15 +124,34 @@ class Reader {
       return Skip("ANSWER: " + std::string(answer) + at + " names no option; write the letter of the right one, A to " +
                   std::string(1, letters_.back()));
     }
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+      if (i != key && options_[i] == options_[key]) {
+        return Skip("two options read \"" + options_[i] + "\", the right one among them");
+      }
+    }
     QuestionEntry entry;
-    entry.text = question_;
+    entry.text = question;
     entry.options = options_;
     entry.correct = static_cast<int>(key) + 1;
-    result_.questions.push_back({std::move(entry), line_, question_.find('_') != std::string::npos});
+    if (const std::size_t longest = LongestText(entry); longest > kMaxTextCharacters) {
+      return Skip("a text of it is " + std::to_string(longest) +
+                  " characters long, and a text of the test may be at most " + std::to_string(kMaxTextCharacters));
+    }
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+      if (std::count(options_.begin(), options_.begin() + static_cast<std::ptrdiff_t>(i), options_[i]) == 1) {
+        result_.warnings.push_back(Where() + ": " + text::SameWrongAnswers(options_[i]));
+      }
+    }
+    // Only a run of underscores is a gap; a single one is part of a word.
+    if (pictures) {
+      result_.warnings.push_back(Where() + ": a picture is left out; an Aiken question has none, write it as GIFT");
+    }
+    result_.questions.push_back({std::move(entry), line_, question.find("___") != std::string::npos});
     started_ = false;
   }
 
   std::string_view file_;
+  const GiftMarkup& markup_;
   ImportedQuestions& result_;
   bool started_ = false;
   int line_ = 0;
@@ -122,13 +162,13 @@ class Reader {
 
 }  // namespace
 
-ImportedQuestions ReadAiken(std::string_view file, std::string_view text) {
+ImportedQuestions ReadAiken(std::string_view file, std::string_view text, const GiftMarkup& markup) {
   ImportedQuestions result;
   result.error = text::ReadableText(file, text);
   if (!result.error.empty()) {
     return result;
   }
-  Reader reader(file, result);
+  Reader reader(file, markup, result);
   int number = 0;
   for (const std::string& line : text::SplitLines(text)) {
     reader.Line(++number, line);

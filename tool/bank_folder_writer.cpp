@@ -1,7 +1,8 @@
 #include "tool/bank_folder_writer.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -18,19 +19,47 @@ std::string List(const std::vector<std::string>& items, const char* separator) {
   return list + "]";
 }
 
-bool WriteFile(const std::filesystem::path& file, std::string_view bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
-}
-
 }  // namespace
 
-std::string PictureName(int k) {
-  char name[32];
-  std::snprintf(name, sizeof name, "images/q%02d.jpg", k);
+std::string PictureName(int k, const std::vector<unsigned char>& bytes) {
+  std::uint32_t digest = 2166136261U;  // FNV-1a
+  for (const unsigned char byte : bytes) {
+    digest = (digest ^ byte) * 16777619U;
+  }
+  char name[48];
+  std::snprintf(name, sizeof name, "images/q%02d-%08x.jpg", k, static_cast<unsigned>(digest));
   return name;
+}
+
+std::error_code WriteFile(const std::filesystem::path& file, std::string_view bytes, bool exclusive) {
+  errno = 0;
+  std::FILE* out = std::fopen(file.string().c_str(), exclusive ? "wbx" : "wb");
+  if (out == nullptr) {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+  const int write_error = errno;
+  const bool closed = std::fclose(out) == 0;
+  if (!written || !closed) {
+    const int error = !written ? write_error : errno;
+    return {error != 0 ? error : EIO, std::generic_category()};
+  }
+  return {};
+}
+
+std::string DiskWords(const std::error_code& error) {
+  if (error == std::errc::no_space_on_device ||
+      (error.category() == std::generic_category() && error.value() == EDQUOT)) {
+    return "the disk is full; make room on it, or choose a folder on another disk, and try again";
+  }
+  if (error == std::errc::read_only_file_system) {
+    return "the disk is read-only (a USB stick or SD card may have a lock switch); unlock it or choose another "
+           "folder";
+  }
+  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+    return "you may not write there; choose a folder of your own";
+  }
+  return error.message();
 }
 
 std::string BankJson(const BankDocument& bank) {
@@ -55,7 +84,7 @@ std::string BankJson(const BankDocument& bank) {
       json += "      ]";
     }
     if (!question.image.empty()) {
-      json += ",\n      \"image\": " + Quoted(PictureName(static_cast<int>(k) + 1));
+      json += ",\n      \"image\": " + Quoted(PictureName(static_cast<int>(k) + 1, question.image));
       if (!question.image_description.empty()) {
         json += ",\n      \"image_description\": " + Quoted(question.image_description);
       }
@@ -74,20 +103,20 @@ std::optional<std::string> WriteBankFolder(const BankDocument& bank, const std::
     }
     std::filesystem::create_directories(folder / "images", error);
     if (error) {
-      return (folder / "images").string() + ": cannot be created: " + error.message();
+      return DiskWords(error);
     }
-    const auto file = folder / PictureName(static_cast<int>(k) + 1);
-    if (!WriteFile(file, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()))) {
-      return file.string() + ": cannot be written";
+    const auto file = folder / PictureName(static_cast<int>(k) + 1, image);
+    error = WriteFile(file, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+    if (error) {
+      return DiskWords(error);
     }
   }
   std::filesystem::create_directories(folder, error);
-  if (error) {
-    return folder.string() + ": cannot be created: " + error.message();
+  if (!error) {
+    error = WriteFile(folder / "bank.json", BankJson(bank));
   }
-  const auto file = folder / "bank.json";
-  if (!WriteFile(file, BankJson(bank))) {
-    return file.string() + ": cannot be written";
+  if (error) {
+    return DiskWords(error);
   }
   return std::nullopt;
 }

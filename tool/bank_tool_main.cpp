@@ -2,7 +2,6 @@
 // from a GIFT or Aiken file, and writes a bank out as GIFT.
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <span>
 #include <string>
@@ -10,8 +9,11 @@
 #include <vector>
 
 #include "tool/bank_checks.h"
-#include "tool/gift_writer.h"
+#include "tool/export_command.h"
+#include "tool/html_text.h"
 #include "tool/import_command.h"
+#include "tool/picture_decoder.h"
+#include "tool/picture_fitting.h"
 
 namespace {
 
@@ -24,26 +26,37 @@ constexpr std::string_view kHelp = R"(marvolin-bank: makes and checks the questi
 A bank folder holds bank.json (the questions and the settings) and the
 pictures. The program is built from one bank folder.
 
-  marvolin-bank import-gift FILE.gift FOLDER [--title TITLE]
+  marvolin-bank import-gift FILE.gift FOLDER [--title TITLE] [--replace]
       Makes a bank folder from questions in Moodle's GIFT format: multiple
       choice with one right answer (2 to 5 options), true/false, and
       sentences with a gap. Other questions are skipped, each with a warning
       that names its line. Pictures written into a question as
       <img src="data:image/jpeg;base64,..."> go to FOLDER/images.
 
-  marvolin-bank import-aiken FILE.txt FOLDER [--title TITLE]
+  marvolin-bank import-aiken FILE.txt FOLDER [--title TITLE] [--replace]
       The same for the Aiken format: a question line, the options
       "A. text" or "A) text", then "ANSWER: B".
 
-      The title is TITLE, or else the file's first $CATEGORY or question
-      name, or else the file's name. Phrase mode is switched on when every
-      question is a sentence with a gap, the guessing check when the test has
-      at most 28 questions; explanations and paging in the review are on.
-      FOLDER must be new, empty, or a bank folder to replace.
+  marvolin-bank import-moodle-xml FILE.xml FOLDER [--title TITLE] [--replace]
+      The same for Moodle XML, the format Moodle exports a question bank in
+      by default: multiple choice with one right answer and true/false, with
+      their pictures (the <file> elements the question text shows).
+
+      The title is TITLE, or else the file's first category ($CATEGORY)
+      or question name, or else the file's name. Phrase mode is switched on
+      when every question is a sentence with a gap, the guessing check when
+      the test has at most 28 questions; explanations and paging in the
+      review are on.
+      FOLDER must be new or empty; a folder that holds a bank is replaced
+      only with --replace, and then in one step: the old bank, pictures and
+      all, stays until the new one has passed the build's checks.
 
   marvolin-bank export-gift FOLDER FILE.gift
       Writes the bank as a GIFT file, for Moodle or another platform, with
       its pictures; importing that file gives back the same questions.
+
+  marvolin-bank export-moodle-xml FOLDER FILE.xml
+      The same as Moodle XML, which Moodle imports with the pictures.
 
   marvolin-bank check FOLDER
       Checks a bank folder as the build does, with the same messages,
@@ -73,33 +86,22 @@ int Check(const fs::path& folder) {
               << folder.string() << "; no program is built until " << (count == 1 ? "it is" : "they are") << " fixed\n";
     return kExitFaults;
   }
+  // The window shows a picture at its own size from the top left: a larger
+  // one is cut off, which the build allows.
+  int k = 0;
+  for (const marvolin::QuestionEntry& question : result.document.questions) {
+    ++k;
+    if (question.image.empty()) {
+      continue;
+    }
+    const marvolin::PictureFacts facts = marvolin::DecodeWithQt(question.image);
+    if (marvolin::LargerThanFigureBox(facts.width, facts.height)) {
+      std::cerr << (folder / "bank.json").string() << ": question " << k << ": warning: the picture is " << facts.width
+                << " × " << facts.height << " pixels, and the window's figure box shows " << marvolin::kFigureBoxWidth
+                << " × " << marvolin::kFigureBoxHeight << " of it from the top left; scale it down to fit\n";
+    }
+  }
   std::cout << folder.string() << ": the bank is fine: " << result.document.questions.size() << " questions\n";
-  return 0;
-}
-
-int ExportGift(const fs::path& folder, const fs::path& file) {
-  const marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
-  if (!result.ok()) {
-    for (const std::string& error : result.errors) {
-      std::cerr << error << '\n';
-    }
-    std::cerr << "marvolin-bank: nothing exported; fix the bank first\n";
-    return kExitFaults;
-  }
-  const fs::path temporary = fs::path(file) += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << marvolin::WriteGift(result.document);
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      std::cerr << file.string() << ": cannot be written\n";
-      return kExitFaults;
-    }
-  }
-  fs::rename(temporary, file);
-  std::cout << "exported " << result.document.questions.size() << " questions to " << file.string() << '\n';
   return 0;
 }
 
@@ -113,6 +115,8 @@ int Import(marvolin::QuestionFile kind, std::span<const std::string> args) {
         return Usage("--title needs the title after it");
       }
       request.title = args[++i];
+    } else if (args[i] == "--replace") {
+      request.replace = true;
     } else if (args[i].starts_with("--")) {
       return Usage("unknown option " + args[i]);
     } else {
@@ -140,8 +144,18 @@ int Run(const std::vector<std::string>& args) {
   if (command == "import-aiken") {
     return Import(marvolin::QuestionFile::kAiken, rest);
   }
+  if (command == "import-moodle-xml") {
+    return Import(marvolin::QuestionFile::kMoodleXml, rest);
+  }
   if (command == "export-gift") {
-    return rest.size() == 2 ? ExportGift(rest[0], rest[1]) : Usage("give the bank folder and the GIFT file to write");
+    return rest.size() == 2
+               ? marvolin::ExportCommand(marvolin::ExportFormat::kGift, rest[0], rest[1], std::cout, std::cerr)
+               : Usage("give the bank folder and the GIFT file to write");
+  }
+  if (command == "export-moodle-xml") {
+    return rest.size() == 2
+               ? marvolin::ExportCommand(marvolin::ExportFormat::kMoodleXml, rest[0], rest[1], std::cout, std::cerr)
+               : Usage("give the bank folder and the Moodle XML file to write");
   }
   if (command == "check") {
     return rest.size() == 1 ? Check(rest[0]) : Usage("give the bank folder to check");
@@ -153,6 +167,7 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   try {
+    marvolin::StartTextLayout();
     return Run(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::exception& error) {
     std::cerr << "marvolin-bank: " << error.what() << '\n';

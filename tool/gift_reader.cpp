@@ -8,6 +8,7 @@
 
 #include "bank/bank_source.h"
 #include "bank/compiler/bank_reader.h"
+#include "bank/utf8.h"
 #include "tool/gift_parts.h"
 #include "tool/html_pictures.h"
 #include "tool/text_lines.h"
@@ -19,13 +20,36 @@ using gift::Format;
 using gift::Part;
 using gift::ReadPart;
 using gift::Reveal;
+using gift::WrongAnswerLine;
 using text::Trim;
-
-bool ReadsMarkup(Format format) { return format == Format::kHtml || format == Format::kMoodle; }
 
 std::string Shortened(std::string_view source) {
   return source.size() > 40 ? std::string(source.substr(0, 40)) + "..." : std::string(source);
 }
+
+bool Continues(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+// The text around position `at`, a dozen characters each side on its line, to
+// show a teacher which character is meant.
+std::string Around(std::string_view hidden, std::size_t at) {
+  constexpr int kSide = 12;
+  std::size_t from = at;
+  for (int n = 0; from > 0 && n < kSide && hidden[from - 1] != '\n';) {
+    --from;
+    n += Continues(hidden[from]) ? 0 : 1;
+  }
+  std::size_t to = at + 1;
+  for (int n = 0; to < hidden.size() && hidden[to] != '\n' && (n < kSide || Continues(hidden[to]));) {
+    n += Continues(hidden[to]) ? 0 : 1;
+    ++to;
+  }
+  return std::string(Trim(Reveal(hidden.substr(from, to - from))));
+}
+
+// A skipped question: why, as the warning says it.
+struct Skipped {
+  std::string why;
+};
 
 // One question block of the file.
 class QuestionReader {
@@ -35,17 +59,52 @@ class QuestionReader {
 
   void Read(std::string_view hidden) {
     hidden = TakeName(hidden);
+    try {
+      ReadQuestion(hidden);
+    } catch (const Skipped& skipped) {
+      result_.warnings.push_back(Where() + ": skipped: " + skipped.why);
+    }
+  }
+
+  // A question run together with the one before or after it: both are
+  // skipped, each under its own name and line.
+  void SkipRunTogether(std::string_view hidden, const std::string& why) {
+    TakeName(hidden);
+    result_.warnings.push_back(Where() + ": skipped: " + why);
+  }
+
+  [[nodiscard]] const std::string& label() const { return label_; }
+
+ private:
+  void ReadQuestion(std::string_view hidden) {
+    if (hidden.size() > kMaxQuestionBytes) {
+      throw Skipped{"it is " + std::to_string(hidden.size() / 1024) + " kB long, and a question may be at most " +
+                    std::to_string(kMaxQuestionBytes / 1024) + " kB, its picture included"};
+    }
     const std::size_t open = hidden.find('{');
     const std::size_t close = hidden.find('}');
     if (open == std::string_view::npos && close == std::string_view::npos) {
-      return Skip("a description without answers; the test holds only questions with options to choose from");
+      throw Skipped{"a description without answers; the test holds only questions with options to choose from"};
     }
     if (open == std::string_view::npos || close == std::string_view::npos || close < open) {
-      return Skip("a brace { or } has no partner; write \\{ or \\} for a brace that is part of the text");
+      const std::size_t at =
+          open == std::string_view::npos || (close != std::string_view::npos && close < open) ? close : open;
+      throw Skipped{std::string("the brace ") + hidden[at] + " in \"" + Around(hidden, at) +
+                    R"(" has no partner; write \{ or \} for a brace that is part of the text)"};
+    }
+    if (const std::size_t inner = hidden.find('{', open + 1); inner < close) {
+      throw Skipped{"a second { inside the answers, in \"" + Around(hidden, inner) +
+                    "\"; write \\{ for a brace that is part of an answer"};
     }
     const std::string_view after = hidden.substr(close + 1);
-    if (after.find('{') != std::string_view::npos) {
-      return Skip("answers in more than one place; a question of the test has one gap at most");
+    if (const std::size_t again = after.find('{'); again != std::string_view::npos) {
+      throw Skipped{"answers in more than one place (a second { in \"" + Around(after, again) +
+                    "\"); a question has one group of answers { }; write \\{ and \\} for braces that are part of the "
+                    "text"};
+    }
+    if (const std::size_t stray = after.find('}'); stray != std::string_view::npos) {
+      throw Skipped{"the brace } in \"" + Around(after, stray) +
+                    "\" has no partner; write \\} for a brace that is part of the text"};
     }
     std::string_view answers = Trim(hidden.substr(open + 1, close - open - 1));
     std::string_view general;
@@ -54,45 +113,42 @@ class QuestionReader {
       answers = Trim(answers.substr(0, mark));
     }
     if (const auto why = NotAChoice(answers)) {
-      return Skip(*why);
+      throw Skipped{*why};
     }
     const std::string_view written_before = hidden.substr(0, open);
     const Part before = ReadPart(written_before, Format::kMoodle);
     format_ = before.format;
     blank_before_gap_ = !written_before.empty() && text::IsBlank(written_before.back());
-    if (!ReadQuestionText(before.text, Reveal(after))) {
-      return;
-    }
+    ReadQuestionText(before.text, Reveal(after));
     if (!general.empty()) {
       general_ = ExplanationLines(ReadPart(general, format_), "the general feedback");
     }
     if (answers.find('~') != std::string_view::npos) {
-      return ReadMultipleChoice(answers);
+      ReadMultipleChoice(answers);
+    } else {
+      ReadTrueFalse(answers.front() == 'T', answers);
     }
-    ReadTrueFalse(answers.front() == 'T', answers);
+    Keep();
   }
 
- private:
   // Takes "::name::" off the text; a question without a name is called by
   // its first words in messages.
   std::string_view TakeName(std::string_view hidden) {
     if (hidden.starts_with("::")) {
       const std::size_t end = hidden.find("::", 2);
       if (end != std::string_view::npos) {
-        name_ = std::string(Trim(Reveal(hidden.substr(2, end - 2))));
+        name_ = text::JoinOnOneLine(text::SplitLines(Trim(Reveal(hidden.substr(2, end - 2)))));
         hidden = Trim(hidden.substr(end + 2));
-        if (result_.title.empty()) {
-          result_.title = name_;
-        }
       } else {
         hidden = Trim(hidden.substr(2));  // a name never closed: the text follows
       }
     }
     if (name_.empty()) {
-      const std::string_view shown = hidden.substr(0, hidden.find('{'));
-      label_ = text::FirstWords(StripTags(ReadPart(Trim(shown).empty() ? hidden : shown, Format::kMoodle).text));
+      const std::string_view shown = hidden.substr(0, std::min(hidden.find('{'), std::size_t{400}));
+      label_ = text::FirstWords(
+          StripTags(ReadPart(Trim(shown).empty() ? hidden.substr(0, 400) : shown, Format::kMoodle).text));
     } else {
-      label_ = name_;
+      label_ = text::FirstWords(name_);
     }
     return hidden;
   }
@@ -139,48 +195,24 @@ class QuestionReader {
     return std::string(file_) + ":" + std::to_string(line_) + ": question \"" + label_ + "\"";
   }
 
-  // A skipped question gets this one warning; the others are kept for a
-  // question that is taken.
-  void Skip(const std::string& why) { result_.warnings.push_back(Where() + ": skipped: " + why); }
+  // Warnings about a question are kept only when the question is.
   void Warn(const std::string& what) { pending_.push_back(Where() + ": " + what); }
 
-  std::vector<std::string> Lines(Part part, std::string_view where) {
-    if (ReadsMarkup(part.format)) {
-      for (const HtmlPicture& picture : TakePictures(part.text)) {
-        Warn("the picture in " + std::string(where) + " is left out; only the question's own text has a picture (" +
-             Shortened(picture.source) + ")");
-      }
+  MarkupText Render(const Part& part) {
+    MarkupText read = gift::Render(part, markup_);
+    if (!read.problem.empty()) {
+      throw Skipped{read.problem};
     }
-    return Reduce(part);
+    return read;
   }
 
-  std::vector<std::string> Reduce(const Part& part) {
-    switch (part.format) {
-      case Format::kHtml: {
-        std::vector<std::string> lines = text::SplitLines(markup_.html(part.text));
-        // A browser shows no blank at the edge of a line unless the HTML asks
-        // to keep blanks; the reader leaves one there.
-        if (Lowercase(part.text).find("white-space:pre") == std::string::npos) {
-          for (std::string& line : lines) {
-            line = std::string(Trim(line));
-          }
-        }
-        return lines;
-      }
-      case Format::kMarkdown:
-        if (part.text.find("![") != std::string::npos) {
-          Warn("a Markdown picture is left out; write the picture as <img> in an [html] question");
-        }
-        return text::SplitLines(markup_.markdown(part.text));
-      case Format::kMoodle:
-      case Format::kPlain:
-        break;
+  std::vector<std::string> Lines(const Part& part, std::string_view where) {
+    const MarkupText read = Render(part);
+    for (const HtmlPicture& picture : read.pictures) {
+      Warn("the picture in " + std::string(where) + " is left out; only the question's own text has a picture (" +
+           Shortened(picture.source) + ")");
     }
-    std::vector<std::string> lines = text::SplitLines(part.text);
-    for (std::string& line : lines) {
-      line = std::string(Trim(line));
-    }
-    return lines;
+    return text::SplitLines(read.text);
   }
 
   std::vector<std::string> ExplanationLines(const Part& part, std::string_view where) {
@@ -191,8 +223,8 @@ class QuestionReader {
 
   // The picture of the question is the first JPEG written into its text; its
   // alt text says in words what it shows.
-  void TakeFigure(std::string& markup) {
-    for (const HtmlPicture& picture : TakePictures(markup)) {
+  void TakeFigure(const std::vector<HtmlPicture>& pictures) {
+    for (const HtmlPicture& picture : pictures) {
       const std::string& source = picture.source;
       if (!entry_.image.empty()) {
         Warn("a second picture is left out; a question has one picture");
@@ -207,49 +239,44 @@ class QuestionReader {
       }
       const bool data = source.starts_with("data:");
       Warn("the picture " + Shortened(source) + " is left out; " +
-           (data ? "only JPEG pictures written into the text as data:image/jpeg;base64 are taken"
+           (data ? "only JPEG, PNG and GIF pictures written into the text as data:image/...;base64 are taken"
                  : "a picture must be written into the text as data:image/jpeg;base64, not named as a file"));
     }
   }
 
-  // The alt attribute is HTML: its entities are read as a browser reads them.
   void TakeDescription(const std::string& alt) {
-    std::string description = text::JoinOnOneLine(text::SplitLines(markup_.html(alt)));
-    description = std::string(Trim(description));
-    if (description.empty()) {
-      return;
+    std::string warning;
+    entry_.image_description = PictureDescription(alt, warning);
+    if (!warning.empty()) {
+      Warn(warning);
     }
-    if (const auto problem = ImageDescriptionProblem(description)) {
-      Warn("the picture's alt text is left out: it " + *problem);
-      return;
-    }
-    entry_.image_description = std::move(description);
   }
 
-  bool ReadQuestionText(std::string before, std::string after) {
-    if (ReadsMarkup(format_)) {
-      TakeFigure(before);
-      TakeFigure(after);
-    }
+  // The question text on one line, its pictures taken out.
+  std::string QuestionLine(const std::string& written) {
+    const MarkupText read = Render({format_, written});
+    TakeFigure(read.pictures);
+    return text::JoinOnOneLine(text::SplitLines(read.text));
+  }
+
+  void ReadQuestionText(const std::string& before, const std::string& after) {
     missing_word_ = !Trim(after).empty();
     if (!missing_word_) {
-      entry_.text = text::JoinOnOneLine(Reduce({format_, std::string(Trim(before))}));
+      entry_.text = QuestionLine(std::string(Trim(before)));
     } else {
       // The program fills the gap with one blank on each side of the option
       // and drops the one character right after the underscores, so the gap
       // is always followed by a blank; the blank before it stays as written.
-      std::string first = text::JoinOnOneLine(Reduce({format_, before}));
-      std::string second = text::JoinOnOneLine(Reduce({format_, after}));
+      std::string first = QuestionLine(before);
+      const std::string second = QuestionLine(after);
       if (!first.empty() && first.back() != ' ' && blank_before_gap_) {
         first += ' ';
       }
       entry_.text = first + "___" + (second.starts_with(' ') ? "" : " ") + second;
     }
     if (Trim(entry_.text).empty()) {
-      Skip("the question has no text");
-      return false;
+      throw Skipped{"the question has no text"};
     }
-    return true;
   }
 
   struct Answer {
@@ -278,6 +305,44 @@ class QuestionReader {
     return weight;
   }
 
+  // An = or ~ that may have been meant as text: inside a feedback, or right
+  // after a letter or digit. The hint names it and says how to escape it.
+  static std::string EscapeHint(std::string_view answers) {
+    bool in_feedback = false;  // and some of its text seen
+    bool hash = false;
+    for (std::size_t i = 1; i < answers.size(); ++i) {
+      const char c = answers[i];
+      if (c == '#') {
+        hash = true;
+        in_feedback = false;
+      } else if (c == '~' || c == '=') {
+        const bool glued = !text::IsBlank(answers[i - 1]);
+        if (in_feedback || glued) {
+          return std::string("; the ") + c + " in \"" + Around(answers, i) + "\" starts a new answer" +
+                 (in_feedback ? " inside a feedback" : "") + ": write \\" + c + " for " + (c == '=' ? "an " : "a ") +
+                 c + " that is part of the text";
+        }
+        hash = false;
+        in_feedback = false;
+      } else if (hash && !text::IsBlank(c)) {
+        in_feedback = true;
+      }
+    }
+    return "";
+  }
+
+  // A # inside an answer's text cuts it short: the rest is its feedback.
+  static std::string HashHint(std::string_view answers) {
+    for (std::size_t i = 1; i < answers.size(); ++i) {
+      if (answers[i] == '#' && !text::IsBlank(answers[i - 1]) && answers[i - 1] != '~' && answers[i - 1] != '=' &&
+          !answers.substr(i).starts_with("###")) {
+        return "; the # in \"" + Around(answers, i) +
+               "\" starts the answer's feedback: write \\# for a # that is part of the text";
+      }
+    }
+    return "";
+  }
+
   void ReadMultipleChoice(std::string_view answers) {
     // Each answer begins at a ~ or an =; the = stays with its answer.
     std::vector<std::string_view> pieces;
@@ -292,6 +357,7 @@ class QuestionReader {
     if (Trim(pieces.front()).empty()) {
       pieces.erase(pieces.begin());
     }
+    const std::string hint = EscapeHint(answers);
     std::vector<Answer> read;
     for (std::string_view piece : pieces) {
       piece = Trim(piece);
@@ -311,71 +377,120 @@ class QuestionReader {
     int right = 0;
     for (const Answer& answer : read) {
       const double weight = answer.weight.value_or(answer.right ? 100.0 : 0.0);
+      if (weight < 0.0) {
+        throw Skipped{"a penalty (an answer weighted %" + text::Decimal(weight) + "%" +
+                      "); the test takes nothing off for a wrong answer"};
+      }
       if (weight != 0.0 && weight != 100.0) {
-        return Skip("partial credit (an answer weighted " + Percent(weight) +
-                    "); the test counts each answer as right or wrong");
+        throw Skipped{"partial credit (an answer weighted %" + text::Decimal(weight) + "%" +
+                      "); the test counts each answer as right or wrong"};
       }
       right += weight == 100.0 ? 1 : 0;
     }
     if (right == 0) {
-      return Skip("no answer is marked right; mark the one right answer with =");
+      throw Skipped{"no answer is marked right; mark the one right answer with =" + hint};
     }
     if (right > 1) {
-      return Skip("several right answers; the test has exactly one right option per question");
+      throw Skipped{"several right answers; the test has exactly one right option per question" + hint};
     }
     if (read.size() > static_cast<std::size_t>(kMaxOptions)) {
-      return Skip("has " + std::to_string(read.size()) + " answers; the test shows at most 5 options");
+      throw Skipped{"has " + std::to_string(read.size()) + " answers; the test shows at most 5 options" + hint};
     }
     if (read.size() < 2) {
-      return Skip("has only one answer; a question needs 2 to 5 options");
+      throw Skipped{"has only one answer; a question needs 2 to 5 options"};
     }
     for (std::size_t i = 0; i < read.size(); ++i) {
       if (read[i].text.empty()) {
-        return Skip("answer " + std::to_string(i + 1) + " is empty");
+        throw Skipped{"answer " + std::to_string(i + 1) + " is empty" +
+                      (HashHint(answers).empty() ? hint : HashHint(answers))};
       }
       for (std::size_t j = 0; j < i; ++j) {
-        if (read[j].text == read[i].text) {
-          return Skip("two answers read \"" + read[i].text + "\"; the options of a question must differ");
+        if (read[j].text != read[i].text) {
+          continue;
         }
+        if (IsRight(read[i]) || IsRight(read[j])) {
+          throw Skipped{"two answers read \"" + read[i].text + "\", the right one among them" +
+                        (HashHint(answers).empty() ? hint : HashHint(answers))};
+        }
+        Warn(text::SameWrongAnswers(read[i].text));
       }
     }
+    std::vector<std::string> wrong;
     for (std::size_t i = 0; i < read.size(); ++i) {
       entry_.options.push_back(read[i].text);
-      if (read[i].weight.value_or(read[i].right ? 100.0 : 0.0) == 100.0) {
+      if (IsRight(read[i])) {
         entry_.correct = static_cast<int>(i) + 1;
         entry_.explanation = read[i].feedback;
+      } else if (!read[i].feedback.empty()) {
+        wrong.push_back(WrongAnswerLine(read[i].text, read[i].feedback));
       }
     }
-    Keep();
+    entry_.explanation.insert(entry_.explanation.end(), wrong.begin(), wrong.end());
   }
 
-  static std::string Percent(double weight) {
-    std::string number = std::to_string(weight);
-    number.erase(number.find_last_not_of('0') + 1);
-    if (number.back() == '.') {
-      number.pop_back();
-    }
-    return "%" + number + "%";
-  }
+  static bool IsRight(const Answer& answer) { return answer.weight.value_or(answer.right ? 100.0 : 0.0) == 100.0; }
 
   // {T#feedback when answered wrong#feedback when answered right}
   void ReadTrueFalse(bool is_true, std::string_view answers) {
     entry_.options = {"Вярно", "Невярно"};
     entry_.correct = is_true ? 1 : 2;
     const std::size_t wrong = answers.find('#');
-    if (wrong != std::string_view::npos) {
-      const std::size_t right = answers.find('#', wrong + 1);
-      if (right != std::string_view::npos) {
-        entry_.explanation = ExplanationLines(ReadPart(answers.substr(right + 1), format_), "the feedback");
-      }
+    if (wrong == std::string_view::npos) {
+      return;
     }
-    Keep();
+    const std::size_t right = answers.find('#', wrong + 1);
+    const std::string_view wrong_text =
+        answers.substr(wrong + 1, right == std::string_view::npos ? right : right - wrong - 1);
+    if (right != std::string_view::npos) {
+      entry_.explanation = ExplanationLines(ReadPart(answers.substr(right + 1), format_), "the feedback");
+    }
+    const std::vector<std::string> when_wrong = ExplanationLines(ReadPart(wrong_text, format_), "the feedback");
+    if (!when_wrong.empty()) {
+      entry_.explanation.push_back(WrongAnswerLine(entry_.options[is_true ? 1 : 0], when_wrong));
+    }
   }
 
   void Keep() {
     entry_.explanation.insert(entry_.explanation.end(), general_.begin(), general_.end());
+    if (const std::size_t longest = LongestText(entry_); longest > kMaxTextCharacters) {
+      throw Skipped{"a text of it is " + std::to_string(longest) +
+                    " characters long, and a text of the test may be at most " + std::to_string(kMaxTextCharacters)};
+    }
+    MendControlCharacters();
+    if (result_.title.empty() && !name_.empty()) {
+      result_.title = name_;
+    }
     result_.questions.push_back({std::move(entry_), line_, missing_word_});
     result_.warnings.insert(result_.warnings.end(), pending_.begin(), pending_.end());
+  }
+
+  // A character entity can bring in what the bank may not hold: a NUL is
+  // dropped, a line break becomes a blank.
+  void MendControlCharacters() {
+    bool mended = false;
+    const auto mend = [&mended](std::string& text) {
+      for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\0') {
+          text.erase(i, 1);
+          mended = true;
+        } else if (text[i] == '\r' || text[i] == '\n') {
+          text[i++] = ' ';
+          mended = true;
+        } else {
+          ++i;
+        }
+      }
+    };
+    mend(entry_.text);
+    for (std::string& option : entry_.options) {
+      mend(option);
+    }
+    for (std::string& line : entry_.explanation) {
+      mend(line);
+    }
+    if (mended) {
+      Warn("a NUL character or a line break written as an entity (&#0; &#13; &#10;) is left out");
+    }
   }
 
   std::string_view file_;
@@ -392,27 +507,46 @@ class QuestionReader {
   std::vector<std::string> pending_;
 };
 
-// The last part of a category path such as "$course$/top/Geometry"; "//" is
-// a slash of the name.
-std::string CategoryName(std::string_view path) {
-  std::string name;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == '/' && i + 1 < path.size() && path[i + 1] == '/') {
-      name += '/';
-      ++i;
-    } else if (path[i] == '/') {
-      name.clear();
-    } else {
-      name += path[i];
-    }
-  }
-  name = std::string(Trim(name));
-  return name == "top" || name.starts_with('$') ? "" : name;
-}
-
 bool IsComment(std::string_view line) { return text::TrimStart(line).starts_with("//"); }
 
+// Where questions written without an empty line between them meet: after a
+// closing brace, at the line end before text that holds answers of its own.
+std::vector<std::size_t> RunTogether(std::string_view hidden) {
+  std::vector<std::size_t> starts;
+  std::size_t open = hidden.find('{');
+  while (open != std::string_view::npos) {
+    const std::size_t close = hidden.find('}', open);
+    if (close == std::string_view::npos) {
+      break;
+    }
+    const std::size_t next = hidden.find('{', close);
+    const std::size_t line_end = hidden.find('\n', close);
+    if (next == std::string_view::npos || line_end == std::string_view::npos || line_end > next) {
+      open = next;
+      continue;
+    }
+    const std::size_t closes_before = hidden.find('}', close + 1);
+    if (closes_before < next) {
+      break;  // a stray brace: one question with a fault of its own
+    }
+    starts.push_back(line_end + 1);
+    open = next;
+  }
+  return starts;
+}
+
 }  // namespace
+
+std::size_t LongestText(const QuestionEntry& entry) {
+  std::size_t longest = utf8::CharCount(entry.text);
+  for (const std::string& option : entry.options) {
+    longest = std::max(longest, utf8::CharCount(option));
+  }
+  for (const std::string& line : entry.explanation) {
+    longest = std::max(longest, utf8::CharCount(line));
+  }
+  return longest;
+}
 
 ImportedQuestions ReadGift(std::string_view file, std::string_view text, const GiftMarkup& markup) {
   ImportedQuestions result;
@@ -437,23 +571,54 @@ ImportedQuestions ReadGift(std::string_view file, std::string_view text, const G
         block += '\n';
       }
     }
-    std::string hidden = gift::Hide(Trim(block));
+    std::string_view raw = Trim(block);
     int first = numbers.empty() ? 0 : numbers.front();
-    // A category stands on its own line; a question written right under it,
-    // without the empty line, is still read.
-    if (hidden.starts_with("$CATEGORY:")) {
-      const std::size_t end = std::min(hidden.find('\n'), hidden.size());
+    // A category stands on its own line, read as written: Moodle knows no
+    // escapes there. A question written right under it is still read.
+    if (raw.starts_with("$CATEGORY:")) {
+      const std::size_t end = std::min(raw.find('\n'), raw.size());
       if (category_title.empty()) {
-        category_title = CategoryName(Reveal(std::string_view(hidden).substr(10, end - 10)));
+        category_title = gift::CategoryName(raw.substr(10, end - 10));
       }
-      hidden = std::string(Trim(std::string_view(hidden).substr(end)));
+      raw = Trim(raw.substr(end));
       first = numbers.size() > 1 ? numbers[1] : first;
     }
+    const std::string hidden = gift::Hide(raw);
     if (hidden.empty()) {
       continue;
     }
-    ++result.found;
-    QuestionReader(file, first, markup, result).Read(hidden);
+    const auto line_of = [&](std::size_t at) {
+      const auto breaks = std::count(hidden.begin(), hidden.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+      const auto index =
+          static_cast<std::size_t>(std::distance(numbers.begin(), std::find(numbers.begin(), numbers.end(), first)));
+      return numbers[std::min(numbers.size() - 1, index + static_cast<std::size_t>(breaks))];
+    };
+    const std::vector<std::size_t> starts = RunTogether(hidden);
+    if (starts.empty()) {
+      ++result.found;
+      QuestionReader(file, first, markup, result).Read(hidden);
+      continue;
+    }
+    std::vector<std::size_t> bounds{0};
+    bounds.insert(bounds.end(), starts.begin(), starts.end());
+    bounds.push_back(hidden.size());
+    std::vector<std::pair<int, std::string>> named;  // line and label of each
+    for (std::size_t q = 0; q + 1 < bounds.size(); ++q) {
+      const std::string_view piece = Trim(std::string_view(hidden).substr(bounds[q], bounds[q + 1] - bounds[q]));
+      ImportedQuestions scratch;
+      QuestionReader probe(file, line_of(bounds[q]), markup, scratch);
+      probe.SkipRunTogether(piece, "");
+      named.emplace_back(line_of(bounds[q]), probe.label());
+    }
+    for (std::size_t q = 0; q < named.size(); ++q) {
+      ++result.found;
+      const std::size_t other = q == 0 ? 1 : q - 1;
+      const std::string why = std::string("no empty line between it and question \"") + named[other].second +
+                              "\" on line " + std::to_string(named[other].first) + "; " + std::to_string(named.size()) +
+                              " questions are written together here: put an empty line between questions";
+      const std::string_view piece = Trim(std::string_view(hidden).substr(bounds[q], bounds[q + 1] - bounds[q]));
+      QuestionReader(file, named[q].first, markup, result).SkipRunTogether(piece, why);
+    }
   }
   if (!category_title.empty()) {
     result.title = category_title;

@@ -6,11 +6,6 @@
 
 namespace marvolin {
 
-struct GiftMarkup {
-  MarkupReader html;
-  MarkupReader markdown;
-};
-
 // Reads a file in Moodle's GIFT format, named `file` in messages. Multiple
 // choice with one right answer, true/false and their Missing Word forms become
 // questions; every other kind is left out with a warning naming its line.

@@ -10,17 +10,13 @@ namespace marvolin {
 // ASCII letters in lower case, for finding tags written in either case.
 std::string Lowercase(std::string_view text);
 
-// A picture of an HTML text: its src and its alt attribute, as written.
-struct HtmlPicture {
-  std::string source;
-  std::string alt;
-};
-
-// Takes every <img ...> tag out of the HTML and gives their attributes.
-std::vector<HtmlPicture> TakePictures(std::string& html);
-
-// The bytes of a data:image/jpeg;base64 source; nothing for another source
-// or broken base64.
+// The bytes of a data:image/jpeg;base64 source (or png, gif: the import makes
+// them JPEG); nothing for another source or broken base64.
 std::optional<std::vector<unsigned char>> JpegData(std::string_view source);
+
+// The alt text of a question's picture as the picture's description, its
+// blanks as a browser shows them; empty, with the warning set, when the bank
+// cannot hold it.
+std::string PictureDescription(std::string_view alt, std::string& warning);
 
 }  // namespace marvolin

@@ -1,9 +1,14 @@
 #include "tool/html_text.h"
 
+#include <QGuiApplication>
 #include <QString>
+#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
+#include <QTextImageFormat>
 #include <QtGlobal>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 
 namespace marvolin {
 namespace {
@@ -14,7 +19,13 @@ namespace {
 std::string Plain(const QString& raw) {
   QString text;
   text.reserve(raw.size());
-  for (const QChar c : raw) {
+  for (qsizetype i = 0; i < raw.size(); ++i) {
+    const QChar c = raw[i];
+    // A picture between two blanks leaves one of them, as the line reads
+    // without it.
+    if (c == QLatin1Char(' ') && i > 0 && raw[i - 1] == QChar::ObjectReplacementCharacter && text.endsWith(' ')) {
+      continue;
+    }
     switch (c.unicode()) {
       case QChar::LineSeparator:
       case QChar::ParagraphSeparator:
@@ -33,20 +44,126 @@ std::string Plain(const QString& raw) {
 
 QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-}  // namespace
+bool IsTagLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
-std::string HtmlToPlainText(std::string_view html) {
-  return Plain(QTextDocumentFragment::fromHtml(FromUtf8(html)).toRawText());
+// Elements that never hold others, and those that a browser closes by
+// itself when the next one opens: neither makes the text deeper.
+bool Nests(std::string_view tag) {
+  static constexpr std::string_view kFlat[] = {
+      "area", "base",   "br", "col",   "colgroup", "dd",    "dt", "embed", "hr", "img",   "input", "li",    "link",
+      "meta", "option", "p",  "param", "source",   "tbody", "td", "tfoot", "th", "thead", "tr",    "track", "wbr"};
+  std::string lower(tag);
+  for (char& c : lower) {
+    c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  for (const std::string_view flat : kFlat) {
+    if (lower == flat) {
+      return false;
+    }
+  }
+  return true;
 }
 
-std::string MarkdownToPlainText(std::string_view markdown) {
-  // Without a font database Qt notes a font size for headings it cannot
-  // set; the text itself is not affected, and a teacher has no use for it.
-  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+struct Shape {
+  int depth = 0;     // the deepest nesting of elements
+  int pictures = 0;  // <img> elements
+};
+
+// The shape of the HTML, found in one pass over the text.
+Shape ShapeOf(std::string_view html) {
+  Shape shape;
+  int depth = 0;
+  for (std::size_t i = 0; i + 1 < html.size(); ++i) {
+    if (html[i] != '<') {
+      continue;
+    }
+    const bool closing = html[i + 1] == '/';
+    std::size_t end = i + (closing ? 2 : 1);
+    const std::size_t start = end;
+    while (end < html.size() && IsTagLetter(html[end])) {
+      ++end;
+    }
+    const std::string_view tag = html.substr(start, end - start);
+    if (!closing && tag.size() == 3 && (tag[0] | 0x20) == 'i' && (tag[1] | 0x20) == 'm' && (tag[2] | 0x20) == 'g') {
+      ++shape.pictures;
+    }
+    if (end == start || !Nests(tag)) {
+      continue;
+    }
+    const std::size_t close = html.find('>', end);
+    if (close == std::string_view::npos) {
+      break;
+    }
+    if (closing) {
+      depth = depth > 0 ? depth - 1 : 0;
+    } else if (html[close - 1] != '/') {
+      shape.depth = std::max(shape.depth, ++depth);
+    }
+    i = close;
+  }
+  return shape;
+}
+
+MarkupText FromDocument(const QTextDocument& document) {
+  MarkupText read;
+  read.text = Plain(document.toRawText());
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      const QTextCharFormat format = fragment.fragment().charFormat();
+      if (format.isImageFormat()) {
+        const QTextImageFormat image = format.toImageFormat();
+        read.pictures.push_back(
+            {image.name().toStdString(), image.property(QTextFormat::ImageAltText).toString().toStdString()});
+      }
+    }
+  }
+  return read;
+}
+
+}  // namespace
+
+void StartTextLayout() {
+  if (QCoreApplication::instance() != nullptr) {
+    return;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "marvolin-bank";
+  static char* argv[] = {name, nullptr};
+  // Qt's notes on its own set-up (a missing runtime folder, fonts) mean
+  // nothing to a teacher; the tool's own messages say what matters.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+      std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+  });
+  static const std::unique_ptr<QGuiApplication> application = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+MarkupText ReadHtml(std::string_view html) {
+  const Shape shape = ShapeOf(html);
+  MarkupText refused;
+  if (shape.depth > kMaxHtmlDepth) {
+    refused.problem = "its HTML nests " + std::to_string(shape.depth) + " elements deep, and at most " +
+                      std::to_string(kMaxHtmlDepth) + " are read";
+  } else if (shape.pictures > kMaxHtmlPictures) {
+    refused.problem = "its HTML holds " + std::to_string(shape.pictures) + " pictures, and at most " +
+                      std::to_string(kMaxHtmlPictures) + " are read in one text; a question has one picture";
+  }
+  if (!refused.problem.empty()) {
+    return refused;
+  }
+  StartTextLayout();
+  QTextDocument document;
+  document.setHtml(FromUtf8(html));
+  return FromDocument(document);
+}
+
+MarkupText ReadMarkdown(std::string_view markdown) {
+  StartTextLayout();
   QTextDocument document;
   document.setMarkdown(FromUtf8(markdown));
-  qInstallMessageHandler(previous);
-  return Plain(document.toRawText());
+  return FromDocument(document);
 }
 
 }  // namespace marvolin

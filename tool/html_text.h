@@ -2,13 +2,36 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marvolin {
 
-// HTML and Markdown reduced to plain text by Qt's own readers: entities
-// decoded, tags and formatting gone, '\n' at each line break, paragraph and
-// table cell, pictures left out. Needs no application object.
-std::string HtmlToPlainText(std::string_view html);
-std::string MarkdownToPlainText(std::string_view markdown);
+// A picture of an HTML text: its src, and its alt text as a browser reads it.
+struct HtmlPicture {
+  std::string source;
+  std::string alt;
+};
+
+// Marked-up text reduced to what the test can show.
+struct MarkupText {
+  std::string text;                    // '\n' at each line break, paragraph and table cell
+  std::vector<HtmlPicture> pictures;   // in the order written
+  std::string problem;                // set when the markup is too deep to be read; text is empty then
+};
+
+// HTML tags nested deeper than this are refused before Qt's reader sees them:
+// its time grows with the square of the depth, and no question needs more.
+inline constexpr int kMaxHtmlDepth = 100;
+// Its time grows with the square of the pictures in one paragraph too.
+inline constexpr int kMaxHtmlPictures = 20;
+
+// HTML and Markdown read by Qt's own readers, as a browser shows them:
+// entities decoded, tags and formatting gone, pictures given apart.
+MarkupText ReadHtml(std::string_view html);
+MarkupText ReadMarkdown(std::string_view markdown);
+
+// Qt's text layout looks up fonts, which needs a GUI application; the tool
+// starts an offscreen one, before any text is read, since it shows nothing.
+void StartTextLayout();
 
 }  // namespace marvolin

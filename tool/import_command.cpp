@@ -1,20 +1,22 @@
 #include "tool/import_command.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
+#include <variant>
 
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
 #include "tool/aiken_reader.h"
 #include "tool/bank_checks.h"
-#include "tool/bank_folder_writer.h"
+#include "tool/bank_replacement.h"
 #include "tool/gift_reader.h"
 #include "tool/html_text.h"
+#include "tool/moodle_xml_reader.h"
 #include "tool/picture_decoder.h"
+#include "tool/picture_fitting.h"
+#include "tool/text_lines.h"
 
 namespace marvolin {
 namespace {
@@ -26,84 +28,98 @@ constexpr std::size_t kPhraseRow = 1;
 constexpr std::size_t kGuessingRow = 2;
 constexpr std::size_t kTitleRow = 3;
 
-std::optional<std::string> ReadWhole(const fs::path& file) {
+std::string Megabytes(std::uintmax_t bytes) {
+  constexpr std::uintmax_t kMegabyte = std::uintmax_t{1024} * 1024;
+  return std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB";
+}
+
+// The teacher's file, or why it cannot be read.
+std::variant<std::string, std::string> ReadQuestionFile(const fs::path& file) {
+  const std::string name = file.string();
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (!fs::exists(status)) {
+    return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                  name + ": the file does not exist or cannot be read");
+  }
+  if (fs::is_directory(status)) {
+    return std::variant<std::string, std::string>(
+        std::in_place_index<1>, name + ": is a folder; give the question file (.gift or .txt) to import");
+  }
+  if (const std::uintmax_t size = fs::file_size(file, error); !error && size > kMaxQuestionFileBytes) {
+    return std::variant<std::string, std::string>(
+        std::in_place_index<1>, name + ": the file is " + Megabytes(size) + ", and a question file may be at most " +
+                                    Megabytes(kMaxQuestionFileBytes) +
+                                    "; a whole test with its pictures takes a few MB: split the file");
+  }
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
+  std::string text;
+  if (in) {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    return std::variant<std::string, std::string>(std::in_place_index<1>,
+                                                  name + ": the file does not exist or cannot be read");
+  }
+  return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
 }
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
-    text.replace(at, from.size(), to);
+// A file with hundreds of faults is not read by anyone line by line: the
+// first ones show what is wrong, the count tells how much.
+constexpr std::size_t kShownWarnings = 50;
+
+void PrintWarnings(const std::vector<std::string>& warnings, std::ostream& err) {
+  for (std::size_t i = 0; i < warnings.size() && i < kShownWarnings; ++i) {
+    err << warnings[i] << '\n';
   }
-  return text;
+  if (warnings.size() > kShownWarnings) {
+    const std::size_t rest = warnings.size() - kShownWarnings;
+    err << "... and " << rest << (rest == 1 ? " more warning" : " more warnings") << " not shown\n";
+  }
 }
 
-// The build would refuse these pictures; the question is kept without one.
-void DropUnusablePictures(const std::string& file, ImportedQuestions& imported) {
+// Pictures larger than the window's figure box are scaled down to fit, since
+// the window would show only their top left; pictures the build would refuse
+// are left out, the question kept.
+void FitPictures(const std::string& file, ImportedQuestions& imported) {
   for (ImportedQuestion& question : imported.questions) {
     auto& image = question.entry.image;
     if (image.empty()) {
       continue;
     }
-    std::optional<std::string> problem;
-    if (image.size() > kMaxPictureBytes) {
-      problem = "it is " + std::to_string((image.size() + 1023) / 1024) + " kB, and a picture may be at most " +
-                std::to_string(kMaxPictureBytes / 1024) + " kB";
-    } else if (const PictureFacts facts = DecodeWithQt(image); facts.problem) {
-      problem = facts.problem;
-    } else if (facts.width > kMaxPictureSide || facts.height > kMaxPictureSide) {
-      problem = "it is " + std::to_string(facts.width) + " × " + std::to_string(facts.height) +
-                " pixels, and a picture may be at most " + std::to_string(kMaxPictureSide) + " pixels on each side";
+    const std::string where = file + ":" + std::to_string(question.line) + ": the question's picture";
+    PictureFacts facts = DecodeWithQt(image);
+    const bool other_format = facts.problem && facts.problem->find("; save the picture as JPEG") != std::string::npos;
+    if (other_format ||
+        (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || image.size() > kMaxPictureBytes))) {
+      if (auto fitted = FitIntoFigureBox(image)) {
+        if (fitted->format != "jpeg") {
+          std::string said = where + " is a ";
+          for (const char c : fitted->format) {
+            said += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+          }
+          said += " file and is saved as JPEG";
+          imported.warnings.push_back(said);
+        }
+        if (fitted->fitted_width != fitted->width || fitted->fitted_height != fitted->height) {
+          imported.warnings.push_back(where + " is " + std::to_string(fitted->width) + " × " +
+                                      std::to_string(fitted->height) + " pixels and is scaled down to " +
+                                      std::to_string(fitted->fitted_width) + " × " +
+                                      std::to_string(fitted->fitted_height) + " to fit the window's figure box");
+        }
+        image = std::move(fitted->bytes);
+        facts = DecodeWithQt(image);
+      } else {
+        facts.problem = "it is " + std::to_string(facts.width) + " × " + std::to_string(facts.height) +
+                        " pixels and could not be scaled down";
+      }
     }
-    if (problem) {
-      imported.warnings.push_back(file + ":" + std::to_string(question.line) +
-                                  ": the question's picture is left out: " + *problem);
+    if (facts.problem) {
+      imported.warnings.push_back(where + " is left out: " + *facts.problem);
       image.clear();
       question.entry.image_description.clear();  // it described the picture left out
     }
   }
-}
-
-// A folder the import may write into: new, empty, or an earlier bank.
-std::optional<std::string> FolderProblem(const fs::path& folder) {
-  std::error_code error;
-  if (!fs::exists(folder, error)) {
-    return std::nullopt;
-  }
-  if (!fs::is_directory(folder, error)) {
-    return folder.string() + ": exists and is not a folder; give the name of a new folder";
-  }
-  if (fs::is_empty(folder, error) || fs::exists(folder / kBankFileName, error)) {
-    return std::nullopt;
-  }
-  return folder.string() +
-         ": the folder holds other files and no bank.json; give a new or empty folder, or a bank folder to replace";
-}
-
-// Moves the checked bank out of the staging folder: pictures first, bank.json
-// last, so that the folder never holds a bank.json whose pictures are missing.
-std::optional<std::string> MoveInto(const fs::path& staging, const fs::path& folder, const BankDocument& bank) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  for (std::size_t k = 0; k < bank.questions.size() && !error; ++k) {
-    if (!bank.questions[k].image.empty()) {
-      const std::string name = PictureName(static_cast<int>(k) + 1);
-      fs::create_directories((folder / name).parent_path(), error);
-      if (!error) {
-        fs::rename(staging / name, folder / name, error);
-      }
-    }
-  }
-  if (!error) {
-    fs::rename(staging / kBankFileName, folder / kBankFileName, error);
-  }
-  if (error) {
-    return folder.string() + ": cannot be written: " + error.message();
-  }
-  return std::nullopt;
 }
 
 std::string On(bool on) { return on ? "on" : "off"; }
@@ -128,30 +144,6 @@ fs::path FolderNamed(const fs::path& given) {
   return folder.has_filename() ? folder : folder.parent_path();  // "my-test/" names my-test
 }
 
-// Writes the bank beside the folder, checks it as the build does, and moves
-// it in only when it passes; the build's messages name the folder itself.
-std::optional<std::string> WriteChecked(const BankDocument& bank, const fs::path& folder, std::ostream& err) {
-  const fs::path parent = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
-  const fs::path staging = parent / ("." + folder.filename().string() + ".import-" + std::to_string(getpid()));
-  std::error_code ignored;
-  fs::remove_all(staging, ignored);
-  std::optional<std::string> failure = WriteBankFolder(bank, staging);
-  if (!failure) {
-    const ReadResult check = ReadBankFolder(staging);
-    for (const std::string& error : check.errors) {
-      err << Replaced(error, staging.string(), folder.string()) << '\n';
-    }
-    if (!check.ok()) {
-      failure = "no bank written: the imported bank does not pass the build's checks";
-    }
-  }
-  if (!failure) {
-    failure = MoveInto(staging, folder, bank);
-  }
-  fs::remove_all(staging, ignored);
-  return failure;
-}
-
 void Report(const BankDocument& bank, std::ostream& out) {
   const bool phrase = SwitchFlag(bank.settings[kPhraseRow]) == 1;
   const bool guessing = SwitchFlag(bank.settings[kGuessingRow]) == 1;
@@ -165,6 +157,18 @@ void Report(const BankDocument& bank, std::ostream& out) {
               : " (" + std::to_string(bank.questions.size()) + " questions leave no room for the copy of question 1)")
       << '\n';
   out << "explanations in the review: on; paging in the review: on\n";
+}
+
+ImportedQuestions Read(QuestionFile kind, const std::string& file, const std::string& text) {
+  switch (kind) {
+    case QuestionFile::kGift:
+      return ReadGift(file, text, {ReadHtml, ReadMarkdown});
+    case QuestionFile::kAiken:
+      return ReadAiken(file, text, {ReadHtml, ReadMarkdown});
+    case QuestionFile::kMoodleXml:
+      return ReadMoodleXml(file, text, {ReadHtml, ReadMarkdown});
+  }
+  return {};
 }
 
 }  // namespace
@@ -192,26 +196,23 @@ BankDocument MakeBank(const ImportedQuestions& imported, const std::string& titl
 
 int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream& err) {
   const std::string file = request.source.string();
-  const std::optional<std::string> text = ReadWhole(request.source);
-  if (!text) {
-    err << file << ": the file does not exist or cannot be read\n";
+  const auto read = ReadQuestionFile(request.source);
+  if (read.index() == 1) {
+    err << std::get<1>(read) << '\n';
     return kExitFaults;
   }
-  if (const auto problem = FolderProblem(request.folder)) {
+  const std::string* text = &std::get<0>(read);
+  if (const auto problem = FolderProblem(request.folder, request.replace)) {
     err << *problem << '\n';
     return kExitFaults;
   }
-  ImportedQuestions imported = request.kind == QuestionFile::kGift
-                                   ? ReadGift(file, *text, {HtmlToPlainText, MarkdownToPlainText})
-                                   : ReadAiken(file, *text);
+  ImportedQuestions imported = Read(request.kind, file, *text);
   if (!imported.error.empty()) {
     err << imported.error << '\n';
     return kExitFaults;
   }
-  DropUnusablePictures(file, imported);
-  for (const std::string& warning : imported.warnings) {
-    err << warning << '\n';
-  }
+  FitPictures(file, imported);
+  PrintWarnings(imported.warnings, err);
   const std::size_t count = imported.questions.size();
   const std::size_t skipped = static_cast<std::size_t>(imported.found) - count;
   out << "imported " << count << " of " << imported.found << " questions, " << skipped << " skipped\n";
@@ -223,9 +224,11 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   if (title.empty()) {
     title = imported.title.empty() ? request.source.stem().string() : imported.title;
   }
+  // The title is a settings row, which stays on one line.
+  title = text::JoinOnOneLine(text::SplitLines(title));
   const BankDocument bank = MakeBank(imported, title);
   const fs::path folder = FolderNamed(request.folder);
-  if (const auto failure = WriteChecked(bank, folder, err)) {
+  if (const auto failure = PutBankInPlace(bank, folder, err)) {
     err << *failure << '\n';
     return kExitFaults;
   }

@@ -13,13 +13,14 @@ namespace marvolin {
 inline constexpr int kExitFaults = 1;
 inline constexpr int kExitUsage = 2;
 
-enum class QuestionFile { kGift, kAiken };
+enum class QuestionFile { kGift, kAiken, kMoodleXml };
 
 struct ImportRequest {
   QuestionFile kind = QuestionFile::kGift;
   std::filesystem::path source;  // the teacher's file
   std::filesystem::path folder;  // the bank folder to write
   std::optional<std::string> title;
+  bool replace = false;  // a bank already in the folder may be replaced
 };
 
 // The bank of the imported questions with the default switches: phrase mode

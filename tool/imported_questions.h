@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bank/bank_document.h"
+#include "tool/html_text.h"
 
 namespace marvolin {
 
@@ -26,8 +27,22 @@ struct ImportedQuestions {
   std::string title;                  // the file's own name for the test, empty when it has none
 };
 
-// Reduces marked-up text (HTML, Markdown) to plain text with '\n' at each
-// line break, pictures left out.
-using MarkupReader = std::function<std::string(std::string_view)>;
+// Reads marked-up text (HTML, Markdown): its lines and its pictures.
+using MarkupReader = std::function<MarkupText(std::string_view)>;
+
+struct GiftMarkup {
+  MarkupReader html;
+  MarkupReader markdown;
+};
+
+// No question of a test comes near these; a file or a question beyond them is
+// not one a teacher wrote, and reading it would take minutes and gigabytes.
+inline constexpr std::size_t kMaxQuestionFileBytes = std::size_t{20} * 1024 * 1024;
+inline constexpr std::size_t kMaxQuestionBytes = std::size_t{1024} * 1024;  // a picture written in included
+inline constexpr std::size_t kMaxTextCharacters = 10000;
+
+// The longest text of a question in characters, to be held against
+// kMaxTextCharacters.
+std::size_t LongestText(const QuestionEntry& entry);
 
 }  // namespace marvolin

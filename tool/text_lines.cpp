@@ -25,33 +25,113 @@ std::string_view TrimEnd(std::string_view text) {
 
 std::string_view Trim(std::string_view text) { return TrimEnd(TrimStart(text)); }
 
+namespace {
+
+std::string At(std::string_view file, std::string_view text, std::size_t offset) {
+  const auto before = text.substr(0, offset);
+  // Every line end counts, as SplitLines reads them: LF, CR LF and a lone CR.
+  long line = 1;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (before[i] == '\n' || (before[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
+      ++line;
+    }
+  }
+  return std::string(file) + ":" + std::to_string(line) + ": ";
+}
+
+// The kind of a file that is no plain text at all, by its first bytes.
+std::string_view KindOfDocument(std::string_view text) {
+  if (text.starts_with("PK\x03\x04")) {
+    return "a ZIP archive, such as a Word (.docx) or LibreOffice (.odt) document";
+  }
+  if (text.starts_with("\xD0\xCF\x11\xE0")) {
+    return "an old Word (.doc) or Excel (.xls) document";
+  }
+  if (text.starts_with("%PDF")) {
+    return "a PDF document";
+  }
+  if (text.starts_with("{\\rtf")) {
+    return "an RTF document";
+  }
+  return {};
+}
+
+// Text saved as UTF-16 has a zero byte in every other place where the
+// characters are Latin, and its own byte-order mark.
+std::string_view Utf16Kind(std::string_view text) {
+  if (text.starts_with(std::string_view("\xFF\xFE\x00\x00", 4)) ||
+      text.starts_with(std::string_view("\x00\x00\xFE\xFF", 4))) {
+    return "UTF-32";
+  }
+  if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
+    return "UTF-16";
+  }
+  std::size_t zeros = 0;
+  const std::size_t sample = std::min<std::size_t>(text.size(), 400);
+  for (std::size_t i = 0; i < sample; ++i) {
+    zeros += text[i] == '\0' ? 1 : 0;
+  }
+  return sample >= 4 && zeros * 4 >= sample ? "UTF-16" : "";
+}
+
+// Cyrillic words in Windows-1251 are runs of bytes above 0x7F; accented
+// letters of Western code pages stand alone between ASCII ones.
+std::string EightBitGuess(std::string_view text) {
+  std::size_t in_runs = 0;
+  std::size_t high = 0;
+  const auto is_high = [&text](std::size_t i) {
+    return i < text.size() && static_cast<unsigned char>(text[i]) >= 0x80;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (is_high(i)) {
+      ++high;
+      in_runs += (i > 0 && is_high(i - 1)) || is_high(i + 1) ? 1 : 0;
+    }
+  }
+  return in_runs * 2 >= high ? "it may have been saved as Windows-1251"
+                             : "it may have been saved in an 8-bit code page such as Windows-1252";
+}
+
+}  // namespace
+
 std::string ReadableText(std::string_view file, std::string_view& text) {
+  const std::string whole(file);
+  if (const std::string_view kind = KindOfDocument(text); !kind.empty()) {
+    return whole + ": the file is " + std::string(kind) +
+           ", not a text file; save the questions as plain text with the UTF-8 encoding";
+  }
+  if (const std::string_view kind = Utf16Kind(text); !kind.empty()) {
+    return whole + ": the file is saved as " + std::string(kind) +
+           " text; save it with the UTF-8 encoding (in Notepad: Save as, Encoding: UTF-8)";
+  }
   if (text.starts_with("\xEF\xBB\xBF")) {
     text.remove_prefix(3);
+  }
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+    return At(file, text, nul) +
+           "a NUL character (a zero byte), which a question file may not hold; the file may be damaged";
   }
   const std::size_t bad = utf8::FirstInvalid(text);
   if (bad == std::string_view::npos) {
     return {};
   }
-  const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
-  return std::string(file) + ":" + std::to_string(line) +
-         ": not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)";
+  return At(file, text, bad) + "not UTF-8 text; save the file with the UTF-8 encoding (" + EightBitGuess(text) + ")";
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
-  while (true) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || text[i] == '\r') {
+      lines.emplace_back(text.substr(start, i - start));
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+        ++i;
+      }
+      start = i + 1;
     }
-    lines.emplace_back(line);
-    if (end == std::string_view::npos) {
-      return lines;
-    }
-    text.remove_prefix(end + 1);
   }
+  lines.emplace_back(text.substr(start));
+  return lines;
 }
 
 std::string JoinOnOneLine(const std::vector<std::string>& lines) {
@@ -80,6 +160,19 @@ std::vector<std::string> InnerLines(std::vector<std::string> lines) {
   return lines;
 }
 
+std::string Decimal(double number) {
+  std::string text = std::to_string(number);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') {
+    text.pop_back();
+  }
+  return text;
+}
+
+std::string SameWrongAnswers(std::string_view text) {
+  return "two wrong answers read \"" + std::string(text) + "\"; the pupil sees the same option twice";
+}
+
 std::string FirstWords(std::string_view original) {
   constexpr std::size_t kShown = 40;  // characters
   std::string collapsed;
@@ -103,6 +196,23 @@ std::string FirstWords(std::string_view original) {
     return std::string(text);
   }
   return std::string(TrimEnd(text.substr(0, last_blank > 0 ? last_blank : end))) + "...";
+}
+
+std::string CollapseBlanks(std::string_view text) {
+  std::string collapsed;
+  bool blank = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+      blank = !collapsed.empty();
+      continue;
+    }
+    if (blank) {
+      collapsed += ' ';
+      blank = false;
+    }
+    collapsed += c;
+  }
+  return collapsed;
 }
 
 }  // namespace marvolin::text

@@ -10,6 +10,8 @@
 namespace marvolin {
 namespace {
 
+const GiftMarkup kMarkup{ReadHtml, ReadMarkdown};
+
 struct Expected {
   std::string text;
   std::vector<std::string> options;
@@ -71,6 +73,10 @@ const std::vector<AikenCase>& Cases() {
        "ANSWER: A\n\nQ\nA. a\nB. b\nANSWER: A\n",
        {{"Q", {"a", "b"}, 1}},
        {"t.txt:1: an ANSWER: line without a question before it"}},
+      {"texts_read_as_moodle_shows_them",
+       "Tom &amp; Jerry <b>са</b>:\nA. a &lt; b\nB. x<br>y\nANSWER: A\n",
+       {{"Tom & Jerry са:", {"a < b", "x y"}, 1}},
+       {}},
       {"the_last_question_without_an_answer",
        "Q\nA. a\nB. b\nANSWER: A\n\nR\nA. a\nB. b",
        {{"Q", {"a", "b"}, 1}},
@@ -84,7 +90,7 @@ class AikenCases : public testing::TestWithParam<AikenCase> {};
 
 TEST_P(AikenCases, Reads) {
   const AikenCase& c = GetParam();
-  const ImportedQuestions read = ReadAiken("t.txt", c.aiken);
+  const ImportedQuestions read = ReadAiken("t.txt", c.aiken, kMarkup);
   EXPECT_EQ(read.error, "");
   ASSERT_EQ(read.questions.size(), c.questions.size()) << testing::PrintToString(read.warnings);
   for (std::size_t i = 0; i < c.questions.size(); ++i) {
@@ -103,6 +109,27 @@ TEST_P(AikenCases, Reads) {
 std::string CaseName(const testing::TestParamInfo<AikenCase>& param) { return std::string(param.param.name); }
 
 INSTANTIATE_TEST_SUITE_P(Aiken, AikenCases, testing::ValuesIn(Cases()), CaseName);
+
+// Only a run of underscores is a gap for phrase mode; a single one is part
+// of a word.
+TEST(Aiken, AGapOnlyFromThreeUnderscores) {
+  const ImportedQuestions read = ReadAiken(
+      "t.txt", "snake_case е:\nA. стил\nB. змия\nANSWER: A\n\nАз ___ ученик.\nA. съм\nB. си\nANSWER: A\n", kMarkup);
+  ASSERT_EQ(read.questions.size(), 2U) << testing::PrintToString(read.warnings);
+  EXPECT_FALSE(read.questions[0].missing_word);
+  EXPECT_TRUE(read.questions[1].missing_word);
+}
+
+TEST(Aiken, OldMacLineEndsAndEncodings) {
+  const ImportedQuestions read = ReadAiken("t.txt", "Q\rA. a\rB. b\rANSWER: B\r\rR\rA. c\rB. d\rANSWER: C\r", kMarkup);
+  ASSERT_EQ(read.questions.size(), 1U);
+  EXPECT_EQ(read.questions[0].entry.options, (std::vector<std::string>{"a", "b"}));
+  ASSERT_EQ(read.warnings.size(), 1U);
+  EXPECT_NE(read.warnings[0].find("t.txt:6: question \"R\": skipped: ANSWER: C (line 9)"), std::string::npos)
+      << read.warnings[0];
+  EXPECT_NE(ReadAiken("t.txt", std::string("\xFE\xFF\0Q", 4), kMarkup).error.find("t.txt: the file is saved as UTF-16"),
+            std::string::npos);
+}
 
 }  // namespace
 }  // namespace marvolin

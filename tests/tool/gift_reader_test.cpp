@@ -71,13 +71,13 @@ const std::vector<GiftCase>& Cases() {
        "Земята е кръгла.{T}\n\nСлънцето е планета. {FALSE#Не е вярно.#Точно така: звезда е.}\n\n"
        "Луната свети сама.{F}\n\nВодата е мокра.{TRUE####Винаги.}",
        {{"Земята е кръгла.", {"Вярно", "Невярно"}, 1, {}},
-        {"Слънцето е планета.", {"Вярно", "Невярно"}, 2, {"Точно така: звезда е."}},
+        {"Слънцето е планета.", {"Вярно", "Невярно"}, 2, {"Точно така: звезда е.", "„Вярно“: Не е вярно."}},
         {"Луната свети сама.", {"Вярно", "Невярно"}, 2, {}},
         {"Водата е мокра.", {"Вярно", "Невярно"}, 1, {"Винаги."}}},
        {}},
       {"feedback_of_the_right_answer_then_general_feedback_one_line_each",
        "Q {\n=a #Right, because\n  it is a.\n~b #Not this one\n#### General one\nGeneral two\n}",
-       {{"Q", {"a", "b"}, 1, {"Right, because", "it is a.", "General one", "General two"}}},
+       {{"Q", {"a", "b"}, 1, {"Right, because", "it is a.", "„b“: Not this one", "General one", "General two"}}},
        {}},
       {"newline_escape_breaks_an_explanation_line",
        "Q {=a ~b ####one\\ntwo}",
@@ -126,6 +126,11 @@ const std::vector<GiftCase>& Cases() {
        "</span>}",
        {{"Фигура", {"a", "b c", "d  "}, 1}},
        {"the picture pic.png is left out"}},
+      {"code_in_html_needs_the_fixed_pitch_font",
+       "[html]What does <code>printf(\"%d\", 3)</code> print? {=3 ~<tt>%d</tt> ~<kbd>x</kbd> ~<samp>y</samp> "
+       "~<pre>z</pre>}",
+       {{"What does printf(\"%d\", 3) print?", {"3", "%d", "x", "y", "z"}, 1}},
+       {}},
       {"html_line_breaks_and_tables",
        "[html]Q<br>second line{=a ~b ####one<br>two<table><tr><td>x</td><td>y</td></tr></table>}",
        {{"Q second line", {"a", "b"}, 1, {"one", "two", "x", "y"}}},
@@ -176,8 +181,108 @@ const std::vector<GiftCase>& Cases() {
         "t.gift:17: question \"Пропуск\": skipped: answers in more than one place",
         "t.gift:19: question \"Частично\": skipped: partial credit (an answer weighted %50%)",
         "t.gift:21: question \"Без верен\": skipped: no answer is marked right",
-        "t.gift:23: question \"Скоба\": skipped: a brace { or } has no partner"},
+        "t.gift:23: question \"Скоба\": skipped: the brace { in \"Скоба { без край\" has no partner; write \\{"},
        13},
+      // Messages that name the teacher's own line and say how to escape.
+      {"questions_without_an_empty_line_between_are_each_named",
+       "::Първи:: Q1 {=a ~b}\n::Втори:: Q2 {=c ~d}\nQ3 {=e ~f}\n\nДобър {=a ~b}",
+       {{"Добър", {"a", "b"}, 1}},
+       {"t.gift:1: question \"Първи\": skipped: no empty line between it and question \"Втори\" on line 2; 3 questions "
+        "are written together here: put an empty line between questions",
+        "t.gift:2: question \"Втори\": skipped: no empty line between it and question \"Първи\" on line 1",
+        "t.gift:3: question \"Q3\": skipped: no empty line between it and question \"Втори\" on line 2"},
+       4},
+      {"an_equals_sign_inside_a_feedback",
+       "Q {=5 см #c² = 9 + 16 = 25 ~7 см}",
+       {},
+       {"t.gift:1: question \"Q\": skipped: several right answers; the test has exactly one right option per question; "
+        "the = in \"=5 см #c² = 9 + 16 = 25\" starts a new answer inside a feedback: write \\= for an = that is part "
+        "of the text"},
+       1},
+      {"an_equals_sign_inside_an_answer",
+       "Q {=x=5 ~y}",
+       {},
+       {"skipped: several right answers; the test has exactly one right option per question; the = in \"=x=5 ~y\" "
+        "starts "
+        "a new answer: write \\= for an = that is part of the text"},
+       1},
+      {"a_tilde_inside_an_answer",
+       "Q {=1 ~2~3 ~4 ~5 ~6}",
+       {},
+       {"skipped: has 6 answers; the test shows at most 5 options; the ~ in \"=1 ~2~3 ~4 ~5 ~6\" starts a new answer: "
+        "write "
+        "\\~ for a ~ that is part of the text"},
+       1},
+      {"a_hash_inside_an_answer",
+       "Езици {=C# ~C#++ ~Java}",
+       {},
+       {"skipped: two answers read \"C\", the right one among them; the # in \"=C# ~C#++ ~Java\" starts "
+        "the answer's feedback: write \\# for a # that is part of the text"},
+       1},
+      {"braces_in_the_question_text",
+       "Множеството {1, 2, 3} има: {=3 елемента ~2 елемента}",
+       {},
+       {"skipped: answers in more than one place (a second { in \"има: {=3 елемента\"); a question has one group "
+        "of answers { }; write \\{ and \\} for braces that are part of the text"},
+       1},
+      {"a_brace_doubled_at_the_start",
+       "Q {{=a ~b}} end",
+       {},
+       {"skipped: a second { inside the answers, in \"Q {{=a ~b}} end\""},
+       1},
+      {"a_brace_doubled_at_the_end",
+       "Q {=a ~b}} end",
+       {},
+       {R"(skipped: the brace } in "} end" has no partner; write \})"},
+       1},
+      {"old_mac_line_ends",
+       "// CR only\rQ1 {\r=a\r~b\r####one\rtwo\r}\r\r::Второ::Q2 {=c ~d}\r\rQ3 {=e}",
+       {{"Q1", {"a", "b"}, 1, {"one", "two"}}, {"Q2", {"c", "d"}, 1}},
+       {"t.gift:11: question \"Q3\": skipped: a short-answer question"},
+       3},
+      {"a_line_break_escape_in_a_name_and_an_option",
+       "::Две\\nчасти:: Q {=a\\nb ~c}",
+       {{"Q", {"a b", "c"}, 1}},
+       {},
+       -1,
+       "Две части"},
+      {"character_entities_for_a_nul_and_a_line_break",
+       "[html]Q&#13;R&#0;S {=a ~b}",
+       {{"Q RS", {"a", "b"}, 1}},
+       {"t.gift:1: question \"Q&#13;R&#0;S\": a NUL character or a line break written as an entity"}},
+      // Read as Moodle reads.
+      {"moodle_texts_are_html",
+       "Tom &amp; Jerry <b>и</b> приятели\nна два реда {=a&lt;b ~c #<i>не</i>}",
+       {{"Tom & Jerry и приятели на два реда", {"a<b", "c"}, 1, {"„c“: не"}}},
+       {}},
+      {"the_title_never_from_a_skipped_question",
+       "::Пропуснат:: Q {=a}\n\n::Взет:: R {=a ~b}",
+       {{"R", {"a", "b"}, 1}},
+       {"question \"Пропуснат\": skipped: a short-answer question"},
+       2,
+       "Взет"},
+      {"true_false_with_only_the_wrong_answers_feedback",
+       "Земята е плоска. {F#Не, кръгла е.}",
+       {{"Земята е плоска.", {"Вярно", "Невярно"}, 2, {"„Вярно“: Не, кръгла е."}}},
+       {}},
+      {"wrong_answers_feedback_after_the_right_ones",
+       "Хипотенузата е: {=5 см #По Питагор.\n~14 см #Това е сборът на катетите.\n~7 см\n####Общо.}",
+       {{"Хипотенузата е:",
+         {"5 см", "14 см", "7 см"},
+         1,
+         {"По Питагор.", "„14 см“: Това е сборът на катетите.", "Общо."}}},
+       {}},
+      {"a_negative_weight_is_a_penalty",
+       "Q {=a ~%-50%b}",
+       {},
+       {"skipped: a penalty (an answer weighted %-50%); the test takes nothing off for a wrong answer"},
+       1},
+      {"categories_under_moodles_root",
+       "$CATEGORY: $course$/top/top\n\nQ {=a ~b}",
+       {{"Q", {"a", "b"}, 1}},
+       {},
+       -1,
+       "top"},
       {"a_long_question_is_named_by_its_first_words",
        "// one\n// two\nЕдин много дълъг въпрос, който продължава и продължава без край {=a}",
        {},
@@ -189,7 +294,7 @@ const std::vector<GiftCase>& Cases() {
        "::Две::[html]<img src='data:image/jpeg;base64,/9j/AQ=='><img src=\"data:image/jpeg;base64,/9j/Ag==\">Q{=e "
        "~f}\n\n"
        "::В отговор::[html]R{=<img src\\=\"data:image/jpeg;base64,/9j/AA\\=\\=\">g ~h}\n\n"
-       "::PNG::[html]S<img src=\"data:image/png;base64,iVBORw==\">{=i ~j}",
+       "::WebP::[html]S<img src=\"data:image/webp;base64,UklGRg==\">{=i ~j}",
        {{"Фигура", {"a", "b"}, 1, {}},
         {"Друга", {"c", "d"}, 1, {}},
         {"Q", {"e", "f"}, 1, {}},
@@ -198,7 +303,8 @@ const std::vector<GiftCase>& Cases() {
        {"t.gift:3: question \"Файл\": the picture @@PLUGINFILE@@/pic.png is left out; a picture must be written into",
         "t.gift:5: question \"Две\": a second picture is left out",
         "t.gift:7: question \"В отговор\": the picture in an answer is left out",
-        "t.gift:9: question \"PNG\": the picture data:image/png;base64,iVBORw== is left out; only JPEG"}},
+        "t.gift:9: question \"WebP\": the picture data:image/webp;base64,UklGRg== is left out; only JPEG, PNG and "
+        "GIF"}},
   };
   return cases;
 }
@@ -207,7 +313,7 @@ class GiftCases : public testing::TestWithParam<GiftCase> {};
 
 TEST_P(GiftCases, ReadsAsMoodleDoes) {
   const GiftCase& c = GetParam();
-  const ImportedQuestions read = ReadGift("t.gift", c.gift, {HtmlToPlainText, MarkdownToPlainText});
+  const ImportedQuestions read = ReadGift("t.gift", c.gift, {ReadHtml, ReadMarkdown});
   EXPECT_EQ(read.error, "");
   ASSERT_EQ(read.questions.size(), c.questions.size()) << testing::PrintToString(read.warnings);
   for (std::size_t i = 0; i < c.questions.size(); ++i) {
@@ -234,10 +340,76 @@ std::string CaseName(const testing::TestParamInfo<GiftCase>& param) { return std
 
 INSTANTIATE_TEST_SUITE_P(Gift, GiftCases, testing::ValuesIn(Cases()), CaseName);
 
+// Pictures are found by Qt's HTML reader, as a browser finds them.
+TEST(GiftPictures, FoundAsABrowserFindsThem) {
+  struct Case {
+    std::string_view name;
+    std::string gift;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+      {"a > inside an attribute",
+       "[html]Фигура <img alt\\=\"a > b\" src\\=\"data\\:image/jpeg;base64,/9j/AA\\=\\=\"> тук{=a ~b}", "Фигура тук"},
+      {"blanks around =", "[html]Фигура <img src \\= \"data\\:image/jpeg;base64,/9j/AA\\=\\=\"> тук{=a ~b}",
+       "Фигура тук"},
+      {"data-src before src",
+       "[html]Фигура <img data-src\\=\"x.png\" src\\=\"data\\:image/jpeg;base64,/9j/AA\\=\\=\">{=a ~b}", "Фигура"},
+      {"a [moodle] text", "Фигура <img src=\"data:image/jpeg;base64,/9j/AA==\">{=a ~b}", "Фигура"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImportedQuestions read = ReadGift("t.gift", c.gift, {ReadHtml, ReadMarkdown});
+    ASSERT_EQ(read.questions.size(), 1U) << testing::PrintToString(read.warnings);
+    EXPECT_TRUE(read.warnings.empty()) << testing::PrintToString(read.warnings);
+    EXPECT_EQ(read.questions[0].entry.text, c.text);
+    EXPECT_EQ(read.questions[0].entry.image, (std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0x00}));
+  }
+}
+
+// Texts far beyond any question are refused with a word on the limit, before
+// they cost minutes.
+TEST(GiftLimits, DeepHtmlLongQuestionsAndLongTexts) {
+  struct Case {
+    std::string_view name;
+    std::string gift;
+    std::string warning;
+  };
+  std::string deep;
+  for (int i = 0; i < 150; ++i) {
+    deep += "<div>";
+  }
+  const std::vector<Case> cases = {
+      {"nested elements", "[html]" + deep + "Q{=a ~b}", "skipped: its HTML nests 150 elements deep, and at most 100"},
+      {"nested in a [moodle] answer", "Q{=" + deep + "a ~b}", "skipped: its HTML nests 150 elements deep"},
+      {"thousands of pictures",
+       "[html]Q" +
+           [] {
+             std::string pictures;
+             for (int i = 0; i < 5000; ++i) {
+               pictures += "<IMG src=\"a.png\">";
+             }
+             return pictures;
+           }() +
+           "{=a ~b}",
+       "skipped: its HTML holds 5000 pictures, and at most 20 are read in one text"},
+      {"a question over a megabyte", "Q " + std::string(std::size_t{1100} * 1024, 'x') + "{=a ~b}",
+       "skipped: it is 1100 kB long, and a question may be at most 1024 kB"},
+      {"a text over the length limit", "Q {=" + std::string(10001, 'x') + " ~b}",
+       "skipped: a text of it is 10001 characters long, and a text of the test may be at most 10000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImportedQuestions read = ReadGift("t.gift", c.gift, {ReadHtml, ReadMarkdown});
+    EXPECT_TRUE(read.questions.empty());
+    ASSERT_EQ(read.warnings.size(), 1U) << testing::PrintToString(read.warnings);
+    EXPECT_NE(read.warnings[0].find(c.warning), std::string::npos) << read.warnings[0];
+  }
+}
+
 TEST(GiftPictures, TheFirstJpegInTheQuestionTextIsItsFigure) {
   const ImportedQuestions read = ReadGift(
       "t.gift", "[html]<IMG SRC=data:image/jpeg;base64,/9j/AQ==><img src=\"data:image/jpeg;base64,/9j/Ag==\">Q{=e ~f}",
-      {HtmlToPlainText, MarkdownToPlainText});
+      {ReadHtml, ReadMarkdown});
   ASSERT_EQ(read.questions.size(), 1U);
   EXPECT_EQ(read.questions[0].entry.image, (std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0x01}));
 }
@@ -263,15 +435,15 @@ TEST(GiftPictures, TheAltTextOfTheFigureIsItsDescription) {
       {"blanks_and_lines_as_a_browser_shows_them", "<img src=\"" + jpeg + "\" alt=\"  два\n   реда  \">", "два реда",
        ""},
       {"another_attribute_that_ends_in_alt", "<img data-alt=\"не\" src=\"" + jpeg + "\">", "", ""},
-      {"the_picture_left_out_takes_its_words_along", "<img src=\"data:image/png;base64,iVBORw==\" alt=\"Чертеж\">", "",
-       "only JPEG"},
+      {"the_picture_left_out_takes_its_words_along", "<img src=\"figure.jpg\" alt=\"Чертеж\">", "",
+       "not named as a file"},
       {"outside_the_code_page", "<img src=\"" + jpeg + "\" alt=\"AB² = AC² + BC²\">", "",
        "the picture's alt text is left out: it holds characters that the Windows-1251 code page has no place for"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ImportedQuestions read =
-        ReadGift("t.gift", "[html]Въпрос " + c.tag + "{=e ~f}", {HtmlToPlainText, MarkdownToPlainText});
+        ReadGift("t.gift", "[html]Въпрос " + c.tag + "{=e ~f}", {ReadHtml, ReadMarkdown});
     ASSERT_EQ(read.questions.size(), 1U);
     EXPECT_EQ(read.questions[0].entry.text, "Въпрос");
     EXPECT_EQ(read.questions[0].entry.image_description, c.description);
@@ -282,9 +454,32 @@ TEST(GiftPictures, TheAltTextOfTheFigureIsItsDescription) {
   }
 }
 
+// A file that is not UTF-8 text is named for what it is, at its line.
+TEST(GiftFile, EncodingsAndDocumentsAreNamed) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {std::string("\xFF\xFEQ\0 \0{\0", 8),
+       "t.gift: the file is saved as UTF-16 text; save it with the UTF-8 encoding"},
+      {std::string("Q\0 \0{\0=\0a\0 \0~\0b\0}\0", 18), "t.gift: the file is saved as UTF-16 text"},
+      {std::string("\xFF\xFE\0\0Q\0\0\0", 8), "t.gift: the file is saved as UTF-32 text"},
+      {"PK\x03\x04\x14\0", "t.gift: the file is a ZIP archive, such as a Word (.docx) or LibreOffice (.odt) document"},
+      {"%PDF-1.4", "t.gift: the file is a PDF document"},
+      {"Q {=a ~b}\r\rR \xCA\xE0\xEA {=a ~b}",
+       "t.gift:3: not UTF-8 text; save the file with the UTF-8 encoding (it may "
+       "have been saved as Windows-1251)"},
+      {"Q {=a ~b}\n\nR caf\xE9 {=a ~b}",
+       "t.gift:3: not UTF-8 text; save the file with the UTF-8 encoding (it may have "
+       "been saved in an 8-bit code page such as Windows-1252)"},
+      {std::string("Q {=a ~b}\r\n\r\nR \0 {=a ~b}", 24), "t.gift:3: a NUL character (a zero byte)"},
+  };
+  for (const auto& [text, message] : cases) {
+    const ImportedQuestions read = ReadGift("t.gift", text, {ReadHtml, ReadMarkdown});
+    EXPECT_TRUE(read.questions.empty());
+    EXPECT_NE(read.error.find(message), std::string::npos) << read.error;
+  }
+}
+
 TEST(GiftFile, NotUtf8IsRefusedWithItsLine) {
-  const ImportedQuestions read =
-      ReadGift("t.gift", "Q{=a ~b}\n\nВъпрос \xE2\x28{=a ~b}", {HtmlToPlainText, MarkdownToPlainText});
+  const ImportedQuestions read = ReadGift("t.gift", "Q{=a ~b}\n\nВъпрос \xE2\x28{=a ~b}", {ReadHtml, ReadMarkdown});
   EXPECT_TRUE(read.questions.empty());
   EXPECT_NE(read.error.find("t.gift:3: not UTF-8 text"), std::string::npos) << read.error;
 }

@@ -11,29 +11,42 @@
 #include "tool/gift_writer.h"
 #include "tool/html_text.h"
 #include "tool/import_command.h"
+#include "tool/moodle_xml_reader.h"
+#include "tool/moodle_xml_writer.h"
 
 namespace marvolin {
 namespace {
 
-ImportedQuestions ReadBack(const BankDocument& bank) {
-  return ReadGift("export.gift", WriteGift(bank), {HtmlToPlainText, MarkdownToPlainText});
+enum class Via { kGift, kMoodleXml };
+
+ImportedQuestions ReadBack(const BankDocument& bank, Via via = Via::kGift) {
+  return via == Via::kGift ? ReadGift("export.gift", WriteGift(bank), {ReadHtml, ReadMarkdown})
+                           : ReadMoodleXml("export.xml", WriteMoodleXml(bank), {ReadHtml, ReadMarkdown});
 }
 
+// The bank comes back the same from the export in both formats.
 void ExpectSameQuestions(const BankDocument& bank) {
-  const ImportedQuestions back = ReadBack(bank);
-  EXPECT_TRUE(back.warnings.empty()) << testing::PrintToString(back.warnings);
-  EXPECT_EQ(back.title, bank.settings[3]);
-  ASSERT_EQ(back.questions.size(), bank.questions.size()) << WriteGift(bank);
-  for (std::size_t k = 0; k < bank.questions.size(); ++k) {
-    SCOPED_TRACE("question " + std::to_string(k + 1));
-    const QuestionEntry& want = bank.questions[k];
-    const QuestionEntry& got = back.questions[k].entry;
-    EXPECT_EQ(got.text, want.text);
-    EXPECT_EQ(got.options, want.options);
-    EXPECT_EQ(got.correct, want.correct);
-    EXPECT_EQ(got.explanation, want.explanation);
-    EXPECT_EQ(got.image, want.image);
-    EXPECT_EQ(got.image_description, want.image_description);
+  for (const Via via : {Via::kGift, Via::kMoodleXml}) {
+    SCOPED_TRACE(via == Via::kGift ? "GIFT" : "Moodle XML");
+    const ImportedQuestions back = ReadBack(bank, via);
+    EXPECT_EQ(back.error, "");
+    // Two wrong options of one text are kept, with a word to the teacher.
+    for (const std::string& warning : back.warnings) {
+      EXPECT_NE(warning.find("two wrong answers read"), std::string::npos) << warning;
+    }
+    EXPECT_EQ(back.title, bank.settings[3]);
+    ASSERT_EQ(back.questions.size(), bank.questions.size()) << WriteGift(bank);
+    for (std::size_t k = 0; k < bank.questions.size(); ++k) {
+      SCOPED_TRACE("question " + std::to_string(k + 1));
+      const QuestionEntry& want = bank.questions[k];
+      const QuestionEntry& got = back.questions[k].entry;
+      EXPECT_EQ(got.text, want.text);
+      EXPECT_EQ(got.options, want.options);
+      EXPECT_EQ(got.correct, want.correct);
+      EXPECT_EQ(got.explanation, want.explanation);
+      EXPECT_EQ(got.image, want.image);
+      EXPECT_EQ(got.image_description, want.image_description);
+    }
   }
 }
 
@@ -65,9 +78,10 @@ QuestionEntry Q(std::string text, std::vector<std::string> options, int correct,
   return entry;
 }
 
-BankDocument Bank(std::vector<QuestionEntry> questions, const std::string& phrase_row = "ЧЕО - фраза от 2 части - 0") {
-  return {{"Настройки - последната цифра", phrase_row, "Проверка за Тото - 1", "Тема: a/b {трудна}",
-           "Дава описание - 1", "Дава обяснения - 1"},
+BankDocument Bank(std::vector<QuestionEntry> questions, const std::string& phrase_row = "ЧЕО - фраза от 2 части - 0",
+                  const std::string& title = "Тема: a/b {трудна}") {
+  return {{"Настройки - последната цифра", phrase_row, "Проверка за Тото - 1", title, "Дава описание - 1",
+           "Дава обяснения - 1"},
           std::move(questions)};
 }
 
@@ -83,6 +97,48 @@ TEST(GiftRoundTrip, TextsWithSpecialCharactersAndBlanks) {
       Q("Описана фигура", {"a", "b"}, 1, {}, {0xFF, 0xD8, 0xFF, 0xD9},
         R"(Ъгъл "C" = 90° & AB > BC < AC; ~ # { } : \ 'кавички' „и“ &amp; <br>)"),
   }));
+}
+
+// Banks that the export once wrote so that the import, or Moodle, read them
+// differently; each row is one such bank.
+TEST(GiftRoundTrip, TextsThatOnceCameBackChanged) {
+  struct Case {
+    std::string_view name;
+    BankDocument bank;
+  };
+  const std::vector<unsigned char> picture{0xFF, 0xD8, 0xFF, 0xD9};
+  const std::string no_phrase = "ЧЕО - фраза от 2 части - 0";
+  const std::vector<Case> cases = {
+      {"an option that starts with a weight",
+       Bank({Q("Q", {"%50%x", "%100%", "%"}, 2), Q("R", {"a", "%-5%b"}, 1, {}, picture)})},
+      {"an explanation line that is just 0",
+       Bank({Q("Q", {"a", "b"}, 1, {"x", "0", "y"}), Q("R", {"a", "b"}, 1, {"0"})})},
+      {"the title top", Bank({Q("Q", {"a", "b"}, 1)}, no_phrase, "top")},
+      {"a title that starts with $", Bank({Q("Q", {"a", "b"}, 1)}, no_phrase, "$course$")},
+      {"a title with backslashes and braces", Bank({Q("Q", {"a", "b"}, 1)}, no_phrase, R"(a\{b} \\ c\n //d/)")},
+      {"vertical tab and form feed in HTML",
+       Bank({Q("  x\vy", {"a\f", "b"}, 1, {"c\vd"}), Q("e\vf", {"a", "b"}, 1, {}, picture)})},
+      {"an option that is only a byte-order mark",
+       Bank({Q("Q", {"\uFEFF", "b"}, 1), Q("R", {"\uFEFF", "b"}, 2, {}, picture)})},
+      {"blanks of other widths that HTML would collapse",
+       Bank({Q("  a\u0085b\u2003c\u3000d\u00A0e\u202Ff", {"\u1680x", "y\u205F"}, 1, {"z\u2009w"})})},
+      {"characters XML cannot hold", Bank({Q("a\uFFFFb\x18"
+                                             "c\uFFFE",
+                                             {"\x01", "b"}, 1, {"\x1F"})})},
+      {"two wrong options of the same text", Bank({Q("Q", {"18см.;", "15см.;", "18см.;"}, 2)})},
+      {"private-use characters that the reader uses for escapes",
+       Bank({Q("Q \uE00A \uE07B \uE0FF", {"\uE05C", "\uE0FF\uE00A"}, 1, {"\uE03D"})})},
+      {"wrong-answer feedback lines",
+       Bank({Q("Q", {"a", "b", "c"}, 1, {"Защото.", "„b“: Не b.", "„c“: Не c.", "Общо."}),
+             Q("R", {"a", "b", "c"}, 2, {"„c“: Не c.", "„a“: Не a."}),
+             Q("S", {"a", "b"}, 1, {"„b“: before an empty line", "", "x"}),
+             Q("T", {"a", "b"}, 1, {"x", "", "„b“: after an empty line"}),
+             Q("U", {"a", "b", "c"}, 1, {"„a“: the right one's", "„b“:", "„b“:  two blanks"}, picture)})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectSameQuestions(c.bank);
+  }
 }
 
 // A phrase test goes out in the Missing Word form and comes back with its
@@ -109,7 +165,7 @@ TEST(GiftRoundTrip, PhraseBankKeepsItsGaps) {
 TEST(GiftRoundTrip, LanguageSampleStaysAPhraseTest) {
   std::ifstream in(std::string(MARVOLIN_SOURCE_DIR) + "/bank/samples/bulgarian-language.gift", std::ios::binary);
   const std::string gift{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const ImportedQuestions sample = ReadGift("sample.gift", gift, {HtmlToPlainText, MarkdownToPlainText});
+  const ImportedQuestions sample = ReadGift("sample.gift", gift, {ReadHtml, ReadMarkdown});
   EXPECT_TRUE(sample.warnings.empty()) << testing::PrintToString(sample.warnings);
   ASSERT_GE(sample.questions.size(), 10U);
   const BankDocument bank = MakeBank(sample, sample.title);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,7 +16,10 @@
 #include <vector>
 
 #include "compiler/temp_folder.h"
+#include "tool/bank_checks.h"
+#include "tool/bank_folder_writer.h"
 #include "tool/base64.h"
+#include "tool/picture_decoder.h"
 
 namespace marvolin {
 namespace {
@@ -41,12 +49,13 @@ struct Outcome {
 };
 
 Outcome Import(const TempFolder& temp, const std::string& gift, const std::string& folder = "bank",
-               std::optional<std::string> title = std::nullopt, const std::string& file = "questions.gift") {
+               std::optional<std::string> title = std::nullopt, bool replace = false) {
+  const std::string file = "questions.gift";
   temp.Write(file, gift);
   std::ostringstream out;
   std::ostringstream err;
-  const int rc =
-      ImportCommand({QuestionFile::kGift, temp.path() / file, temp.path() / folder, std::move(title)}, out, err);
+  const int rc = ImportCommand(
+      {QuestionFile::kGift, temp.path() / file, temp.path() / folder, std::move(title), replace}, out, err);
   return {rc, out.str(), err.str()};
 }
 
@@ -154,14 +163,115 @@ TEST(Import, NeverWritesIntoAFolderOfOtherFiles) {
   EXPECT_FALSE(fs::exists(temp.path() / "bank/bank.json"));
 }
 
-TEST(Import, ReplacesAnEarlierBankAndKeepsOtherFiles) {
+std::string Jpeg(int k) {
+  char name[48];
+  std::snprintf(name, sizeof name, "bank/shipped/images/q%02d.jpg", k);
+  return Contents(fs::path(MARVOLIN_SOURCE_DIR) / name);
+}
+
+std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// Questions whose first ones carry the shipped bank's pictures `first`, `first + 1` ...
+std::string WithPictures(const std::string& word, int first, int pictures) {
+  std::string gift;
+  for (int k = 1; k <= 3; ++k) {
+    gift += "[html]" + word + " " + std::to_string(k);
+    if (k <= pictures) {
+      gift += R"( <img src\="data\:image/jpeg;base64,)" + EncodeBase64(Bytes(Jpeg(first + k - 1))) + "\">";
+    }
+    gift += "{=да ~не}\n\n";
+  }
+  return gift;
+}
+
+// Every file under the folder, hidden ones too, by its path inside it.
+std::vector<std::string> Files(const fs::path& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_directory()) {
+      files.push_back(fs::relative(entry.path(), folder).generic_string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string Picture(int k, int shipped) { return PictureName(k, Bytes(Jpeg(shipped))); }
+
+TEST(Replace, ABankIsReplacedOnlyWhenAsked) {
   TempFolder temp;
-  ASSERT_EQ(Import(temp, Questions(4)).rc, 0);
+  ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 2)).rc, 0);
+  const std::string old_json = Contents(temp.path() / "bank/bank.json");
+  const Outcome refused = Import(temp, WithPictures("Нов", 5, 1));
+  EXPECT_EQ(refused.rc, 1);
+  EXPECT_NE(refused.err.find("holds a bank already (bank.json); add --replace to replace it"), std::string::npos)
+      << refused.err;
+  EXPECT_EQ(Contents(temp.path() / "bank/bank.json"), old_json);
+  EXPECT_EQ(Files(temp.path() / "bank"), (std::vector<std::string>{"bank.json", Picture(1, 1), Picture(2, 2)}));
+}
+
+// The new bank takes the old one's place whole; the old bank's pictures go
+// with it, the teacher's own files stay, nothing of the run is left.
+TEST(Replace, TheOldBanksPicturesGoWithIt) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 2)).rc, 0);
   temp.Write("bank/notes.txt", "my notes");
-  const Outcome again = Import(temp, Questions(3, "Нов {k}? {=да ~не}"));
+  const Outcome again = Import(temp, WithPictures("Нов", 1, 1), "bank", std::nullopt, true);
   ASSERT_EQ(again.rc, 0) << again.err;
-  EXPECT_NE(Contents(temp.path() / "bank/bank.json").find("Нов 3?"), std::string::npos);
+  EXPECT_NE(Contents(temp.path() / "bank/bank.json").find("Нов 3"), std::string::npos);
+  // Question 1 keeps the same picture under the same name; question 2's is gone.
+  EXPECT_EQ(Files(temp.path() / "bank"), (std::vector<std::string>{"bank.json", Picture(1, 1), "notes.txt"}));
   EXPECT_EQ(Contents(temp.path() / "bank/notes.txt"), "my notes");
+}
+
+// A replacement that fails half-way (here: a folder stands where its second
+// picture goes) leaves the old bank as it was.
+TEST(Replace, AFailureHalfWayLeavesTheOldBank) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 1)).rc, 0);
+  const std::vector<std::string> before = Files(temp.path() / "bank");
+  const std::string old_json = Contents(temp.path() / "bank/bank.json");
+  fs::create_directories(temp.path() / "bank" / Picture(2, 6));
+  const Outcome run = Import(temp, WithPictures("Нов", 5, 2), "bank", std::nullopt, true);
+  EXPECT_EQ(run.rc, 1);
+  EXPECT_NE(run.err.find((temp.path() / "bank").string() + ": the bank cannot be written: "), std::string::npos)
+      << run.err;
+  EXPECT_EQ(Contents(temp.path() / "bank/bank.json"), old_json);
+  EXPECT_EQ(Files(temp.path() / "bank"), before);
+  EXPECT_TRUE(ReadBankFolder(temp.path() / "bank").ok());
+}
+
+// What a run killed before or after its last rename leaves behind: the old
+// bank or the new one in place, whole, and its staging folder, which the next
+// run clears with the pictures only that staging folder's banks named.
+TEST(Replace, ALaterRunClearsWhatAStoppedRunLeft) {
+  for (const bool killed_after_the_rename : {false, true}) {
+    SCOPED_TRACE(killed_after_the_rename ? "killed after" : "killed before");
+    TempFolder temp;
+    ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 1)).rc, 0);
+    const fs::path bank = temp.path() / "bank";
+    const fs::path staging = bank / ".marvolin-import-123";
+    fs::create_directories(staging);
+    // The stopped run's own bank: question 1 with shipped picture 7.
+    ASSERT_EQ(Import(temp, WithPictures("Спрян", 7, 1), "stopped").rc, 0);
+    fs::copy_file(temp.path() / "stopped" / Picture(1, 7), bank / Picture(1, 7));
+    if (killed_after_the_rename) {
+      fs::rename(bank / "bank.json", staging / "replaced-bank.json");
+      fs::copy_file(temp.path() / "stopped/bank.json", bank / "bank.json");
+    } else {
+      fs::copy_file(temp.path() / "stopped/bank.json", staging / "bank.json");
+    }
+    EXPECT_TRUE(ReadBankFolder(bank).ok());
+    const Outcome run = Import(temp, WithPictures("Нов", 3, 1), "bank", std::nullopt, true);
+    ASSERT_EQ(run.rc, 0) << run.err;
+    EXPECT_EQ(Files(bank), (std::vector<std::string>{"bank.json", Picture(1, 3)}));
+  }
+}
+
+TEST(DiskWords, AFullDiskIsCalledSo) {
+  EXPECT_EQ(DiskWords(WriteFile("/dev/full", "x")),
+            "the disk is full; make room on it, or choose a folder on another disk, and try again");
+  EXPECT_EQ(DiskWords(std::make_error_code(std::errc::read_only_file_system)).substr(0, 22), "the disk is read-only ");
 }
 
 // A picture left out takes its alt text along: the build refuses a
@@ -178,26 +288,115 @@ TEST(Import, PicturesGoToTheImagesFolderAndUnusableOnesAreLeftOut) {
   gift += Questions(1);
   const Outcome run = Import(temp, gift);
   ASSERT_EQ(run.rc, 0) << run.err;
-  EXPECT_EQ(Contents(temp.path() / "bank/images/q01.jpg"), jpeg);
-  EXPECT_FALSE(fs::exists(temp.path() / "bank/images/q02.jpg"));
+  EXPECT_EQ(Contents(temp.path() / "bank" / PictureName(1, bytes)), jpeg);
+  EXPECT_EQ(Files(temp.path() / "bank"), (std::vector<std::string>{"bank.json", PictureName(1, bytes)}));
   EXPECT_NE(run.err.find("questions.gift:3: the question's picture is left out"), std::string::npos) << run.err;
   const std::string json = Contents(temp.path() / "bank/bank.json");
   EXPECT_NE(json.find(R"("image_description": "Триъгълник ABC")"), std::string::npos) << json;
   EXPECT_EQ(json.find("Повредена фигура"), std::string::npos) << json;
 }
 
-// A fault that only the build's check finds: the messages name the folder,
-// and neither the folder nor the place it was checked in is left behind.
-TEST(Import, ABankTheBuildRefusesIsNotWritten) {
+std::vector<unsigned char> Drawn(int width, int height, const char* format = "jpeg") {
+  QImage image(width, height, QImage::Format_ARGB32);
+  image.fill(QColor(0, 128, 128, 128));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format, 80);
+  return {bytes.begin(), bytes.end()};
+}
+
+// Moodle's figures are often PNG: such a picture is made a JPEG, on white
+// where it is transparent, and scaled down as a JPEG would be.
+TEST(Import, PngPicturesAreSavedAsJpeg) {
+  TempFolder temp;
+  const Outcome run = Import(temp, "[html]Фигура <img src\\=\"data\\:image/png;base64," +
+                                       EncodeBase64(Drawn(450, 100, "png")) + "\">{=a ~b}\n\n" + Questions(2));
+  ASSERT_EQ(run.rc, 0) << run.err;
+  const ReadResult bank = ReadBankFolder(temp.path() / "bank");
+  ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+  const PictureFacts facts = DecodeWithQt(bank.document.questions[0].image);
+  EXPECT_EQ(facts.width, 225);
+  EXPECT_EQ(facts.height, 50);
+  EXPECT_NE(run.err.find("questions.gift:1: the question's picture is a PNG file and is saved as JPEG"),
+            std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("is 450 × 100 pixels and is scaled down to 225 × 50"), std::string::npos) << run.err;
+  // Half-transparent teal on white is light; on black it would be dark.
+  const auto& jpeg = bank.document.questions[0].image;
+  const QImage shown =
+      QImage::fromData(QByteArray(reinterpret_cast<const char*>(jpeg.data()), static_cast<qsizetype>(jpeg.size())));
+  EXPECT_GT(qRed(shown.pixel(10, 10)), 100);
+}
+
+// A picture larger than the window's figure box is scaled down to fit it,
+// its proportions kept, and the import says so; one that fits stays as it is.
+TEST(Import, PicturesLargerThanTheFigureBoxAreScaledDown) {
+  struct Case {
+    int width, height;
+    int fitted_width, fitted_height;
+  };
+  for (const Case& c :
+       {Case{800, 600, 182, 137}, Case{300, 100, 225, 75}, Case{3000, 2500, 164, 137}, Case{225, 137, 225, 137}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " × " + std::to_string(c.height));
+    TempFolder temp;
+    const std::vector<unsigned char> picture = Drawn(c.width, c.height);
+    const Outcome run = Import(temp, "[html]Фигура <img src\\=\"data\\:image/jpeg;base64," + EncodeBase64(picture) +
+                                         "\">{=a ~b}\n\n" + Questions(2));
+    ASSERT_EQ(run.rc, 0) << run.err;
+    const ReadResult bank = ReadBankFolder(temp.path() / "bank");
+    ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+    const PictureFacts facts = DecodeWithQt(bank.document.questions[0].image);
+    EXPECT_EQ(facts.width, c.fitted_width);
+    EXPECT_EQ(facts.height, c.fitted_height);
+    const bool scaled = c.width != c.fitted_width || c.height != c.fitted_height;
+    EXPECT_EQ(
+        run.err.find("questions.gift:1: the question's picture is " + std::to_string(c.width) + " × " +
+                     std::to_string(c.height) + " pixels and is scaled down to " + std::to_string(c.fitted_width) +
+                     " × " + std::to_string(c.fitted_height) + " to fit the window's figure box") != std::string::npos,
+        scaled)
+        << run.err;
+    if (!scaled) {
+      EXPECT_EQ(bank.document.questions[0].image, picture);
+    }
+  }
+}
+
+// A NUL byte is named at the teacher's own line, not in the bank written
+// from it, and nothing is left behind.
+TEST(Import, ANulByteIsNamedAtItsLine) {
   TempFolder temp;
   const Outcome run = Import(temp, Questions(3) + std::string("Нула \0 вътре? {=да ~не}\n", 37));
   EXPECT_EQ(run.rc, 1);
-  EXPECT_NE(run.err.find((temp.path() / "bank" / "bank.json").string() + ": question 4: the text contains a NUL"),
-            std::string::npos)
-      << run.err;
-  EXPECT_NE(run.err.find("no bank written"), std::string::npos);
-  EXPECT_EQ(run.err.find(".import-"), std::string::npos);
+  EXPECT_NE(run.err.find("questions.gift:7: a NUL character (a zero byte)"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("bank.json"), std::string::npos) << run.err;
   EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Import, WarningsBeyondFiftyAreCounted) {
+  TempFolder temp;
+  const Outcome run = Import(temp, Questions(3) + Questions(60, "Кратък {k} {=отговор}"));
+  ASSERT_EQ(run.rc, 0) << run.err;
+  EXPECT_NE(run.err.find("questions.gift:105: question \"Кратък 50\""), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("\"Кратък 51\""), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("... and 10 more warnings not shown"), std::string::npos) << run.err;
+  EXPECT_NE(run.out.find("imported 3 of 63 questions, 60 skipped"), std::string::npos) << run.out;
+}
+
+TEST(Import, AFolderOrAHugeFileIsNoQuestionFile) {
+  TempFolder temp;
+  fs::create_directories(temp.path() / "questions.gift");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(ImportCommand({QuestionFile::kGift, temp.path() / "questions.gift", temp.path() / "bank", {}}, out, err),
+            1);
+  EXPECT_NE(err.str().find("questions.gift: is a folder; give the question file"), std::string::npos) << err.str();
+  temp.Write("huge.gift", "Q {=a ~b}\n");
+  fs::resize_file(temp.path() / "huge.gift", std::uintmax_t{50} * 1024 * 1024);
+  EXPECT_EQ(ImportCommand({QuestionFile::kGift, temp.path() / "huge.gift", temp.path() / "bank", {}}, out, err), 1);
+  EXPECT_NE(err.str().find("huge.gift: the file is 50 MB, and a question file may be at most 20 MB"), std::string::npos)
+      << err.str();
+  EXPECT_FALSE(fs::exists(temp.path() / "bank"));
 }
 
 TEST(Import, AMissingFileIsAFault) {

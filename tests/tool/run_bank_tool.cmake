@@ -5,7 +5,8 @@
 #   OUT, ERR regular expressions, '@@'-separated, each to be found in stdout or stderr
 #   WORK     a folder emptied before the run
 #   PREPARE  a file written before the run
-#   EXISTS, ABSENT  files, '@@'-separated, that must or must not be there after it
+#   EXISTS, ABSENT  files, '@@'-separated, that must or must not be there after it; EXISTS
+#            takes wildcards, since picture names carry a digest of their bytes
 if(DEFINED WORK)
   file(REMOVE_RECURSE "${WORK}")
 endif()
@@ -28,7 +29,8 @@ foreach(stream IN ITEMS OUT ERR)
 endforeach()
 string(REPLACE "@@" ";" exists "${EXISTS}")
 foreach(path IN LISTS exists)
-  if(NOT EXISTS "${path}")
+  file(GLOB found LIST_DIRECTORIES true "${path}")
+  if(NOT found)
     message(FATAL_ERROR "${path} is missing")
   endif()
 endforeach()
