@@ -14,6 +14,7 @@
 #include "tool/imported_questions.h"
 #include "tool/moodle_xml_reader.h"
 #include "tool/moodle_xml_writer.h"
+#include "tool/text_lines.h"
 
 namespace marvolin::fuzz {
 
@@ -62,6 +63,8 @@ inline void RequireSame(const BankDocument& bank, const ImportedQuestions& back,
     Require(got.correct == want.correct);
     Require(got.explanation == want.explanation);
     Require(got.image == want.image);
+    // An alt text's runs of blanks come back as one, as a browser shows them.
+    Require(got.image_description == text::CollapseBlanks(want.image_description));
   }
 }
 

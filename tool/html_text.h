@@ -14,8 +14,8 @@ struct HtmlPicture {
 
 // Marked-up text reduced to what the test can show.
 struct MarkupText {
-  std::string text;                    // '\n' at each line break, paragraph and table cell
-  std::vector<HtmlPicture> pictures;   // in the order written
+  std::string text;                   // '\n' at each line break, paragraph and table cell
+  std::vector<HtmlPicture> pictures;  // in the order written
   std::string problem;                // set when the markup is too deep to be read; text is empty then
 };
 

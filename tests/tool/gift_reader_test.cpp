@@ -442,8 +442,7 @@ TEST(GiftPictures, TheAltTextOfTheFigureIsItsDescription) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ImportedQuestions read =
-        ReadGift("t.gift", "[html]Въпрос " + c.tag + "{=e ~f}", {ReadHtml, ReadMarkdown});
+    const ImportedQuestions read = ReadGift("t.gift", "[html]Въпрос " + c.tag + "{=e ~f}", {ReadHtml, ReadMarkdown});
     ASSERT_EQ(read.questions.size(), 1U);
     EXPECT_EQ(read.questions[0].entry.text, "Въпрос");
     EXPECT_EQ(read.questions[0].entry.image_description, c.description);
