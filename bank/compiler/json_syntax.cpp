@@ -162,7 +162,7 @@ class Checker : public nlohmann::json_sax<Json> {
     std::size_t items;  // elements of an array begun so far
   };
 
-  char LastMarkBefore(std::size_t offset) const {
+  [[nodiscard]] char LastMarkBefore(std::size_t offset) const {
     const std::size_t at = text_.substr(0, std::min(offset, text_.size())).find_last_not_of(" \t\r\n");
     return at == std::string_view::npos ? '\0' : text_[at];
   }

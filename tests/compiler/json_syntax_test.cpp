@@ -19,9 +19,9 @@ struct SyntaxCase {
 const SyntaxCase kCases[] = {
     {"TextOverALineBreak", "{\"a\": [\"x\ny\"]}", "line 1, column 10", "runs over a line break"},
     {"TabInAText", "{\"a\": \"x\ty\"}", "line 1, column 9", "holds a tab or another control character"},
-    {"NoClosingQuote", "{\"a\": \"xy", "line 1, column 10", "has no closing double quote"},
-    {"LoneBackslash", "{\"a\": \"x\\qy\"}", "line 1, column 10", "must be doubled"},
-    {"ShortUnicodeEscape", "{\"a\": \"\\u12\"}", "line 1, column 12", "\\u escape"},
+    {"NoClosingQuote", R"({"a": "xy)", "line 1, column 10", "has no closing double quote"},
+    {"LoneBackslash", R"({"a": "x\qy"})", "line 1, column 10", "must be doubled"},
+    {"ShortUnicodeEscape", R"({"a": "\u12"})", "line 1, column 12", "\\u escape"},
     {"BrokenNumber", "{\"a\": -x}", "line 1, column 8", "a number is written wrongly"},
     {"NumberTooLarge", "{\"a\": 1e400}", "line 1, column 11", "a number is too large"},
     {"EndsEarly", "{\"a\": [1,\n", "line 2, column 1", "ends too early"},
