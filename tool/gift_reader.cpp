@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -295,10 +296,14 @@ class QuestionReader {
     if (end == std::string_view::npos) {
       return std::nullopt;
     }
-    const std::string number(answer.substr(1, end - 1));
-    char* stop = nullptr;
-    const double weight = std::strtod(number.c_str(), &stop);
-    if (number.empty() || *stop != '\0') {
+    // Read the same in every locale: a weight is always written with a point.
+    std::string_view number = answer.substr(1, end - 1);
+    if (number.starts_with('+')) {
+      number.remove_prefix(1);
+    }
+    double weight = 0;
+    const auto [stop, fault] = std::from_chars(number.data(), number.data() + number.size(), weight);
+    if (number.empty() || fault != std::errc() || stop != number.data() + number.size()) {
       return std::nullopt;
     }
     answer = Trim(answer.substr(end + 1));
