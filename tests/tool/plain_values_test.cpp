@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tool/base64.h"
-#include "tool/text_lines.h"
+#include "tool/formats/base64.h"
+#include "tool/formats/text_lines.h"
 
 namespace marvolin {
 namespace {

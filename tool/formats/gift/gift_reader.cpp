@@ -1,4 +1,4 @@
-#include "tool/gift_reader.h"
+#include "tool/formats/gift/gift_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -10,9 +10,9 @@
 #include "bank/bank_source.h"
 #include "bank/compiler/bank_reader.h"
 #include "bank/utf8.h"
-#include "tool/gift_parts.h"
-#include "tool/html_pictures.h"
-#include "tool/text_lines.h"
+#include "tool/formats/gift/gift_parts.h"
+#include "tool/formats/html_pictures.h"
+#include "tool/formats/text_lines.h"
 
 namespace marvolin {
 namespace {

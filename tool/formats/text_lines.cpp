@@ -1,4 +1,4 @@
-#include "tool/text_lines.h"
+#include "tool/formats/text_lines.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tool/base64.h"
+#include "tool/formats/base64.h"
 
 #include <QByteArray>
 #include <algorithm>
