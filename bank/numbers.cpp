@@ -1,5 +1,6 @@
 #include "bank/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 
@@ -15,21 +16,25 @@ double LenientNumber(std::string_view text) {
     sign = text[i] == '-' ? -1.0 : 1.0;
     ++i;
   }
+  // The longest leading number: digits, and a fraction after a point. Read
+  // whole, so that "0.3" is the double nearest 0.3, not a sum of tenths.
   auto is_digit = [&](std::size_t k) { return k < text.size() && text[k] >= '0' && text[k] <= '9'; };
-  double value = 0.0;
+  const std::size_t start = i;
   bool any_digit = false;
   for (; is_digit(i); ++i) {
-    value = value * 10.0 + (text[i] - '0');
     any_digit = true;
   }
   if (i < text.size() && text[i] == '.') {
-    double scale = 0.1;
-    for (++i; is_digit(i); ++i, scale /= 10.0) {
-      value += (text[i] - '0') * scale;
+    for (++i; is_digit(i); ++i) {
       any_digit = true;
     }
   }
-  return any_digit ? sign * value : 0.0;
+  if (!any_digit) {
+    return 0.0;
+  }
+  double value = 0.0;
+  std::from_chars(text.data() + start, text.data() + i, value);
+  return sign * value;
 }
 
 std::string DecimalText(long long value) { return std::to_string(value); }

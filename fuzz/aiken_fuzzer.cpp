@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/round_trip.h"
-#include "tool/aiken_reader.h"
+#include "tool/formats/aiken/aiken_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

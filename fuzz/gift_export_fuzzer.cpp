@@ -10,7 +10,7 @@
 
 #include "bank/compiler/bank_reader.h"
 #include "fuzz/round_trip.h"
-#include "tool/text_lines.h"
+#include "tool/formats/text_lines.h"
 
 namespace {
 

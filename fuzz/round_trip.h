@@ -7,14 +7,14 @@
 #include <string>
 
 #include "bank/bank_source.h"
-#include "tool/gift_reader.h"
-#include "tool/gift_writer.h"
-#include "tool/html_text.h"
-#include "tool/import_command.h"
-#include "tool/imported_questions.h"
-#include "tool/moodle_xml_reader.h"
-#include "tool/moodle_xml_writer.h"
-#include "tool/text_lines.h"
+#include "tool/bank_tool/import_command.h"
+#include "tool/formats/gift/gift_reader.h"
+#include "tool/formats/gift/gift_writer.h"
+#include "tool/formats/html_text.h"
+#include "tool/formats/imported_questions.h"
+#include "tool/formats/moodle_xml/moodle_xml_reader.h"
+#include "tool/formats/moodle_xml/moodle_xml_writer.h"
+#include "tool/formats/text_lines.h"
 
 namespace marvolin::fuzz {
 

@@ -19,6 +19,16 @@ TEST(LenientNumber, TakesTheLongestLeadingNumber) {
   }
 }
 
+// Read as one number, not summed digit by digit: "0.3" is the double nearest
+// 0.3 exactly, and a fraction of many digits loses nothing on the way.
+TEST(LenientNumber, IsTheNearestDouble) {
+  EXPECT_EQ(LenientNumber("0.3"), 0.3);
+  EXPECT_EQ(LenientNumber("-33.3"), -33.3);
+  EXPECT_EQ(LenientNumber(".1"), 0.1);
+  EXPECT_EQ(LenientNumber("1."), 1.0);
+  EXPECT_EQ(LenientNumber("2.675x"), 2.675);
+}
+
 TEST(DecimalText, IsPlain) {
   EXPECT_EQ(DecimalText(-1), "-1");
   EXPECT_EQ(DecimalText(0), "0");

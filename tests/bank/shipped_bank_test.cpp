@@ -18,7 +18,7 @@
 #include "bank/compiler/bank_reader.h"
 #include "bank/cp1251.h"
 #include "bank/utf8.h"
-#include "tool/bank_checks.h"
+#include "tool/compiler/bank_checks.h"
 
 namespace marvolin {
 namespace {

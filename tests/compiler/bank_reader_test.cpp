@@ -11,8 +11,8 @@
 
 #include "temp_folder.h"
 #include "tiny_jpeg.h"
-#include "tool/bank_checks.h"
-#include "tool/picture_decoder.h"
+#include "tool/compiler/bank_checks.h"
+#include "tool/compiler/picture_decoder.h"
 
 namespace marvolin {
 namespace {

@@ -1,4 +1,4 @@
-#include "tool/picture_decoder.h"
+#include "tool/compiler/picture_decoder.h"
 
 #include <gtest/gtest.h>
 

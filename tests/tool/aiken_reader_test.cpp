@@ -1,4 +1,4 @@
-#include "tool/aiken_reader.h"
+#include "tool/formats/aiken/aiken_reader.h"
 
 #include <gtest/gtest.h>
 

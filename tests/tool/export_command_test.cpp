@@ -1,4 +1,4 @@
-#include "tool/export_command.h"
+#include "tool/bank_tool/export_command.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "compiler/temp_folder.h"
-#include "tool/bank_checks.h"
+#include "tool/compiler/bank_checks.h"
 
 namespace marvolin {
 namespace {

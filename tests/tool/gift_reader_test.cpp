@@ -1,4 +1,4 @@
-#include "tool/gift_reader.h"
+#include "tool/formats/gift/gift_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tool/html_text.h"
+#include "tool/formats/html_text.h"
 
 namespace marvolin {
 namespace {

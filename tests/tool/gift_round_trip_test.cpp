@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "tool/bank_checks.h"
-#include "tool/gift_reader.h"
-#include "tool/gift_writer.h"
-#include "tool/html_text.h"
-#include "tool/import_command.h"
-#include "tool/moodle_xml_reader.h"
-#include "tool/moodle_xml_writer.h"
+#include "tool/bank_tool/import_command.h"
+#include "tool/compiler/bank_checks.h"
+#include "tool/formats/gift/gift_reader.h"
+#include "tool/formats/gift/gift_writer.h"
+#include "tool/formats/html_text.h"
+#include "tool/formats/moodle_xml/moodle_xml_reader.h"
+#include "tool/formats/moodle_xml/moodle_xml_writer.h"
 
 namespace marvolin {
 namespace {

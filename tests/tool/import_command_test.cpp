@@ -1,4 +1,4 @@
-#include "tool/import_command.h"
+#include "tool/bank_tool/import_command.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "compiler/temp_folder.h"
-#include "tool/bank_checks.h"
-#include "tool/bank_folder_writer.h"
-#include "tool/base64.h"
-#include "tool/picture_decoder.h"
+#include "tool/bank_tool/bank_folder_writer.h"
+#include "tool/compiler/bank_checks.h"
+#include "tool/compiler/picture_decoder.h"
+#include "tool/formats/base64.h"
 
 namespace marvolin {
 namespace {

@@ -1,4 +1,4 @@
-#include "tool/moodle_xml_reader.h"
+#include "tool/formats/moodle_xml/moodle_xml_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "tool/gift_reader.h"
+#include "tool/formats/gift/gift_reader.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -9,9 +10,9 @@
 #include "bank/bank_source.h"
 #include "bank/compiler/bank_reader.h"
 #include "bank/utf8.h"
-#include "tool/gift_parts.h"
-#include "tool/html_pictures.h"
-#include "tool/text_lines.h"
+#include "tool/formats/gift/gift_parts.h"
+#include "tool/formats/html_pictures.h"
+#include "tool/formats/text_lines.h"
 
 namespace marvolin {
 namespace {
@@ -295,10 +296,14 @@ class QuestionReader {
     if (end == std::string_view::npos) {
       return std::nullopt;
     }
-    const std::string number(answer.substr(1, end - 1));
-    char* stop = nullptr;
-    const double weight = std::strtod(number.c_str(), &stop);
-    if (number.empty() || *stop != '\0') {
+    // Read the same in every locale: a weight is always written with a point.
+    std::string_view number = answer.substr(1, end - 1);
+    if (number.starts_with('+')) {
+      number.remove_prefix(1);
+    }
+    double weight = 0;
+    const auto [stop, fault] = std::from_chars(number.data(), number.data() + number.size(), weight);
+    if (number.empty() || fault != std::errc() || stop != number.data() + number.size()) {
       return std::nullopt;
     }
     answer = Trim(answer.substr(end + 1));

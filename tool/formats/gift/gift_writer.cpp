@@ -1,4 +1,4 @@
-#include "tool/gift_writer.h"
+#include "tool/formats/gift/gift_writer.h"
 
 #include <algorithm>
 #include <optional>
@@ -7,9 +7,9 @@
 
 #include "bank/bolk_danni.h"
 #include "bank/numbers.h"
-#include "tool/base64.h"
-#include "tool/gift_parts.h"
-#include "tool/text_lines.h"
+#include "tool/formats/base64.h"
+#include "tool/formats/gift/gift_parts.h"
+#include "tool/formats/text_lines.h"
 
 namespace marvolin {
 namespace {

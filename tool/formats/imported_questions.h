@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bank/bank_document.h"
-#include "tool/html_text.h"
+#include "tool/formats/html_text.h"
 
 namespace marvolin {
 

@@ -1,4 +1,4 @@
-#include "tool/picture_fitting.h"
+#include "tool/bank_tool/picture_fitting.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -16,7 +16,7 @@
 #include "bank/bank_layout.h"
 #include "bank/compiler/bank_reader.h"
 #include "bank/compiler/source_writer.h"
-#include "tool/bank_checks.h"
+#include "tool/compiler/bank_checks.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tool/bank_replacement.h"
+#include "tool/bank_tool/bank_replacement.h"
 
 #include <fstream>
 #include <iterator>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bank/compiler/bank_reader.h"
-#include "tool/bank_checks.h"
-#include "tool/bank_folder_writer.h"
+#include "tool/bank_tool/bank_folder_writer.h"
+#include "tool/compiler/bank_checks.h"
 
 namespace marvolin {
 namespace {

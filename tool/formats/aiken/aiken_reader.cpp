@@ -1,10 +1,10 @@
-#include "tool/aiken_reader.h"
+#include "tool/formats/aiken/aiken_reader.h"
 
 #include <algorithm>
 
 #include "bank/bank_source.h"
-#include "tool/gift_parts.h"
-#include "tool/text_lines.h"
+#include "tool/formats/gift/gift_parts.h"
+#include "tool/formats/text_lines.h"
 
 namespace marvolin {
 namespace {

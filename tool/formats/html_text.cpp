@@ -1,4 +1,4 @@
-#include "tool/html_text.h"
+#include "tool/formats/html_text.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "tool/bank_folder_writer.h"
+#include "tool/bank_tool/bank_folder_writer.h"
 
 #include <cerrno>
 #include <cstdint>

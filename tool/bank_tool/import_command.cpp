@@ -1,4 +1,4 @@
-#include "tool/import_command.h"
+#include "tool/bank_tool/import_command.h"
 
 #include <fstream>
 #include <iterator>
@@ -8,15 +8,15 @@
 
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
-#include "tool/aiken_reader.h"
-#include "tool/bank_checks.h"
-#include "tool/bank_replacement.h"
-#include "tool/gift_reader.h"
-#include "tool/html_text.h"
-#include "tool/moodle_xml_reader.h"
-#include "tool/picture_decoder.h"
-#include "tool/picture_fitting.h"
-#include "tool/text_lines.h"
+#include "tool/bank_tool/bank_replacement.h"
+#include "tool/bank_tool/picture_fitting.h"
+#include "tool/compiler/bank_checks.h"
+#include "tool/compiler/picture_decoder.h"
+#include "tool/formats/aiken/aiken_reader.h"
+#include "tool/formats/gift/gift_reader.h"
+#include "tool/formats/html_text.h"
+#include "tool/formats/moodle_xml/moodle_xml_reader.h"
+#include "tool/formats/text_lines.h"
 
 namespace marvolin {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bank/bank_document.h"
-#include "tool/imported_questions.h"
+#include "tool/formats/imported_questions.h"
 
 namespace marvolin {
 

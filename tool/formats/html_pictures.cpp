@@ -1,10 +1,10 @@
-#include "tool/html_pictures.h"
+#include "tool/formats/html_pictures.h"
 
 #include <algorithm>
 
 #include "bank/compiler/bank_reader.h"
-#include "tool/base64.h"
-#include "tool/text_lines.h"
+#include "tool/formats/base64.h"
+#include "tool/formats/text_lines.h"
 
 namespace marvolin {
 

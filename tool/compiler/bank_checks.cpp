@@ -1,6 +1,6 @@
-#include "tool/bank_checks.h"
+#include "tool/compiler/bank_checks.h"
 
-#include "tool/picture_decoder.h"
+#include "tool/compiler/picture_decoder.h"
 
 namespace marvolin {
 

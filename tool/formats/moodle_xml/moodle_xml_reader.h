@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "tool/imported_questions.h"
+#include "tool/formats/imported_questions.h"
 
 namespace marvolin {
 

@@ -1,14 +1,14 @@
-#include "tool/export_command.h"
+#include "tool/bank_tool/export_command.h"
 
 #include <random>
 #include <string>
 #include <system_error>
 
-#include "tool/bank_checks.h"
-#include "tool/bank_folder_writer.h"
-#include "tool/gift_writer.h"
-#include "tool/import_command.h"
-#include "tool/moodle_xml_writer.h"
+#include "tool/bank_tool/bank_folder_writer.h"
+#include "tool/bank_tool/import_command.h"
+#include "tool/compiler/bank_checks.h"
+#include "tool/formats/gift/gift_writer.h"
+#include "tool/formats/moodle_xml/moodle_xml_writer.h"
 
 namespace marvolin {
 namespace {

@@ -1,6 +1,8 @@
-#include "tool/text_lines.h"
+#include "tool/formats/text_lines.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstddef>
 
 #include "bank/utf8.h"
@@ -161,12 +163,10 @@ std::vector<std::string> InnerLines(std::vector<std::string> lines) {
 }
 
 std::string Decimal(double number) {
-  std::string text = std::to_string(number);
-  text.erase(text.find_last_not_of('0') + 1);
-  if (text.back() == '.') {
-    text.pop_back();
-  }
-  return text;
+  // The shortest text that reads back as the same number, in every locale.
+  std::array<char, 400> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
+  return {text.data(), written.ptr};
 }
 
 std::string SameWrongAnswers(std::string_view text) {

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "tool/bank_checks.h"
-#include "tool/export_command.h"
-#include "tool/html_text.h"
-#include "tool/import_command.h"
-#include "tool/picture_decoder.h"
-#include "tool/picture_fitting.h"
+#include "tool/bank_tool/export_command.h"
+#include "tool/bank_tool/import_command.h"
+#include "tool/bank_tool/picture_fitting.h"
+#include "tool/compiler/bank_checks.h"
+#include "tool/compiler/picture_decoder.h"
+#include "tool/formats/html_text.h"
 
 namespace {
 

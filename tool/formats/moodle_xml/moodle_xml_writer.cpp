@@ -1,11 +1,11 @@
-#include "tool/moodle_xml_writer.h"
+#include "tool/formats/moodle_xml/moodle_xml_writer.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamWriter>
 
-#include "tool/base64.h"
-#include "tool/gift_writer.h"
+#include "tool/formats/base64.h"
+#include "tool/formats/gift/gift_writer.h"
 
 namespace marvolin {
 namespace {

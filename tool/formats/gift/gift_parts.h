@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tool/imported_questions.h"
+#include "tool/formats/imported_questions.h"
 
 namespace marvolin::gift {
 

@@ -1,10 +1,10 @@
-#include "tool/gift_parts.h"
+#include "tool/formats/gift/gift_parts.h"
 
 #include <array>
 #include <utility>
 
-#include "tool/html_pictures.h"
-#include "tool/text_lines.h"
+#include "tool/formats/html_pictures.h"
+#include "tool/formats/text_lines.h"
 
 namespace marvolin::gift {
 namespace {

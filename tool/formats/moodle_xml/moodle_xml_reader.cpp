@@ -1,4 +1,4 @@
-#include "tool/moodle_xml_reader.h"
+#include "tool/formats/moodle_xml/moodle_xml_reader.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "bank/bank_source.h"
-#include "tool/base64.h"
-#include "tool/gift_parts.h"
-#include "tool/html_pictures.h"
-#include "tool/text_lines.h"
+#include "tool/formats/base64.h"
+#include "tool/formats/gift/gift_parts.h"
+#include "tool/formats/html_pictures.h"
+#include "tool/formats/text_lines.h"
 
 namespace marvolin {
 namespace {
