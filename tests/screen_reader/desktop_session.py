@@ -26,6 +26,26 @@ def wait_for(what, probe, timeout=15.0, interval=0.05):
         time.sleep(interval)
 
 
+def start_x_server(spawn):
+    """Starts Xvfb on a display it picks itself, through spawn(argv, **popen_arguments); returns ":N"."""
+    read_end, write_end = os.pipe()
+    try:
+        spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+              pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        write_end = -1
+        with os.fdopen(read_end, "r") as pipe:
+            read_end = -1
+            number = pipe.readline().strip()
+    finally:
+        for fd in (read_end, write_end):
+            if fd >= 0:
+                os.close(fd)
+    if not number:
+        raise RuntimeError("Xvfb did not start")
+    return ":" + number
+
+
 class DesktopSession:
     def __init__(self):
         self._processes = []
@@ -58,25 +78,7 @@ class DesktopSession:
         return process
 
     def _start_x_server(self):
-        read_end, write_end = os.pipe()
-        try:
-            self.spawn(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                pass_fds=(write_end,),
-                stderr=subprocess.DEVNULL,
-            )
-            os.close(write_end)
-            write_end = -1
-            with os.fdopen(read_end, "r") as pipe:
-                read_end = -1
-                number = pipe.readline().strip()
-        finally:
-            for fd in (read_end, write_end):
-                if fd >= 0:
-                    os.close(fd)
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
+        self.env["DISPLAY"] = start_x_server(self.spawn)
         self.env.pop("WAYLAND_DISPLAY", None)
 
     def _start_session_bus(self):

@@ -11,24 +11,16 @@ import pathlib
 import re
 import signal
 import subprocess
+import sys
 import tempfile
-import time
 
 from PIL import Image
 
+# The private X server and the polling are the screen-reader session's own.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "screen_reader"))
+from desktop_session import start_x_server, wait_for  # noqa: E402  pylint: disable=wrong-import-position
+
 DESKTOP = "marvolin,1024x768"
-
-
-def wait_for(what, probe, timeout=30.0, interval=0.1):
-    """Polls probe() until it returns something true; fails naming `what`."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = probe()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"gave up after {timeout:.0f} s waiting for {what}")
-        time.sleep(interval)
 
 
 class WineSession:
@@ -70,24 +62,10 @@ class WineSession:
         self.close()
 
     def _start_x_server(self):
-        read_end, write_end = os.pipe()
-        try:
-            self._x_server = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                pass_fds=(write_end,), stderr=subprocess.DEVNULL, start_new_session=True,
-            )
-            os.close(write_end)
-            write_end = -1
-            with os.fdopen(read_end, "r") as pipe:
-                read_end = -1
-                number = pipe.readline().strip()
-        finally:
-            for fd in (read_end, write_end):
-                if fd >= 0:
-                    os.close(fd)
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number
+        def spawn(argv, **popen_arguments):
+            self._x_server = subprocess.Popen(argv, start_new_session=True, **popen_arguments)
+            return self._x_server
+        self.env["DISPLAY"] = start_x_server(spawn)
 
     @property
     def drive_c(self):
