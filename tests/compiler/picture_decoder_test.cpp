@@ -10,6 +10,14 @@
 
 #include "tiny_jpeg.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// GCC 12's LeakSanitizer misreads the dynamic TLS of the image plugins Qt
+// loads here (glibc 2.36) and crashes at exit; without TLS scanning it holds
+// glib's per-thread slices, which glib keeps for the whole process, for leaks.
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\n"; }
+#endif
+
 namespace marvolin {
 namespace {
 
