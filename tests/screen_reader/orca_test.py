@@ -13,17 +13,16 @@ which option is right and what each question says. A failure prints the keys
 pressed and what Orca said; a pass prints the whole run, key by key.
 """
 
-import json
 import re
 import signal
 import subprocess
 import sys
 import tempfile
 import time
-import unicodedata
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from bank_file import BankFile, flag, plain  # noqa: E402
 from desktop_session import DesktopSession, wait_for  # noqa: E402
 from orca_session import Orca  # noqa: E402
 
@@ -35,23 +34,9 @@ class NotHeard(AssertionError):
     """Orca did not say what the pupil needed to hear."""
 
 
-def plain(text):
-    return " ".join(unicodedata.normalize("NFC", text).split())
 
 
-def flag(settings, row):
-    last = settings[row][-1:] if row < len(settings) else ""
-    return int(last) if last.isdigit() else 0
-
-
-class Bank:
-    def __init__(self, folder):
-        document = json.loads((Path(folder) / "bank.json").read_text(encoding="utf-8"))
-        self.settings = document["settings"]
-        self.questions = document["questions"]
-        self.guessing = flag(self.settings, 2) == 1
-        self.rows = len(self.questions) + (1 if self.guessing else 0)
-
+class Bank(BankFile):
     def key(self, q):
         question = self.questions[q]
         return plain(question["options"][question["correct"] - 1])

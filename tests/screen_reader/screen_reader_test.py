@@ -11,14 +11,13 @@ into the program: it tells which option is right, so that the score and the
 review can be checked against the examinee's own choices.
 """
 
-import json
 import re
 import signal
 import sys
-import unicodedata
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from bank_file import BankFile, flag, plain  # noqa: E402
 from desktop_session import DesktopSession, wait_for  # noqa: E402
 
 SLOTS = "ABCDE"
@@ -31,13 +30,6 @@ class Heard(AssertionError):
     """What the screen reader said was not what the examinee needed to hear."""
 
 
-def flag(settings, row):
-    last = settings[row][-1:] if row < len(settings) else ""
-    return int(last) if last.isdigit() else 0
-
-
-def plain(text):
-    return " ".join(unicodedata.normalize("NFC", text).split())
 
 
 def meaning_of(description, option):
@@ -49,14 +41,7 @@ def meaning_of(description, option):
     return description
 
 
-class Bank:
-    def __init__(self, folder):
-        document = json.loads((Path(folder) / "bank.json").read_text(encoding="utf-8"))
-        self.settings = document["settings"]
-        self.questions = document["questions"]
-        self.guessing = flag(self.settings, 2) == 1
-        self.rows = len(self.questions) + (1 if self.guessing else 0)
-
+class Bank(BankFile):
     def question(self, text):
         """Index of the question whose text is shown; the copy of question 1 reads as question 1."""
         for index, question in enumerate(self.questions):
