@@ -283,6 +283,9 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
       out << "Install it on each pupil's computer with: sudo apt install " << std::get<0>(written).string() << '\n';
     }
   }
+  // Windows: the exe's version information and its setup program (the
+  // prebuilt setup, marvolin-prebuilt-setup.exe, with this edition appended)
+  // are still to come here.
   if (request.windows && code == 0) {
     const fs::path exe = request.output / (stem + ".exe");
     if (const auto problem = WriteInOneStep(exe, *windows_program, true)) {
