@@ -173,21 +173,6 @@ std::optional<WrittenBank> WrittenBank::Decode(std::span<const unsigned char> by
   return bank;
 }
 
-std::optional<std::size_t> FindBankArea(std::span<const unsigned char> file) {
-  std::array<unsigned char, bank_area::kMarkBytes> mark{};
-  std::transform(std::begin(bank_area::kInvertedMark), std::end(bank_area::kInvertedMark), mark.begin(),
-                 [](unsigned char byte) { return static_cast<unsigned char>(~byte); });
-  const auto found = std::search(file.begin(), file.end(), mark.begin(), mark.end());
-  if (found == file.end()) {
-    return std::nullopt;
-  }
-  const auto again = std::search(found + 1, file.end(), mark.begin(), mark.end());
-  if (again != file.end()) {
-    return std::nullopt;
-  }
-  return static_cast<std::size_t>(found - file.begin());
-}
-
 std::optional<BankAreaFacts> ReadBankAreaFacts(std::span<const unsigned char> area) {
   if (area.size() < bank_area::kHeaderBytes) {
     return std::nullopt;

@@ -70,10 +70,6 @@ class WrittenBank {
   BankSource source_{};
 };
 
-// Where a program's area starts in the program's file, or nothing when the
-// file holds no area, or more than one.
-std::optional<std::size_t> FindBankArea(std::span<const unsigned char> file);
-
 // The header's fields of an area as the build left them.
 struct BankAreaFacts {
   std::uint32_t layout = 0;
