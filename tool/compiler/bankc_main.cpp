@@ -37,8 +37,7 @@ void RemoveOutput(const fs::path& output) {
 
 // Writes beside the output and renames over it, so the output is never half
 // written; a program keeps the prebuilt one's permissions.
-bool WriteOutput(const fs::path& output, std::string_view bytes,
-                 std::optional<fs::perms> permissions = std::nullopt) {
+bool WriteOutput(const fs::path& output, std::string_view bytes, std::optional<fs::perms> permissions = std::nullopt) {
   const fs::path temporary = fs::path(output) += ".tmp";
   if (output.has_parent_path()) {
     fs::create_directories(output.parent_path());
