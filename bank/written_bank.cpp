@@ -126,7 +126,7 @@ std::optional<WrittenBank> WrittenBank::Decode(std::span<const unsigned char> by
   }
   bank.program_name_ = *name;
   // Every slot's rows first, so that the spans set below see no vector move.
-  bank.rows_.resize(static_cast<std::size_t>(kList1Slots + kQuestionSlots));
+  bank.rows_.resize(static_cast<std::size_t>(kList1Slots) + static_cast<std::size_t>(kQuestionSlots));
   for (auto& rows : bank.rows_) {
     const auto count = in.Count();
     if (!count) {

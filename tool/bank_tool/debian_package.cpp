@@ -139,8 +139,10 @@ std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts
       return Result(std::in_place_index<1>, (parts.icons / ("marvolin-" + std::to_string(size) + ".png")).string() +
                                                 ": the icon is missing; install the teachers' tools again");
     }
-    const std::string sized = std::to_string(size) + "x" + std::to_string(size);
-    entries.push_back({"usr/share/icons/hicolor/" + sized + "/apps/" + stem + ".png", *icon});
+    std::string path = "usr/share/icons/hicolor/";
+    path += std::to_string(size) + "x" + std::to_string(size);
+    path += "/apps/" + stem + ".png";
+    entries.push_back({path, *icon});
   }
   const auto svg = ReadWholeFile(parts.icons / "marvolin.svg");
   if (!svg) {

@@ -154,7 +154,10 @@ std::optional<Request> Parse(const std::vector<std::string_view>& args) {
   if (args.size() < 3) {
     return std::nullopt;
   }
-  Request request{args[0], args[1], args[2]};
+  Request request;
+  request.folder = args[0];
+  request.program = args[1];
+  request.output = args[2];
   for (std::size_t i = 3; i < args.size(); i += 2) {
     if (i + 1 == args.size()) {
       return std::nullopt;
