@@ -14,7 +14,9 @@ std::string_view TrimEnd(std::string_view text);
 // Drops a UTF-8 byte-order mark from the front of a question file's text.
 // Returns the message for a file that is not UTF-8 text (naming its line, or
 // the encoding or kind of document it is), or an empty string.
-std::string ReadableText(std::string_view file, std::string_view& text);
+// The advice says how to save the file anew.
+std::string ReadableText(std::string_view file, std::string_view& text,
+                         std::string_view advice = "save the questions as plain text with the UTF-8 encoding");
 
 // The lines of a text, split at every line end: LF (Linux), CR LF (Windows)
 // and a lone CR (old Mac files).
