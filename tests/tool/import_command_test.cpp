@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "compiler/temp_folder.h"
+#include "tool/bank_tool/bank_folder_lock.h"
 #include "tool/bank_tool/bank_folder_writer.h"
+#include "tool/bank_tool/bank_replacement.h"
 #include "tool/compiler/bank_checks.h"
 #include "tool/compiler/picture_decoder.h"
 #include "tool/formats/base64.h"
@@ -241,31 +243,135 @@ TEST(Replace, AFailureHalfWayLeavesTheOldBank) {
   EXPECT_TRUE(ReadBankFolder(temp.path() / "bank").ok());
 }
 
-// What a run killed before or after its last rename leaves behind: the old
-// bank or the new one in place, whole, and its staging folder, which the next
-// run clears with the pictures only that staging folder's banks named.
-TEST(Replace, ALaterRunClearsWhatAStoppedRunLeft) {
-  for (const bool killed_after_the_rename : {false, true}) {
-    SCOPED_TRACE(killed_after_the_rename ? "killed after" : "killed before");
-    TempFolder temp;
-    ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 1)).rc, 0);
-    const fs::path bank = temp.path() / "bank";
-    const fs::path staging = bank / ".marvolin-import-123";
-    fs::create_directories(staging);
-    // The stopped run's own bank: question 1 with shipped picture 7.
-    ASSERT_EQ(Import(temp, WithPictures("Спрян", 7, 1), "stopped").rc, 0);
-    fs::copy_file(temp.path() / "stopped" / Picture(1, 7), bank / Picture(1, 7));
-    if (killed_after_the_rename) {
-      fs::rename(bank / "bank.json", staging / "replaced-bank.json");
-      fs::copy_file(temp.path() / "stopped/bank.json", bank / "bank.json");
-    } else {
-      fs::copy_file(temp.path() / "stopped/bank.json", staging / "bank.json");
+struct Stopped {};
+
+// A run stopped before any change it makes on the disk (by a power cut, a
+// kill): right after it the folder holds the old bank whole, or the new one,
+// or in a new folder no bank and nothing that bars an import; the next run
+// finishes or undoes what it left, and leaves the new bank's files and the
+// teacher's own only.
+TEST(Replace, ARunStoppedAnywhereIsFinishedOrUndoneByTheNext) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, WithPictures("Нов", 5, 2), "new").rc, 0);
+  const BankDocument bank = ReadBankFolder(temp.path() / "new").document;
+  const std::vector<std::string> expected{"bank.json", Picture(1, 5), Picture(2, 6)};
+  for (const bool first : {true, false}) {
+    const auto prepare = [&](const std::string& name) {
+      if (!first) {
+        EXPECT_EQ(Import(temp, WithPictures("Стар", 1, 2), name).rc, 0);
+        temp.Write(name + "/notes.txt", "my notes");
+      }
+      return temp.path() / name;
+    };
+    int changes = 0;
+    Placing counting;
+    counting.replace = true;
+    counting.before_each_change = [&] { ++changes; };
+    std::ostringstream ignored;
+    ASSERT_EQ(PutBankInPlace(bank, prepare(first ? "count-first" : "count"), counting, ignored), std::nullopt);
+    ASSERT_GT(changes, 8);
+    for (int stop = 0; stop < changes; ++stop) {
+      SCOPED_TRACE((first ? "first import stopped before change " : "replace stopped before change ") +
+                   std::to_string(stop));
+      const std::string name = (first ? "first-" : "replace-") + std::to_string(stop);
+      const fs::path folder = prepare(name);
+      Placing stopping;
+      stopping.replace = true;
+      int seen = 0;
+      stopping.before_each_change = [&] {
+        if (seen++ == stop) {
+          throw Stopped{};
+        }
+      };
+      EXPECT_THROW(PutBankInPlace(bank, folder, stopping, ignored), Stopped);
+      if (fs::exists(folder / "bank.json") || !first) {
+        EXPECT_TRUE(ReadBankFolder(folder).ok());
+      } else {
+        EXPECT_EQ(FolderProblem(folder, false), std::nullopt);
+      }
+      const Outcome next = Import(temp, WithPictures("Нов", 5, 2), name, std::nullopt, true);
+      ASSERT_EQ(next.rc, 0) << next.err;
+      std::vector<std::string> files = expected;
+      if (!first) {
+        files.emplace_back("notes.txt");
+      }
+      EXPECT_EQ(Files(folder), files);
     }
-    EXPECT_TRUE(ReadBankFolder(bank).ok());
-    const Outcome run = Import(temp, WithPictures("Нов", 3, 1), "bank", std::nullopt, true);
-    ASSERT_EQ(run.rc, 0) << run.err;
-    EXPECT_EQ(Files(bank), (std::vector<std::string>{"bank.json", Picture(1, 3)}));
   }
+}
+
+// Files the tool did not write stay, whatever their names and whatever an
+// old bank or a folder named like the tool's own says of them.
+TEST(Replace, NoFileOfTheTeachersIsRemoved) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // written after the first import
+  } cases[] = {
+      {"a folder named like the tool's staging", {{".marvolin-import-mine/draft.txt", "draft"}}},
+      {"a bank.json in such a folder",
+       {{".marvolin-import-x/bank.json", R"({"questions": [{"image": "notes.txt"}, {"image": "images/mine.png"}]})"},
+        {"notes.txt", "notes"},
+        {"images/mine.png", "mine"}}},
+      {"an old bank naming bank.json as a picture",
+       {{"bank.json", R"({"settings": [], "questions": [{"image": "bank.json"}, {"image": "../outside.txt"}]})"}}},
+      {"an old bank naming a picture of the teacher's",
+       {{"bank.json", R"({"questions": [{"image": "images/mine.jpg"}, {"image": "notes.txt"}]})"},
+        {"images/mine.jpg", "mine"},
+        {"notes.txt", "notes"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    temp.Write("outside.txt", "outside");
+    ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 1)).rc, 0);
+    for (const auto& [file, contents] : c.files) {
+      temp.Write("bank/" + file, contents);
+    }
+    const Outcome run = Import(temp, WithPictures("Нов", 5, 1), "bank", std::nullopt, true);
+    ASSERT_EQ(run.rc, 0) << run.err;
+    EXPECT_TRUE(ReadBankFolder(temp.path() / "bank").ok());
+    EXPECT_NE(Contents(temp.path() / "bank/bank.json").find("Нов 3"), std::string::npos);
+    for (const auto& [file, contents] : c.files) {
+      if (file != "bank.json") {
+        EXPECT_EQ(Contents(temp.path() / "bank" / file), contents) << file;
+      }
+    }
+    EXPECT_EQ(Contents(temp.path() / "outside.txt"), "outside");
+    EXPECT_TRUE(fs::exists(temp.path() / "bank" / Picture(1, 5)));
+    // The first bank's picture goes with it, unless a hand-made bank took
+    // its place, which names it no more.
+    const bool hand_made = std::any_of(c.files.begin(), c.files.end(), [](const auto& f) { return f.first == "bank.json"; });
+    EXPECT_EQ(fs::exists(temp.path() / "bank" / Picture(1, 1)), hand_made);
+  }
+}
+
+// While one run writes a bank into a folder, a second one waits for it, and
+// after the wait stops with a plain message, leaving the folder alone.
+TEST(Replace, ASecondRunWaitsForTheFirst) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, WithPictures("Нов", 3, 1), "new").rc, 0);
+  const BankDocument bank = ReadBankFolder(temp.path() / "new").document;
+  ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 1)).rc, 0);
+  const fs::path folder = temp.path() / "bank";
+  const std::vector<std::string> before = Files(folder);
+  Placing placing;
+  placing.replace = true;
+  placing.lock_wait = std::chrono::milliseconds(0);
+  std::ostringstream err;
+  {
+    BankFolderLock held;
+    ASSERT_EQ(held.Take(folder, std::chrono::milliseconds(0)), std::nullopt);
+    const auto refused = PutBankInPlace(bank, folder, placing, err);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(*refused, folder.string() +
+                            ": another marvolin-bank is writing a bank into this folder; wait until it has finished, "
+                            "then try again");
+    std::vector<std::string> with_lock = before;
+    with_lock.insert(with_lock.begin(), BankFolderLock::kFileName);
+    EXPECT_EQ(Files(folder), with_lock);
+  }
+  EXPECT_EQ(PutBankInPlace(bank, folder, placing, err), std::nullopt);
+  EXPECT_EQ(Files(folder), (std::vector<std::string>{"bank.json", Picture(1, 3)}));
 }
 
 TEST(DiskWords, AFullDiskIsCalledSo) {

@@ -1,8 +1,13 @@
 #include "tool/bank_tool/bank_folder_writer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -37,7 +42,8 @@ std::error_code WriteFile(const std::filesystem::path& file, std::string_view by
   if (out == nullptr) {
     return {errno != 0 ? errno : EIO, std::generic_category()};
   }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
+                       ::fsync(::fileno(out)) == 0;
   const int write_error = errno;
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {
@@ -45,6 +51,38 @@ std::error_code WriteFile(const std::filesystem::path& file, std::string_view by
     return {error != 0 ? error : EIO, std::generic_category()};
   }
   return {};
+}
+
+std::error_code SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return {errno, std::generic_category()};
+  }
+  const int synced = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  return synced == 0 ? std::error_code() : std::error_code(error, std::generic_category());
+}
+
+bool IsToolPicture(const std::filesystem::path& folder, const std::string& name) {
+  // images/qNN-XXXXXXXX.jpg, and nothing else
+  if (name.size() < 23 || !name.starts_with("images/q") || !name.ends_with(".jpg") || name[10] != '-' ||
+      name.size() != 23) {
+    return false;
+  }
+  const std::string number = name.substr(8, 2);
+  if (number[0] < '0' || number[0] > '9' || number[1] < '0' || number[1] > '9') {
+    return false;
+  }
+  std::error_code error;
+  const std::filesystem::path file = folder / name;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error)) ||
+      std::filesystem::file_size(file, error) > std::size_t{16} * 1024 * 1024 || error) {
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return !bytes.empty() && PictureName((number[0] - '0') * 10 + (number[1] - '0'), bytes) == name;
 }
 
 std::string DiskWords(const std::error_code& error) {

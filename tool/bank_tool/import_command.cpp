@@ -228,7 +228,9 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   title = text::JoinOnOneLine(text::SplitLines(title));
   const BankDocument bank = MakeBank(imported, title);
   const fs::path folder = FolderNamed(request.folder);
-  if (const auto failure = PutBankInPlace(bank, folder, err)) {
+  Placing placing;
+  placing.replace = request.replace;
+  if (const auto failure = PutBankInPlace(bank, folder, placing, err)) {
     err << *failure << '\n';
     return kExitFaults;
   }
