@@ -97,7 +97,30 @@ std::string DiskWords(const std::error_code& error) {
   if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
     return "you may not write there; choose a folder of your own";
   }
-  return error.message();
+  if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+    return "a folder on the way is missing or was moved while the tool wrote (a USB stick taken out?); check the "
+           "name and try again";
+  }
+  if (error == std::errc::file_exists || error == std::errc::is_a_directory ||
+      error == std::errc::directory_not_empty) {
+    return "a file or folder of that name is in the way (perhaps made by another program at the same time); move it "
+           "away and try again";
+  }
+  if (error == std::errc::filename_too_long) {
+    return "the name is too long for the disk; choose a shorter folder name or a folder nearer the top";
+  }
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    return "the name leads through links that point at each other; choose a folder of your own";
+  }
+  if (error == std::errc::io_error) {
+    return "the disk could not be written (it may be failing or was taken out); try another disk";
+  }
+  if (error == std::errc::device_or_resource_busy || error == std::errc::text_file_busy) {
+    return "another program is using the file; close it there and try again";
+  }
+  // Only the system's number: its own words name no cause a teacher acts on.
+  return "the disk refused the change (system error " + std::to_string(error.value()) +
+         "); try again, or choose a folder on another disk";
 }
 
 std::string BankJson(const BankDocument& bank) {
