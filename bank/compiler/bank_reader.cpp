@@ -79,6 +79,12 @@ std::string UnknownKey(const std::string& key, std::span<const std::string_view>
   return what + "; " + std::string(owner) + " has the keys " + KeyList(keys);
 }
 
+// Unicode's line and paragraph separators, which the window and HTML read as
+// line breaks.
+bool HasSeparator(std::string_view text) {
+  return text.find("\u2028") != std::string_view::npos || text.find("\u2029") != std::string_view::npos;
+}
+
 // A relative name that stays inside the folder, judged by its text alone; links
 // are the folder reader's concern.
 bool InsideTheFolder(const std::string& name) {
@@ -229,11 +235,21 @@ class Reader {
     std::string what;
     if (text.find('\0') != std::string::npos) {
       what = where + " contains a NUL character (\\u0000), which no text may hold";
-    } else if (text.find_first_of("\n\r") != std::string::npos) {
-      what = where + " holds a line break (\\n or \\r); a text stays on one line";
+    } else if (text.find_first_of("\n\r") != std::string::npos || HasSeparator(text)) {
+      what = where + (HasSeparator(text) ? " holds Unicode's line or paragraph separator (\\u2028 or \\u2029), a line "
+                                           "break to the window and to HTML; a text stays on one line"
+                                         : " holds a line break (\\n or \\r); a text stays on one line");
       what += kind == TextKind::kExplanationLine
                   ? ": write each line of the explanation as a text of its own in \"explanation\""
                   : "; only \"explanation\" has several lines, written as one text for each line";
+    } else if (const std::size_t length = utf8::CharCount(text); k != 0 && length > kMaxTextChars) {
+      what = where + " is " + std::to_string(length) + " characters long, and a text may be at most " +
+             std::to_string(kMaxTextChars) + "; shorten it or split it";
+    } else if (kind == TextKind::kOneLine && k != 0 && !text.empty() &&
+               text.find_first_not_of(" \t\v\f") == std::string::npos) {
+      // The window would show nothing, and no export carries blanks alone.
+      what = where + " is only blanks; write the text, or leave the " +
+             (where == "the text" ? std::string("question") : std::string("option")) + " out";
     } else {
       return;
     }

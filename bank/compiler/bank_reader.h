@@ -20,6 +20,10 @@ inline constexpr const char* kBankFileName = "bank.json";
 inline constexpr std::size_t kMaxPictureBytes = std::size_t{128} * 1024;
 inline constexpr int kMaxPictureSide = 2000;
 
+// No text of a test comes near this; the imports refuse longer ones too, so
+// that every bank the build takes comes back from its export.
+inline constexpr std::size_t kMaxTextChars = 10000;
+
 // A screen reader says the whole description each time the figure is reached;
 // longer than this, it is a text to read rather than a picture in words.
 inline constexpr std::size_t kMaxImageDescriptionChars = 500;
