@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -208,6 +209,24 @@ class Reader {
       }
       result_.document.settings.push_back(value.get<std::string>());
       CheckText(0, where, result_.document.settings.back());
+      CheckSettingsCharacters(where, result_.document.settings.back());
+    }
+  }
+
+  // The title goes out as the category of a Moodle XML export, plain text
+  // that no XML can hold these in; they would be lost on the way.
+  void CheckSettingsCharacters(const std::string& where, const std::string& row) {
+    std::string code;
+    for (std::size_t i = 0; i < row.size() && code.empty(); ++i) {
+      const auto c = static_cast<unsigned char>(row[i]);
+      if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != 0) || c == 0x7F) {
+        code = "the control character U+00" + std::string(1, "0123456789ABCDEF"[c >> 4]) + "0123456789ABCDEF"[c & 15];
+      } else if (row.compare(i, 3, "\xEF\xBF\xBE") == 0 || row.compare(i, 3, "\xEF\xBF\xBF") == 0) {
+        code = std::string("the noncharacter U+") + (row[i + 2] == '\xBE' ? "FFFE" : "FFFF");
+      }
+    }
+    if (!code.empty()) {
+      Fault(where + " holds " + code + ", which no export can carry; delete it (it is invisible in most editors)");
     }
   }
 
@@ -484,6 +503,16 @@ std::optional<std::string> ImageDescriptionProblem(std::string_view text) {
   }
   if (text.find_first_of("\n\r") != std::string_view::npos) {
     return "holds a line break (\\n or \\r); a description stays on one line";
+  }
+  // An alt text is an attribute of HTML, which holds no control character:
+  // the exports would drop it.
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F') {
+      char code[8];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+      return "holds the control character " + std::string(code) +
+             ", which a picture's description cannot carry; delete it (it is invisible in most editors)";
+    }
   }
   if (const std::string outside = NotInCp1251(text); !outside.empty()) {
     return "holds characters that the Windows-1251 code page has no place for (" + outside +
