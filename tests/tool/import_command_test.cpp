@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "compiler/temp_folder.h"
+#include "compiler/tiny_jpeg.h"
 #include "tool/bank_tool/bank_folder_lock.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/bank_replacement.h"
@@ -410,6 +411,42 @@ std::vector<unsigned char> Drawn(int width, int height, const char* format = "jp
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, format, 80);
   return {bytes.begin(), bytes.end()};
+}
+
+std::vector<unsigned char> Cut(std::vector<unsigned char> bytes) {
+  bytes.resize(bytes.size() * 6 / 10);
+  return bytes;
+}
+
+// A picture the import cannot take is left out, whatever its size, with the
+// decoder's complaint after plain words, or its true size and what to do.
+TEST(Import, AnUnusablePictureOfAnySizeIsLeftOutSayingWhy) {
+  const struct {
+    const char* name;
+    std::vector<unsigned char> picture;
+    std::string said;
+  } cases[] = {
+      {"a small JPEG cut short", Cut(Drawn(200, 100)),
+       "the picture is damaged or cut short (the decoder says \"Invalid JPEG file structure: missing SOS marker\"); "
+       "open it in a picture editor and save it again"},
+      {"a JPEG cut short, larger than the figure box", Cut(Drawn(800, 600)), "the picture is damaged or cut short"},
+      {"a JPEG cut short, larger than the build takes", Cut(Drawn(2400, 300)), "the picture is damaged or cut short"},
+      {"a PNG cut short", Cut(Drawn(450, 100, "png")), "the picture is damaged or cut short"},
+      {"a JPEG too large to scale", fixtures::TinyJpegClaiming(30000, 40000),
+       "it is 30000 × 40000 pixels, and pictures of up to 20000 × 20000 pixels are scaled down; save it smaller"},
+      {"a PNG too large to scale", Drawn(20001, 2, "png"),
+       "it is 20001 × 2 pixels, and pictures of up to 20000 × 20000 pixels are scaled down"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    const Outcome run = Import(temp, "[html]Фигура <img src\\=\"data\\:image/jpeg;base64," + EncodeBase64(c.picture) +
+                                         "\">{=a ~b}\n\n" + Questions(2));
+    ASSERT_EQ(run.rc, 0) << run.err;
+    EXPECT_NE(run.err.find("questions.gift:1: the question's picture is left out: " + c.said), std::string::npos)
+        << run.err;
+    EXPECT_EQ(Files(temp.path() / "bank"), (std::vector<std::string>{"bank.json"}));
+  }
 }
 
 // Moodle's figures are often PNG: such a picture is made a JPEG, on white
