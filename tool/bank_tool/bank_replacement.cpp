@@ -103,6 +103,9 @@ class Placement {
     std::optional<std::string> failure;
     std::error_code error = MakeStaging();
     if (error) {
+      if (IsUnmarkedStart(staging_) || IsOurStaging(staging_)) {
+        Clear(staging_);
+      }
       return where_ + DiskWords(error);
     }
     Change();
@@ -254,7 +257,8 @@ class Placement {
     Change();
     fs::rename(staging_ / kBankFileName, folder_ / kBankFileName, error);
     if (!error) {
-      error = SyncFolder(folder_);
+      // The new bank is in place whatever the disk says of the sync now.
+      SyncFolder(folder_);
     }
     return error;
   }

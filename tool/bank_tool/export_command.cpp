@@ -76,12 +76,11 @@ std::error_code WriteWhole(const fs::path& file, const std::string& bytes) {
       fs::rename(temporary, file, error);
     }
     if (!error) {
-      error = SyncFolder(parent);
+      SyncFolder(parent);  // the new file is in place whatever the disk says of the sync now
+      return error;
     }
-    if (error) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-    }
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
     return error;
   }
   return error;
