@@ -25,8 +25,14 @@ constexpr std::string_view kExportAgain = "export the questions from Moodle's qu
 bool DeclaresOtherEncoding(std::string_view text) {
   const std::string declaration = Lowercase(text.substr(0, text.find('>')));
   const std::size_t at = declaration.find("encoding=");
-  return declaration.starts_with("<?xml") && at != std::string::npos &&
-         declaration.compare(at + 10, 5, "utf-8") != 0;
+  if (!declaration.starts_with("<?xml") || at == std::string::npos) {
+    return false;
+  }
+  std::string_view name = std::string_view(declaration).substr(at + 9);
+  if (!name.empty() && (name.front() == '"' || name.front() == '\'')) {
+    name.remove_prefix(1);
+  }
+  return !name.starts_with("utf-8");
 }
 
 // A text element of a question: <questiontext format="html"><text>...</text>
