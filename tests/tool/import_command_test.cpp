@@ -156,6 +156,23 @@ TEST(Import, TitleFromTheOptionTheCategoryTheFirstNameOrTheFileName) {
   }
 }
 
+// What a question file may hold and the bank may not is mended on the way,
+// so that the import never writes a bank the build refuses: Unicode's line
+// separators in plain text, characters of a title no export carries.
+TEST(Import, WhatTheBankCannotHoldIsMendedOnTheWay) {
+  TempFolder temp;
+  const Outcome run = Import(temp,
+                             "$CATEGORY: $course$/top/Про\x07ба\uFFFE\u2028две\n\n"
+                             "[plain]Въпрос\u2028на два реда{=a\u2029b ~c}\n\n" +
+                                 Questions(2));
+  ASSERT_EQ(run.rc, 0) << run.err;
+  const ReadResult bank = ReadBankFolder(temp.path() / "bank");
+  ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+  EXPECT_EQ(bank.document.settings[3], "Проба две");
+  EXPECT_EQ(bank.document.questions[0].text, "Въпрос на два реда");
+  EXPECT_EQ(bank.document.questions[0].options, (std::vector<std::string>{"a b", "c"}));
+}
+
 TEST(Import, NeverWritesIntoAFolderOfOtherFiles) {
   TempFolder temp;
   temp.Write("bank/notes.txt", "my notes");

@@ -223,8 +223,9 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   if (title.empty()) {
     title = imported.title.empty() ? request.source.stem().string() : imported.title;
   }
-  // The title is a settings row, which stays on one line.
-  title = text::JoinOnOneLine(text::SplitLines(title));
+  // The title is a settings row, which stays on one line and holds no
+  // character that the exports cannot carry.
+  title = text::JoinOnOneLine(text::SplitLines(text::CarriedInTitle(title)));
   const BankDocument bank = MakeBank(imported, title);
   const fs::path folder = FolderNamed(request.folder);
   Placing placing;

@@ -123,6 +123,23 @@ std::string ReadableText(std::string_view file, std::string_view& text, std::str
   return At(file, text, bad) + "not UTF-8 text; save the file with the UTF-8 encoding (" + EightBitGuess(text) + ")";
 }
 
+std::string CarriedInTitle(std::string_view title) {
+  std::string carried;
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    const auto c = static_cast<unsigned char>(title[i]);
+    const std::string_view three = title.substr(i, 3);
+    if (three == "\u2028" || three == "\u2029") {
+      carried += '\n';
+      i += 2;
+    } else if (three == "\xEF\xBF\xBE" || three == "\xEF\xBF\xBF") {
+      i += 2;
+    } else if ((c >= 0x20 && c != 0x7F) || c == '\t' || c == '\n' || c == '\r') {
+      carried += title[i];
+    }
+  }
+  return carried;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -22,6 +22,11 @@ std::string ReadableText(std::string_view file, std::string_view& text,
 // and a lone CR (old Mac files).
 std::vector<std::string> SplitLines(std::string_view text);
 
+// A title without the characters no export carries (control characters but
+// tabs and line ends, U+FFFE, U+FFFF), Unicode's line and paragraph
+// separators as line ends.
+std::string CarriedInTitle(std::string_view title);
+
 // The non-empty lines joined by one blank: the bank's texts stay on one line.
 std::string JoinOnOneLine(const std::vector<std::string>& lines);
 
