@@ -439,7 +439,11 @@ const BrokenCase kBroken[] = {
      "",
      "the 4th settings row holds the noncharacter U+FFFE, which no export can carry; delete it"},
     {"ControlCharacterInTheTitle",
-     Changed([](Json& b) { b["settings"][3] = "Про\x1b""ба"; }),
+     Changed([](Json& b) {
+       b["settings"][3] =
+           "Про\x1b"
+           "ба";
+     }),
      {},
      "bank.json",
      "",
@@ -460,7 +464,8 @@ const BrokenCase kBroken[] = {
      "question 1: ",
      "option 2 is 10001 characters long, and a text may be at most 10000; shorten it or split it"},
     {"ExplanationLineTooLong",
-     Changed([](Json& b) { b["questions"][1]["explanation"][0] = std::string(5001, 'x') + std::string(5000, 'y') + "ж"; }),
+     Changed(
+         [](Json& b) { b["questions"][1]["explanation"][0] = std::string(5001, 'x') + std::string(5000, 'y') + "ж"; }),
      {},
      "bank.json",
      "question 2: ",

@@ -131,13 +131,14 @@ TEST(Export, TheFileInTheWayKeepsWhatItIs) {
 TEST(Export, AStoppedExportsTemporaryFileGoesWithTheNext) {
   TempFolder temp;
   fs::copy(fs::path(MARVOLIN_SOURCE_DIR) / "bank/example", temp.path() / "bank", fs::copy_options::recursive);
-  temp.Write(".out.xml.marvolin-123.tmp", "<?xml version=\"1.0\"?>\n<quiz>\n <!-- 5 questions, written by marvolin-bank export-moodle-xml");
+  temp.Write(".out.xml.marvolin-123.tmp",
+             "<?xml version=\"1.0\"?>\n<quiz>\n <!-- 5 questions, written by marvolin-bank export-moodle-xml");
   temp.Write(".out.xml.marvolin-456.tmp", "");
   temp.Write(".out.xml.marvolin-789.tmp", "a teacher's own file");
   temp.Write(".other.xml.marvolin-1.tmp", "");
   Export(temp.path() / "bank", temp.path() / "out.xml", 0);
-  EXPECT_EQ(Names(temp.path()), (std::vector<std::string>{".other.xml.marvolin-1.tmp", ".out.xml.marvolin-789.tmp",
-                                                          "bank", "out.xml"}));
+  EXPECT_EQ(Names(temp.path()),
+            (std::vector<std::string>{".other.xml.marvolin-1.tmp", ".out.xml.marvolin-789.tmp", "bank", "out.xml"}));
 }
 
 }  // namespace

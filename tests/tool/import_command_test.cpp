@@ -358,7 +358,8 @@ TEST(Replace, NoFileOfTheTeachersIsRemoved) {
     EXPECT_TRUE(fs::exists(temp.path() / "bank" / Picture(1, 5)));
     // The first bank's picture goes with it, unless a hand-made bank took
     // its place, which names it no more.
-    const bool hand_made = std::any_of(c.files.begin(), c.files.end(), [](const auto& f) { return f.first == "bank.json"; });
+    const bool hand_made =
+        std::any_of(c.files.begin(), c.files.end(), [](const auto& f) { return f.first == "bank.json"; });
     EXPECT_EQ(fs::exists(temp.path() / "bank" / Picture(1, 1)), hand_made);
   }
 }

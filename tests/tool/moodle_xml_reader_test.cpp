@@ -112,14 +112,14 @@ TEST(MoodleXml, SingleIsReadAsMoodleReadsIt) {
   const struct {
     std::string single;
     bool one_answer;
-  } cases[] = {{"true", true},   {"1", true},    {"FALSE", true}, {"no", true}, {" false ", false},
-               {"false", false}, {"0", false},   {"", false}};
+  } cases[] = {{"true", true},     {"1", true},      {"FALSE", true}, {"no", true},
+               {" false ", false}, {"false", false}, {"0", false},    {"", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE("<single>" + c.single + "</single>");
     EXPECT_EQ(Read(Quiz(MultipleChoice("Q", answers, c.single))).questions.size(), c.one_answer ? 1U : 0U);
   }
-  const std::string without = "<question type=\"multichoice\"><questiontext><text>Q</text></questiontext>" + answers +
-                              "</question>";
+  const std::string without =
+      "<question type=\"multichoice\"><questiontext><text>Q</text></questiontext>" + answers + "</question>";
   EXPECT_EQ(Read(Quiz(without)).questions.size(), 1U);
 }
 
@@ -137,10 +137,10 @@ TEST(MoodleXml, TextsWithoutAFormatTakeTheQuestionTextsFormat) {
   EXPECT_EQ(entry.options, (std::vector<std::string>{"a<b or b>c", "ac"}));
   EXPECT_EQ(entry.explanation, (std::vector<std::string>{"1<2>0", "x<y>z"}));
 
-  const ImportedQuestions html = Read(Quiz(
-      "<question type=\"multichoice\"><questiontext><text>Q</text></questiontext>"
-      "<answer fraction=\"100\"><text>a&lt;b&gt;c</text></answer><answer fraction=\"0\"><text>d</text></answer>"
-      "</question>"));
+  const ImportedQuestions html = Read(
+      Quiz("<question type=\"multichoice\"><questiontext><text>Q</text></questiontext>"
+           "<answer fraction=\"100\"><text>a&lt;b&gt;c</text></answer><answer fraction=\"0\"><text>d</text></answer>"
+           "</question>"));
   ASSERT_EQ(html.questions.size(), 1U);
   EXPECT_EQ(html.questions[0].entry.options[0], "ac");
 }
@@ -152,8 +152,8 @@ TEST(MoodleXml, Moodle19PicturesAreTaken) {
       "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>";
   const std::string gif = "R0lGODlhAQABAAAAACw=";  // base64 of bytes, whatever they show: the import checks them
   const auto question = [&](const std::string& text, const std::string& old) {
-    return "<question type=\"multichoice\"><questiontext format=\"html\"><text>" + text +
-           "</text></questiontext>" + old + answers + "</question>";
+    return "<question type=\"multichoice\"><questiontext format=\"html\"><text>" + text + "</text></questiontext>" +
+           old + answers + "</question>";
   };
   const ImportedQuestions read =
       Read(Quiz(question("Q", "<image>pics/moodle 1.png</image><image_base64>" + gif + "</image_base64>")));
@@ -161,9 +161,9 @@ TEST(MoodleXml, Moodle19PicturesAreTaken) {
   EXPECT_EQ(read.questions[0].entry.image.size(), 14U);
   EXPECT_TRUE(read.warnings.empty()) << testing::PrintToString(read.warnings);
 
-  const ImportedQuestions second = Read(Quiz(
-      question("Q &lt;img src=\"data:image/gif;base64," + gif + "\"&gt;",
-               "<image>moodle.png</image><image_base64>" + gif + "</image_base64>")));
+  const ImportedQuestions second =
+      Read(Quiz(question("Q &lt;img src=\"data:image/gif;base64," + gif + "\"&gt;",
+                         "<image>moodle.png</image><image_base64>" + gif + "</image_base64>")));
   ASSERT_EQ(second.questions.size(), 1U);
   ASSERT_EQ(second.warnings.size(), 1U);
   EXPECT_NE(second.warnings[0].find("a second picture is left out"), std::string::npos);
@@ -181,8 +181,9 @@ TEST(MoodleXml, AFileThatIsNoXmlIsNamedByItsKind) {
     std::string said;
   } cases[] = {
       {std::string("PK\x03\x04\x14\0\0\0", 8), "q.xml: the file is a ZIP archive, such as a Word (.docx)"},
-      {std::string("\x1F\x8B\x08\0\0\0", 6), "q.xml: the file is a compressed archive, such as a Moodle course "
-                                                "backup (.mbz), not a text file; export the questions"},
+      {std::string("\x1F\x8B\x08\0\0\0", 6),
+       "q.xml: the file is a compressed archive, such as a Moodle course "
+       "backup (.mbz), not a text file; export the questions"},
       {"<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\"><questiontext><text>\xC2\xFA\xEF\xF0\xEE\xF1",
        "q.xml:3: not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)"},
   };

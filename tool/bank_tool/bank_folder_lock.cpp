@@ -28,16 +28,15 @@ BankFolderLock& BankFolderLock::operator=(BankFolderLock&& other) noexcept {
 
 BankFolderLock::~BankFolderLock() { Release(); }
 
-std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& folder,
-                                                std::chrono::milliseconds wait) {
+std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
   Release();
   const std::filesystem::path file = folder / kFileName;
   const auto until = std::chrono::steady_clock::now() + wait;
   for (;;) {
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-      return folder.string() + ": the bank cannot be written: " +
-             DiskWords(std::error_code(errno, std::generic_category()));
+      return folder.string() +
+             ": the bank cannot be written: " + DiskWords(std::error_code(errno, std::generic_category()));
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       // The run before may have removed the file it held while this one

@@ -45,7 +45,8 @@ bool IsPlainFolder(const fs::path& path) {
 bool IsOurStaging(const fs::path& staging) {
   std::error_code error;
   return HasStagingName(staging) && IsPlainFolder(staging) &&
-         fs::is_regular_file(fs::symlink_status(staging / kMark, error)) && Contents(staging / kMark) == MarkOf(staging);
+         fs::is_regular_file(fs::symlink_status(staging / kMark, error)) &&
+         Contents(staging / kMark) == MarkOf(staging);
 }
 
 // A staging folder whose run stopped before its mark was whole: nothing but

@@ -18,9 +18,9 @@ inline constexpr int kFigureBoxHeight = 137;
 // transparent. A damaged picture is not fitted: the decoder's complaint says
 // why.
 struct FittedPicture {
-  std::string format;  // what it was: "jpeg", "png" ...
+  std::string format;                // what it was: "jpeg", "png" ...
   std::vector<unsigned char> bytes;  // empty when it could not be fitted
-  int width = 0;  // before, when known
+  int width = 0;                     // before, when known
   int height = 0;
   int fitted_width = 0;  // after
   int fitted_height = 0;

@@ -102,8 +102,7 @@ std::string EightBitGuess(std::string_view text) {
 std::string ReadableText(std::string_view file, std::string_view& text, std::string_view advice) {
   const std::string whole(file);
   if (const std::string_view kind = KindOfDocument(text); !kind.empty()) {
-    return whole + ": the file is " + std::string(kind) +
-           ", not a text file; " + std::string(advice);
+    return whole + ": the file is " + std::string(kind) + ", not a text file; " + std::string(advice);
   }
   if (const std::string_view kind = Utf16Kind(text); !kind.empty()) {
     return whole + ": the file is saved as " + std::string(kind) +

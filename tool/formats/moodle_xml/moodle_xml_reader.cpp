@@ -58,7 +58,7 @@ struct XmlQuestion {
   std::string single = "true";
   std::string old_picture_name;  // Moodle 1.9's <image>, written after the text
   std::string old_picture;       // and its <image_base64>
-  std::string category;  // of a category entry
+  std::string category;          // of a category entry
   std::vector<XmlAnswer> answers;
 };
 
@@ -294,9 +294,9 @@ class Converter {
     // <image_base64>; Moodle shows it after the text's own pictures.
     if (!question_.old_picture_name.empty() && !question_.old_picture.empty()) {
       text.files[question_.old_picture_name] = question_.old_picture;
-      pictures.push_back(
-          {"@@PLUGINFILE@@/" + QUrl::toPercentEncoding(QString::fromStdString(question_.old_picture_name)).toStdString(),
-           ""});
+      pictures.push_back({"@@PLUGINFILE@@/" +
+                              QUrl::toPercentEncoding(QString::fromStdString(question_.old_picture_name)).toStdString(),
+                          ""});
     }
     TakeFigure(text, std::move(pictures));
     if (entry_.text.empty()) {
