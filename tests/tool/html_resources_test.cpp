@@ -89,7 +89,7 @@ TEST(HtmlResources, NothingAQuestionNamesIsLoaded) {
       {"Moodle XML",
        [&](const std::string& html) {
          return ReadMoodleXml("t.xml",
-                              "<quiz><question type=\"multichoice\"><questiontext format=\"html\"><text><![CDATA[" +
+                              R"(<quiz><question type="multichoice"><questiontext format="html"><text><![CDATA[)" +
                                   html +
                                   "]]></text></questiontext><single>true</single>"
                                   "<answer fraction=\"100\"><text>a</text></answer>"

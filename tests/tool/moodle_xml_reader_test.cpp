@@ -84,7 +84,7 @@ TEST(MoodleXml, EntitiesAreBoundedAndNothingOutsideIsRead) {
 // gigabytes: it is refused at its line, whatever it declares.
 TEST(MoodleXml, ADocumentTypeIsRefusedAtItsLine) {
   const std::string answers =
-      "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>";
+      R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)";
   const std::string big(4000, 'x');
   std::string many;
   for (int i = 0; i < 200; ++i) {
@@ -108,7 +108,7 @@ TEST(MoodleXml, ADocumentTypeIsRefusedAtItsLine) {
 // <single> as PHP reads a truth, which is how Moodle reads it.
 TEST(MoodleXml, SingleIsReadAsMoodleReadsIt) {
   const std::string answers =
-      "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>";
+      R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)";
   const struct {
     std::string single;
     bool one_answer;
@@ -149,10 +149,10 @@ TEST(MoodleXml, TextsWithoutAFormatTakeTheQuestionTextsFormat) {
 // picture after the text's own.
 TEST(MoodleXml, Moodle19PicturesAreTaken) {
   const std::string answers =
-      "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>";
+      R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)";
   const std::string gif = "R0lGODlhAQABAAAAACw=";  // base64 of bytes, whatever they show: the import checks them
   const auto question = [&](const std::string& text, const std::string& old) {
-    return "<question type=\"multichoice\"><questiontext format=\"html\"><text>" + text + "</text></questiontext>" +
+    return R"(<question type="multichoice"><questiontext format="html"><text>)" + text + "</text></questiontext>" +
            old + answers + "</question>";
   };
   const ImportedQuestions read =
@@ -194,7 +194,7 @@ TEST(MoodleXml, AFileThatIsNoXmlIsNamedByItsKind) {
   const std::string cp1251 =
       "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<quiz>" +
       MultipleChoice("\xC2\xFA\xEF\xF0\xEE\xF1",
-                     "<answer fraction=\"100\"><text>a</text></answer><answer fraction=\"0\"><text>b</text></answer>") +
+                     R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)") +
       "</quiz>";
   const ImportedQuestions read = Read(cp1251);
   ASSERT_EQ(read.questions.size(), 1U) << read.error;

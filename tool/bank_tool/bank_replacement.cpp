@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "bank/compiler/bank_reader.h"
@@ -93,12 +94,12 @@ std::set<std::string> PicturesNamedBy(const fs::path& bank_json) {
 
 class Placement {
  public:
-  Placement(const BankDocument& bank, const fs::path& folder, const Placing& placing, std::ostream& err)
-      : bank_(bank), folder_(folder), placing_(placing), err_(err) {}
+  Placement(const BankDocument& bank, fs::path folder, const Placing& placing, std::ostream& err)
+      : bank_(bank), folder_(std::move(folder)), placing_(placing), err_(err) {}
 
   std::optional<std::string> Run() {
     ClearStale();
-    if (const auto problem = FolderProblem(folder_, placing_.replace)) {
+    if (auto problem = FolderProblem(folder_, placing_.replace)) {
       return problem;
     }
     std::optional<std::string> failure;
@@ -213,7 +214,7 @@ class Placement {
   // Moves the new pictures next to the old ones (their names differ by their
   // digest) and then bank.json over the old one: that one rename is the step
   // from the old bank to the new.
-  std::error_code MoveIn() const {
+  [[nodiscard]] std::error_code MoveIn() const {
     std::error_code error;
     if (fs::exists(folder_ / kBankFileName, error)) {
       Change();

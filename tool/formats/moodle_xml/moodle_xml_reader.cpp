@@ -244,7 +244,7 @@ class Converter {
   }
 
   // The picture that a source names: a <file> of the text, or a data: URL.
-  void TakeFigure(const XmlText& text, std::vector<HtmlPicture> pictures) {
+  void TakeFigure(const XmlText& text, const std::vector<HtmlPicture>& pictures) {
     static constexpr std::string_view kPluginFile = "@@PLUGINFILE@@/";
     for (const HtmlPicture& picture : pictures) {
       const std::string& source = picture.source;
@@ -298,7 +298,7 @@ class Converter {
                               QUrl::toPercentEncoding(QString::fromStdString(question_.old_picture_name)).toStdString(),
                           ""});
     }
-    TakeFigure(text, std::move(pictures));
+    TakeFigure(text, pictures);
     if (entry_.text.empty()) {
       throw Skipped{"the question has no text"};
     }
