@@ -66,8 +66,7 @@ std::error_code SyncFolder(const std::filesystem::path& folder) {
 
 bool IsToolPicture(const std::filesystem::path& folder, const std::string& name) {
   // images/qNN-XXXXXXXX.jpg, and nothing else
-  if (name.size() < 23 || !name.starts_with("images/q") || !name.ends_with(".jpg") || name[10] != '-' ||
-      name.size() != 23) {
+  if (name.size() != 23 || !name.starts_with("images/q") || !name.ends_with(".jpg") || name[10] != '-') {
     return false;
   }
   const std::string number = name.substr(8, 2);
