@@ -83,15 +83,7 @@ std::optional<std::time_t> QuestionsDate(const fs::path& questions, std::ostream
 }
 
 std::string VersionOfDate(std::time_t date) {
-  std::tm utc{};
-#ifdef _WIN32
-  gmtime_s(&utc, &date);
-#else
-  gmtime_r(&date, &utc);
-#endif
-  char stamp[32] = {};
-  std::strftime(stamp, sizeof stamp, "%Y%m%d.%H%M%S", &utc);
-  return std::string(kProgramVersion) + "+" + stamp;
+  return std::string(kProgramVersion) + "+" + UtcDate(date, "%Y%m%d.%H%M%S");
 }
 
 // A menu shows one line.
