@@ -29,6 +29,11 @@ void SetBackground(QWidget* widget, Rgb colour);
 // red and light blue cannot be read: the caption stays black.
 void KeepCaptionReadableWhenDisabled(QWidget* widget);
 
+// A disabled command button's caption is greyed, as everywhere, but in the
+// darker grey of Windows rather than the toolkit's own, which on the
+// window's coloured buttons can hardly be read.
+void KeepDisabledCaptionReadable(QWidget* widget);
+
 // Writes a text box's text only when it differs, so that an unchanged box
 // keeps its scroll position. Line breaks are stored as CR LF.
 void MirrorText(QPlainTextEdit* box, const std::string& text);
