@@ -121,10 +121,17 @@ Differences OptionDifferencesOf(const Controls& c) {
       slots.push_back(s);
     }
   }
+  // The options change only with the page, the words are asked for at every
+  // event: the last page's are kept.
+  thread_local std::vector<std::string> last_shown;
+  thread_local std::vector<std::string> last_words;
+  if (shown != last_shown) {
+    last_words = OptionDifferences(shown);
+    last_shown = shown;
+  }
   Differences by_slot;
-  const std::vector<std::string> words = OptionDifferences(shown);
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    by_slot[slots[i]] = words[i];
+    by_slot[slots[i]] = last_words[i];
   }
   return by_slot;
 }

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "window/main_window.h"
 #include "window/widget_mirror.h"
@@ -127,22 +129,20 @@ QAccessibleInterface* TextBoxFactory(const QString& class_name, QObject* object)
   return new TextBoxAccessible(box);
 }
 
-void MirrorSpeech(QWidget* widget, const Speech& speech) {
-  const QString name = ToQString(speech.name);
-  if (widget->accessibleName() != name) {
-    widget->setAccessibleName(name);
+void MirrorSpeech(QWidget* widget, const Speech& speech, const Speech* was) {
+  if (was == nullptr || was->name != speech.name) {
+    widget->setAccessibleName(ToQString(speech.name));
   }
-  const QString description = ToQString(speech.description);
-  if (widget->accessibleDescription() != description) {
-    widget->setAccessibleDescription(description);
+  if (was == nullptr || was->description != speech.description) {
+    widget->setAccessibleDescription(ToQString(speech.description));
   }
 }
 
 // One family of controls, by index.
 template <std::size_t N, typename Widget>
-void MirrorFamily(const std::array<Speech, N>& family, Widget widget) {
+void MirrorFamily(const std::array<Speech, N>& family, const std::array<Speech, N>* was, Widget widget) {
   for (std::size_t i = 0; i < N; ++i) {
-    MirrorSpeech(widget(static_cast<int>(i)), family[i]);
+    MirrorSpeech(widget(static_cast<int>(i)), family[i], was == nullptr ? nullptr : &(*was)[i]);
   }
 }
 
@@ -159,16 +159,18 @@ void InstallTextBoxAccessibility() {
 void SetReadAsOneLine(QPlainTextEdit* box, bool whole) { box->setProperty(kOneLineProperty, whole); }
 
 void MirrorAccessibility(const MainWindow& window, const Controls& controls, const RunState& state,
-                         const SpeechContext& context) {
-  const ControlsSpeech speech = Speak(controls, state, context);
-  MirrorFamily(speech.Command1, [&](int i) { return window.Command1(i); });
-  MirrorFamily(speech.Command2, [&](int i) { return window.Command2(i); });
-  MirrorFamily(speech.Label1, [&](int i) { return window.Label1(i); });
-  MirrorFamily(speech.Text2, [&](int i) { return window.Text2(i); });
-  MirrorFamily(speech.Text1, [&](int i) { return window.Text1(i); });
-  MirrorFamily(speech.Option1, [&](int i) { return window.Option1(i); });
-  MirrorSpeech(window.Picture1(), speech.Picture1);
-  MirrorSpeech(window.Picture2(), speech.Picture2);
+                         const SpeechContext& context, std::optional<ControlsSpeech>& mirrored) {
+  ControlsSpeech speech = Speak(controls, state, context);
+  const ControlsSpeech* was = mirrored ? &*mirrored : nullptr;
+  MirrorFamily(speech.Command1, was ? &was->Command1 : nullptr, [&](int i) { return window.Command1(i); });
+  MirrorFamily(speech.Command2, was ? &was->Command2 : nullptr, [&](int i) { return window.Command2(i); });
+  MirrorFamily(speech.Label1, was ? &was->Label1 : nullptr, [&](int i) { return window.Label1(i); });
+  MirrorFamily(speech.Text2, was ? &was->Text2 : nullptr, [&](int i) { return window.Text2(i); });
+  MirrorFamily(speech.Text1, was ? &was->Text1 : nullptr, [&](int i) { return window.Text1(i); });
+  MirrorFamily(speech.Option1, was ? &was->Option1 : nullptr, [&](int i) { return window.Option1(i); });
+  MirrorSpeech(window.Picture1(), speech.Picture1, was ? &was->Picture1 : nullptr);
+  MirrorSpeech(window.Picture2(), speech.Picture2, was ? &was->Picture2 : nullptr);
+  mirrored = std::move(speech);
 }
 
 }  // namespace marvolin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "run/run_state.h"
 #include "shell/accessible_text.h"
 #include "window_model/controls.h"
@@ -11,11 +13,11 @@ namespace marvolin {
 class MainWindow;
 
 // Gives every control the name and description a screen reader announces for
-// it. Only what changed is written: each write sends the screen reader a
-// change event, and an unchanged control must stay quiet. `context` tells the
-// event just handled.
+// it. Only what changed since `mirrored`, the words last written, is written:
+// each write sends the screen reader a change event, and an unchanged control
+// must stay quiet. `context` tells the event just handled.
 void MirrorAccessibility(const MainWindow& window, const Controls& controls, const RunState& state,
-                         const SpeechContext& context);
+                         const SpeechContext& context, std::optional<ControlsSpeech>& mirrored);
 
 // Has the window's text boxes tell a screen reader their text by its lines
 // as written, not as the box wraps them: a wrapped question or option is said

@@ -223,7 +223,7 @@ void MainWindow::Present(FocusTarget target) {
   } else if (target == FocusTarget::kMarkedOption) {
     control = option_group_->checkedButton();
   }
-  if (control == nullptr) {
+  if (control == nullptr || (!keyboard_in_use_ && !QAccessible::isActive())) {
     return;
   }
   // A screen reader presents a control when the focus comes to it from
@@ -285,10 +285,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     QMetaObject::invokeMethod(this, &MainWindow::MirrorImage, Qt::QueuedConnection);
     return false;
   }
+  if (event->type() == QEvent::MouseButtonPress) {
+    keyboard_in_use_ = false;
+  }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this) {
     return false;
   }
+  keyboard_in_use_ = true;
   const auto* key = static_cast<QKeyEvent*>(event);
   return HandleKey(static_cast<QWidget*>(watched), key->key(), key->modifiers() & ~Qt::KeypadModifier);
 }
@@ -327,7 +331,7 @@ bool MainWindow::HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers
     } else if (!c.Option1[slot].visible) {
       // A key that marks nothing is not silent: the question box says why.
       speech_context_.missing_slot = slot;
-      MirrorAccessibility(*this, c, form_.State(), speech_context_);
+      MirrorAccessibility(*this, c, form_.State(), speech_context_, mirrored_speech_);
       speech_context_ = {};
       Present(FocusTarget::kQuestionBox);
     }
@@ -420,7 +424,7 @@ void MainWindow::Mirror() {
   }
   mirrored_ = c;
   MirrorImage();
-  MirrorAccessibility(*this, c, form_.State(), speech_context_);
+  MirrorAccessibility(*this, c, form_.State(), speech_context_, mirrored_speech_);
 }
 
 void MainWindow::SetGroupTabStop() {

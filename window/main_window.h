@@ -94,8 +94,14 @@ class MainWindow : public QMainWindow {
   bool first_frame_painted_ = false;
   bool mirroring_ = false;
   int toggled_slot_ = -1;
-  // The event being mirrored, as far as the screen reader's words depend on it.
+  // The event being mirrored, as far as the screen reader's words depend on it,
+  // and the words as last mirrored.
   SpeechContext speech_context_;
+  std::optional<ControlsSpeech> mirrored_speech_;
+  // Whether the pupil works the window by keys: the focus then goes where a
+  // command's news is. A click leaves it where the pointer put it, unless a
+  // screen reader listens.
+  bool keyboard_in_use_ = false;
 };
 
 }  // namespace marvolin
