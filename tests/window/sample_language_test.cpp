@@ -116,8 +116,8 @@ class SampleWindow {
 TEST(SampleLanguage, SettingsAreThoseOfAPhraseTest) {
   SampleWindow shown(1);
   const BOLK_Danni& bank = *shown.form().Bank();
-  EXPECT_EQ(bank.title(), "БОЛК по Български език - правопис и граматика");
-  EXPECT_EQ(shown.window().Label1(0)->text().toStdString(), "БОЛК по Български език - правопис и граматика");
+  EXPECT_EQ(bank.title(), "БОЛК по български език – правопис и граматика");
+  EXPECT_EQ(shown.window().Label1(0)->text().toStdString(), "БОЛК по български език – правопис и граматика");
   for (const SettingsRow row : {SettingsRow::kPhraseMode, SettingsRow::kGuessingCheck, SettingsRow::kExplanations,
                                 SettingsRow::kReviewPaging}) {
     EXPECT_EQ(bank.flag(row), 1) << "settings row " << SettingsIndex(row);
