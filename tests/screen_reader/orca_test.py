@@ -409,7 +409,7 @@ def check_voice(orca, rows):
     if silent:
         raise NotHeard(f"espeak-ng made no sound of {silent[:3]}")
     if orca.language == "bg":
-        other = {voice for _, voice, _ in ours if voice != "bg"}
+        other = {voice for _, voice, _ in ours if not (voice or "").startswith("bg")}
         if other:
             raise NotHeard(f"the program's texts were read in the voices {other}, not espeak-ng's Bulgarian")
     if "bg" not in orca.languages_asked_for():

@@ -88,6 +88,9 @@ std::string Dependencies(const fs::path& folder, const fs::path& output, const m
 
 int Compile(const fs::path& folder, const fs::path& output, const std::optional<fs::path>& depfile) {
   const marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
+  for (const std::string& warning : result.warnings) {
+    std::cerr << warning << '\n';
+  }
   if (!result.ok()) {
     for (const std::string& error : result.errors) {
       std::cerr << error << '\n';
