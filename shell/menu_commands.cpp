@@ -12,8 +12,6 @@ void BOLK_Prazno::izhod_Click(std::int16_t /*Index*/) {
   controls_.exit_requested = true;
 }
 
-void BOLK_Prazno::autor_Click() {
-  controls_.Text1[0].text = AuthorMessage();
-}
+void BOLK_Prazno::autor_Click() { controls_.Text1[0].text = AuthorMessage(); }
 
 }  // namespace marvolin

@@ -12,8 +12,8 @@ namespace {
 // what stands around and between them (the gaps; a text of n letters has
 // n + 1) and the case of each letter.
 struct Spelling {
-  std::u32string letters;       // case-folded
-  std::u32string shown;         // as written
+  std::u32string letters;  // case-folded
+  std::u32string shown;    // as written
   std::vector<std::u32string> gaps;
 };
 

@@ -246,8 +246,7 @@ TEST(Accessibility, ControlsCanBeReadAndDrivenByName) {
   EXPECT_EQ(result->text(QAccessible::Description), QStringLiteral("Резултат"));
   const QString chosen = QAccessible::queryAccessibleInterface(w.Option1(2))->text(QAccessible::Description);
   // The checked state says the mark; the description only the verdict.
-  EXPECT_TRUE(chosen == QStringLiteral("верен") || chosen == QStringLiteral("грешен"))
-      << chosen.toStdString();
+  EXPECT_TRUE(chosen == QStringLiteral("верен") || chosen == QStringLiteral("грешен")) << chosen.toStdString();
 }
 
 }  // namespace

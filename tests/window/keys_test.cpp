@@ -145,14 +145,14 @@ TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
   EXPECT_EQ(w.Option1(2)->accessibleDescription(), QString());
 
   // A digit beyond the question's options marks nothing and says so.
-  const int shown_options = static_cast<int>(
-      std::count_if(shown.form().View().Option1.begin(), shown.form().View().Option1.end(),
-                    [](const OptionButton& b) { return b.visible; }));
+  const int shown_options =
+      static_cast<int>(std::count_if(shown.form().View().Option1.begin(), shown.form().View().Option1.end(),
+                                     [](const OptionButton& b) { return b.visible; }));
   ASSERT_LT(shown_options, 5);
   Press(static_cast<Qt::Key>(Qt::Key_1 + shown_options));
   EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
-  EXPECT_TRUE(w.Text2(0)->accessibleName().startsWith(QStringLiteral("Въпросът няма отговор ") +
-                                                      QChar(u'A' + shown_options)))
+  EXPECT_TRUE(
+      w.Text2(0)->accessibleName().startsWith(QStringLiteral("Въпросът няма отговор ") + QChar(u'A' + shown_options)))
       << w.Text2(0)->accessibleName().toStdString();
   EXPECT_EQ(shown.form().State().List2[kMarkedSlot].Row(2), "2");
 
