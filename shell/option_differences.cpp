@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 #include "bank/numbers.h"
 
@@ -198,11 +199,13 @@ std::string Differences(const Spelling& own, const std::vector<bool>& gaps_diffe
       std::string words = gap.empty() ? "слято" : With(GapWords(gap));
       if (differing > 1) {
         // More than one place differs: each is named by the letters before it.
-        std::string before;
+        std::string named = "след „";
         for (std::size_t k = previous; k < g; ++k) {
-          before += Encode(own.shown[k]);
+          named += Encode(own.shown[k]);
         }
-        words = "след „" + before + "“ " + words;
+        named += "“ ";
+        named += words;
+        words = std::move(named);
       }
       parts.push_back(words);
     }

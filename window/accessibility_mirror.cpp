@@ -91,7 +91,7 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     cursor.setPosition(Clamp(offset));
     QRect rect = Box()->cursorRect(cursor);
     rect.setWidth(std::max(1, Box()->fontMetrics().averageCharWidth()));
-    return QRect(Box()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+    return {Box()->viewport()->mapToGlobal(rect.topLeft()), rect.size()};
   }
   [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
     return Box()->cursorForPosition(Box()->viewport()->mapFromGlobal(point)).position();
