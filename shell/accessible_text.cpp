@@ -113,27 +113,34 @@ Speech FigureSpeech(const Controls& c) {
 using Differences = std::array<std::string, 5>;
 
 Differences OptionDifferencesOf(const Controls& c) {
+  // The options change only with the page, the words are asked for at every
+  // event: the last page's are kept, by slot, and compared in place.
+  thread_local std::array<std::string, 5> last_shown;
+  thread_local std::array<bool, 5> last_visible{};
+  thread_local Differences last_words;
+  bool same = true;
+  for (std::size_t s = 0; s < c.Option1.size() && same; ++s) {
+    same = c.Option1[s].visible == last_visible[s] && (!last_visible[s] || c.Text2[s + 1].text == last_shown[s]);
+  }
+  if (same) {
+    return last_words;
+  }
   std::vector<std::string> shown;
   std::vector<std::size_t> slots;
   for (std::size_t s = 0; s < c.Option1.size(); ++s) {
-    if (c.Option1[s].visible) {
+    last_visible[s] = c.Option1[s].visible;
+    last_shown[s] = last_visible[s] ? c.Text2[s + 1].text : std::string();
+    if (last_visible[s]) {
       shown.push_back(c.Text2[s + 1].text);
       slots.push_back(s);
     }
   }
-  // The options change only with the page, the words are asked for at every
-  // event: the last page's are kept.
-  thread_local std::vector<std::string> last_shown;
-  thread_local std::vector<std::string> last_words;
-  if (shown != last_shown) {
-    last_words = OptionDifferences(shown);
-    last_shown = shown;
-  }
-  Differences by_slot;
+  const std::vector<std::string> words = OptionDifferences(shown);
+  last_words = {};
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    by_slot[slots[i]] = last_words[i];
+    last_words[slots[i]] = words[i];
   }
-  return by_slot;
+  return last_words;
 }
 
 std::string OptionWords(const Controls& c, const Differences& differences, std::size_t slot) {

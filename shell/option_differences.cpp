@@ -237,9 +237,33 @@ std::string Differences(const Spelling& own, const std::vector<bool>& gaps_diffe
   return Join(parts, "; ");
 }
 
+// The letters and digits of a text, case-folded: what the ear takes of it.
+std::u32string Heard(std::string_view text) {
+  std::u32string letters;
+  for (const char32_t c : Decode(text)) {
+    if (IsLetterOrDigit(c)) {
+      letters += Lower(c);
+    }
+  }
+  return letters;
+}
+
 }  // namespace
 
 std::vector<std::string> OptionDifferences(const std::vector<std::string>& options) {
+  // Most questions have no twins at all: only theirs are spelled out.
+  std::vector<std::u32string> heard;
+  heard.reserve(options.size());
+  bool any_twin = false;
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    heard.push_back(Heard(options[i]));
+    for (std::size_t j = 0; j < i && !any_twin; ++j) {
+      any_twin = heard[j] == heard[i] && options[j] != options[i];
+    }
+  }
+  if (!any_twin) {
+    return std::vector<std::string>(options.size());
+  }
   std::vector<Spelling> spellings;
   spellings.reserve(options.size());
   for (const std::string& option : options) {
