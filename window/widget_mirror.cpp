@@ -37,7 +37,7 @@ void KeepCaptionReadableWhenDisabled(QWidget* widget) {
 
 void KeepDisabledCaptionReadable(QWidget* widget) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(109, 109, 109));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(51, 51, 51));
   widget->setPalette(palette);
 }
 

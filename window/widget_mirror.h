@@ -29,9 +29,9 @@ void SetBackground(QWidget* widget, Rgb colour);
 // red and light blue cannot be read: the caption stays black.
 void KeepCaptionReadableWhenDisabled(QWidget* widget);
 
-// A disabled command button's caption is greyed, as everywhere, but in the
-// darker grey of Windows rather than the toolkit's own, which on the
-// window's coloured buttons can hardly be read.
+// A disabled command button's caption is greyed, as everywhere, but in a
+// dark grey: the toolkit's own light grey can hardly be read on the window's
+// blue buttons, where Windows keeps such a caption readable.
 void KeepDisabledCaptionReadable(QWidget* widget);
 
 // Writes a text box's text only when it differs, so that an unchanged box
