@@ -254,8 +254,17 @@ void MainWindow::OptionToggled(int slot, bool checked) {
   // A click toggles first and reports the click right after, within the same
   // event; the toggle alone is what a screen reader's action sends.
   toggled_slot_ = slot;
-  QMetaObject::invokeMethod(
-      this, [this] { toggled_slot_ = -1; }, Qt::QueuedConnection);
+  // One reset waiting is enough: each would clear the same mark.
+  if (!toggle_reset_pending_) {
+    toggle_reset_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          toggled_slot_ = -1;
+          toggle_reset_pending_ = false;
+        },
+        Qt::QueuedConnection);
+  }
   Deliver({UserAction::kOption1, static_cast<std::int16_t>(slot)});
 }
 

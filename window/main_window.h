@@ -94,6 +94,7 @@ class MainWindow : public QMainWindow {
   bool first_frame_painted_ = false;
   bool mirroring_ = false;
   int toggled_slot_ = -1;
+  bool toggle_reset_pending_ = false;
   // The event being mirrored, as far as the screen reader's words depend on it,
   // and the words as last mirrored.
   SpeechContext speech_context_;
