@@ -274,7 +274,8 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
   speech.Text1[0].description =
       Sentences({OneLine(c.Label1[0].caption), start_text ? std::string(kTabToQuestion) : std::string()});
   const Differences differences = OptionDifferencesOf(c);
-  speech.Text2[0] = {QuestionBoxName(c, s, context), PageWords(c, differences, context)};
+  speech.Text2[0] = {QuestionBoxName(c, s, context),
+                     context.page_words ? PageWords(c, differences, context) : std::string()};
   for (std::size_t slot = 0; slot < speech.Option1.size(); ++slot) {
     const OptionButton& button = c.Option1[slot];
     std::string description = OptionMeaning(c, button, false);

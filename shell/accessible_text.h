@@ -54,6 +54,10 @@ struct SpeechContext {
   // A digit named a slot the question does not show (0 for A): the question
   // box says that the question has no such option.
   int missing_slot = -1;
+  // Whether the question box's account of the page is worked out: it is
+  // heard only when the box is presented or takes the focus, and a window
+  // clicked without a screen reader can leave it until then.
+  bool page_words = true;
 };
 
 [[nodiscard]] ControlsSpeech Speak(const Controls& controls, const RunState& state, const SpeechContext& context = {});

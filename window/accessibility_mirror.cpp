@@ -162,6 +162,10 @@ void MirrorAccessibility(const MainWindow& window, const Controls& controls, con
                          const SpeechContext& context, std::optional<ControlsSpeech>& mirrored) {
   ControlsSpeech speech = Speak(controls, state, context);
   const ControlsSpeech* was = mirrored ? &*mirrored : nullptr;
+  if (!context.page_words) {
+    // Left as it was, to be written when it is heard.
+    speech.Text2[0].description = was != nullptr ? was->Text2[0].description : std::string();
+  }
   MirrorFamily(speech.Command1, was ? &was->Command1 : nullptr, [&](int i) { return window.Command1(i); });
   MirrorFamily(speech.Command2, was ? &was->Command2 : nullptr, [&](int i) { return window.Command2(i); });
   MirrorFamily(speech.Label1, was ? &was->Label1 : nullptr, [&](int i) { return window.Label1(i); });

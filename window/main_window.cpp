@@ -87,6 +87,23 @@ MainWindow::MainWindow(BOLK_Prazno& form, QWidget* parent) : QMainWindow(parent)
   Mirror();
   text1_[0]->setFocus(Qt::OtherFocusReason);
   qApp->installEventFilter(this);
+  QAccessible::installActivationObserver(this);
+}
+
+MainWindow::~MainWindow() { QAccessible::removeActivationObserver(this); }
+
+void MainWindow::accessibilityActiveChanged(bool active) {
+  if (active) {
+    MirrorPageWords();
+  }
+}
+
+void MainWindow::MirrorPageWords() {
+  if (!page_words_left_out_) {
+    return;
+  }
+  page_words_left_out_ = false;
+  MirrorAccessibility(*this, form_.View(), form_.State(), {}, mirrored_speech_);
 }
 
 void MainWindow::BuildWidgets() {
@@ -297,6 +314,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     keyboard_in_use_ = false;
   }
+  if (event->type() == QEvent::FocusIn && watched == text2_[0]) {
+    MirrorPageWords();
+  }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this) {
     return false;
@@ -340,6 +360,7 @@ bool MainWindow::HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers
     } else if (!c.Option1[slot].visible) {
       // A key that marks nothing is not silent: the question box says why.
       speech_context_.missing_slot = slot;
+      page_words_left_out_ = false;
       MirrorAccessibility(*this, c, form_.State(), speech_context_, mirrored_speech_);
       speech_context_ = {};
       Present(FocusTarget::kQuestionBox);
@@ -433,6 +454,10 @@ void MainWindow::Mirror() {
   }
   mirrored_ = c;
   MirrorImage();
+  // The question box's account of the page is the longest of the words; a
+  // click without a screen reader leaves it until the box is heard.
+  speech_context_.page_words = keyboard_in_use_ || QAccessible::isActive() || text2_[0]->hasFocus();
+  page_words_left_out_ = !speech_context_.page_words;
   MirrorAccessibility(*this, c, form_.State(), speech_context_, mirrored_speech_);
 }
 

@@ -187,6 +187,20 @@ TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
   EXPECT_EQ(w.Text1(0)->accessibleName(), QStringLiteral("Автор"));
 }
 
+// Without a screen reader a click leaves the question box's account of the
+// page until the box is heard: it is written when the box takes the focus.
+TEST(Keys, AClickedPageIsAccountedForWhenItsQuestionBoxTakesTheFocus) {
+  ShownWindow shown(BuiltInBank(), {0.0F});
+  MainWindow& w = shown.window();
+  QTest::mouseClick(w.Command1(0), Qt::LeftButton);
+  QTest::mouseClick(w.Option1(1), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 2 от 21"));
+  w.Text2(0)->setFocus(Qt::TabFocusReason);
+  const QString page = w.Text2(0)->accessibleDescription();
+  EXPECT_TRUE(page.endsWith(QStringLiteral("Въведени отговори: 1/21"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Избран Отговор B: "))) << page.toStdString();
+}
+
 TEST(Keys, TabComesIntoTheOptionGroupAtTheMarkOrTheFirstOption) {
   ShownWindow shown(BuiltInBank(), {0.0F});
   MainWindow& w = shown.window();
