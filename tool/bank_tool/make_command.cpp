@@ -213,6 +213,9 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     bank = import.folder;
   }
   const ReadResult read = ReadBankFolder(bank);
+  for (const std::string& warning : read.warnings) {
+    err << warning << '\n';
+  }
   if (!read.ok()) {
     for (const std::string& fault : read.errors) {
       err << fault << '\n';
