@@ -169,6 +169,8 @@ function(marvolin_add_windows_resources target stem title version)
   set(rc_manifest "${PROJECT_SOURCE_DIR}/window/program.manifest")
   set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_install/${stem}.rc")
   configure_file("${PROJECT_SOURCE_DIR}/window/program.rc.in" "${rc}" @ONLY)
+  # The title and the maker, a line each, for the scripts that write an edition of the program.
+  file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/${target}_install/windows-edition.txt" "${title}\n${rc_maker}\n")
   target_sources(${target} PRIVATE "${rc}" "${PROJECT_SOURCE_DIR}/window/load_config.cpp")
   set_property(SOURCE "${rc}" APPEND PROPERTY OBJECT_DEPENDS "${rc_icon}" "${rc_manifest}")
   # One file that runs from a USB stick: the C and C++ runtimes linked in, no

@@ -218,7 +218,13 @@ if [ -n "$windows" ]; then
     fail "the Windows program was not built with the bank in $bank (see the messages above); nothing was written"
   for file in "marvolin-$name.exe" "marvolin-$name-setup.exe"; do
     [ -f "$build/window/$file" ] || fail "the build wrote no $file"
-    cp -f "$build/window/$file" "$output/"
+  done
+  # The setup as built installs nothing: the test's texts and its program are written onto a copy.
+  { read -r edition_title; read -r edition_maker; } <"$build/window/marvolin_install/windows-edition.txt"
+  build/host-tools/tool/marvolin_windows_edition "$build/window/marvolin-$name.exe" \
+    "$build/window/marvolin-$name-setup.exe" "marvolin-$name" "$edition_title" "$version" "$edition_maker" "$output" \
+    >/dev/null || fail "the Windows files of marvolin-$name could not be written"
+  for file in "marvolin-$name.exe" "marvolin-$name-setup.exe"; do
     echo "Written: $output/$file"
   done
   echo "Copy marvolin-$name.exe to the pupils' computers (or a USB stick) and start it, or install it on each"
