@@ -320,21 +320,39 @@ TEST(WriteWindowsSetup, AppendsTheTextsAndThePatchesThatMakeTheWrittenProgram) {
     EXPECT_EQ(lines[4], u"1.0.0+20261218.093015");
     EXPECT_EQ(lines[5], u"Marvolin (www.marvolin.bg)");
     EXPECT_EQ(std::stoul(std::string(lines[6].begin(), lines[6].end())), written.size());
-    const std::size_t count = std::stoul(std::string(lines[7].begin(), lines[7].end()));
-    EXPECT_EQ(count, c.patches) << c.name;
-    ASSERT_EQ(lines.size(), 8 + 2 * count) << c.name;
+    const auto number = [&](std::size_t line) { return std::stoul(std::string(lines[line].begin(), lines[line].end())); };
 
-    // The setup's work: the prebuilt program, each patch written at its offset.
+    // The setup's work: the prebuilt program, each patch written at its
+    // offset; then its own first part, as the uninstaller, each of the second
+    // patches written at its offset.
     Bytes installed = prebuilt;
+    Bytes uninstaller(setup.begin(), setup.begin() + 2048);
+    std::size_t line = 7;
     std::size_t from = patches_start;
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::size_t offset = std::stoul(std::string(lines[8 + 2 * i].begin(), lines[8 + 2 * i].end()));
-      const std::size_t length = std::stoul(std::string(lines[9 + 2 * i].begin(), lines[9 + 2 * i].end()));
-      installed.resize(std::max(installed.size(), offset + length));
-      std::copy_n(setup.begin() + static_cast<std::ptrdiff_t>(from), length,
-                  installed.begin() + static_cast<std::ptrdiff_t>(offset));
-      from += length;
+    for (Bytes* file : {&installed, &uninstaller}) {
+      const std::size_t count = number(line++);
+      if (file == &installed) {
+        EXPECT_EQ(count, c.patches) << c.name;
+      }
+      for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t offset = number(line++);
+        const std::size_t length = number(line++);
+        file->resize(std::max(file->size(), offset + length));
+        std::copy_n(setup.begin() + static_cast<std::ptrdiff_t>(from), length,
+                    file->begin() + static_cast<std::ptrdiff_t>(offset));
+        from += length;
+      }
     }
+    EXPECT_EQ(line, lines.size()) << c.name;
+    EXPECT_EQ(from, setup.size() - 80 - 2 * [&] {
+      std::size_t units = 0;
+      for (const auto& text : lines) {
+        units += text.size() + 2;
+      }
+      return units;
+    }()) << c.name;
+    EXPECT_EQ(uninstaller, Bytes(prebuilt_setup.begin(), prebuilt_setup.begin() + 2048))
+        << c.name << ": the uninstaller's first part is the prebuilt one";
     EXPECT_EQ(installed, written) << c.name;
   }
 }

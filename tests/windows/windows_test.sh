@@ -13,21 +13,28 @@ out=build/windows-test
 rm -rf "$out"
 mkdir -p "$out"
 
-scripts/package.sh bank/example --name primer --windows --output "$out" >"$out/package-primer.log" 2>&1 ||
-  { tail -n 40 "$out/package-primer.log" >&2; exit 1; }
-scripts/package.sh bank/samples/bulgarian-language.gift --name bulgarski --windows --output "$out" \
-  >"$out/package-bulgarski.log" 2>&1 || { tail -n 40 "$out/package-bulgarski.log" >&2; exit 1; }
-# The probe, and the shipped program with warnings as errors, as CI builds everything.
-scripts/windows-build.sh build/windows-ci -DMARVOLIN_BUILD_TESTS=ON -DMARVOLIN_WERROR=ON --target windows_probe \
-  --target marvolin >"$out/windows-ci.log" 2>&1 || { tail -n 40 "$out/windows-ci.log" >&2; exit 1; }
-
 title() {  # bank.json's 4th settings row
   /usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1], encoding="utf-8-sig"))["settings"][3])' \
     "$1/bank.json"
 }
 
+scripts/package.sh bank/example --name primer --windows --output "$out" >"$out/package-primer.log" 2>&1 ||
+  { tail -n 40 "$out/package-primer.log" >&2; exit 1; }
+scripts/package.sh bank/samples/bulgarian-language.gift --name bulgarski --windows --output "$out" \
+  >"$out/package-bulgarski.log" 2>&1 || { tail -n 40 "$out/package-bulgarski.log" >&2; exit 1; }
+# A later edition of the first test, one second newer: its upgrade.
+mkdir -p "$out/next"
+build/host-tools/tool/marvolin_windows_edition build/package-primer-windows/window/marvolin-primer.exe \
+  build/package-primer-windows/window/marvolin-primer-setup.exe marvolin-primer "$(title bank/example)" \
+  1.0.1+20261218.093016 www.marvolin.bg "$out/next" >"$out/next.log"
+# The probe, the planted DLL, and the shipped program with warnings as errors, as CI builds everything.
+scripts/windows-build.sh build/windows-ci -DMARVOLIN_BUILD_TESTS=ON -DMARVOLIN_WERROR=ON --target windows_probe \
+  --target planted_version_dll --target marvolin >"$out/windows-ci.log" 2>&1 ||
+  { tail -n 40 "$out/windows-ci.log" >&2; exit 1; }
+
 exec /usr/bin/python3 tests/windows/wine_test.py --probe build/windows-ci/tests/windows/windows_probe.exe \
-  --shots "$out/screenshots" \
+  --planted build/windows-ci/tests/windows/version.dll --shots "$out/screenshots" \
+  --next-program "$out/next/marvolin-primer.exe" --next-setup "$out/next/marvolin-primer-setup.exe" \
   --title "$(title bank/example)" --program "$out/marvolin-primer.exe" --setup "$out/marvolin-primer-setup.exe" \
   --title "$(title build/package-bulgarski-windows/questions)" --program "$out/marvolin-bulgarski.exe" \
   --setup "$out/marvolin-bulgarski-setup.exe"

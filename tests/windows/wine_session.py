@@ -13,6 +13,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 from PIL import Image
 
@@ -107,7 +108,18 @@ class WineSession:
         self._programs.clear()
 
     def screenshot(self):
-        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout
+        # XGetImage of the root fails now and then (BadMatch) while Wine maps or
+        # unmaps a window under load; another try a moment later reads it whole.
+        for attempt in range(5):
+            done = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=False)
+            if done.returncode == 0 and done.stdout:
+                break
+            if attempt == 4:
+                raise AssertionError(f"xwd -root failed 5 times: {done.stderr.decode(errors='replace')[-500:]}")
+            print(f"note: xwd -root failed ({done.stderr.decode(errors='replace').strip()[:200]}), trying again",
+                  file=sys.stderr)
+            time.sleep(0.2)
+        xwd = done.stdout
         png = subprocess.run(["convert", "xwd:-", "png:-"], input=xwd, capture_output=True, check=True).stdout
         path = pathlib.Path(self._folder.name) / "screen.png"
         path.write_bytes(png)

@@ -10,18 +10,20 @@
 // The trailer that window/installer.nsi.in reads from the end of its own
 // file, after everything NSIS wrote (its own check covers only that):
 //
-//   the patches' bytes, one after the other
+//   the bytes of the program's patches, then of the uninstaller's
 //   the texts, UTF-16LE lines ending in CR LF:
 //     Marvolin setup 1 / stem / title / shortcut name / version / publisher /
-//     the program's size / the number of patches / for each its offset and
-//     its length, a line each
+//     the program's size / the number of the program's patches, and for each
+//     its offset and its length, a line each / the same for the uninstaller
 //   "MARVOLIN-TRAILER 0xTTTTTTTT 0xPPPPPPPP" CR LF, UTF-16LE, 80 bytes: the
 //     texts' and the patches' lengths in bytes (NSIS reads a number with a
 //     leading 0 as octal, one with 0x as hexadecimal)
 //
 // The setup writes the prebuilt program it carries and then each patch at its
-// offset; the uninstaller gets the texts and the last line (it needs no
-// patch), so that it knows which test it removes.
+// offset. Its uninstaller is a copy of the setup's own first part, stamped
+// too, which its check sum (made by makensis) does not expect: the second
+// patches put the prebuilt bytes back there. The uninstaller gets the texts
+// and the last line, so that it knows which test it removes.
 namespace marvolin {
 namespace {
 
@@ -102,24 +104,28 @@ std::uint32_t Crc32(std::span<const unsigned char> bytes) {
   return ~crc;
 }
 
-// NSIS checks its file from byte 512 (past the headers) up to its own check
-// sum, which ends its data; the stamped version information lies inside, so
-// the sum is written anew. Its data begins with a header at a 512-byte
-// bound: flags, 0xDEADBEEF, "NullsoftInst", and the length up to the end.
-void RewriteNsisCheck(std::vector<unsigned char>& setup) {
+// NSIS's data begins with a header at a 512-byte bound: flags, 0xDEADBEEF,
+// "NullsoftInst", the header's length and the length of all the data.
+std::size_t NsisStart(std::span<const unsigned char> setup) {
   static constexpr std::string_view kSignature("\xef\xbe\xad\xdeNullsoftInst", 16);
   for (std::size_t at = 512; at + 28 <= setup.size(); at += 512) {
-    if (std::string_view(reinterpret_cast<const char*>(setup.data() + at + 4), kSignature.size()) != kSignature) {
-      continue;
+    if (std::string_view(reinterpret_cast<const char*>(setup.data() + at + 4), kSignature.size()) == kSignature) {
+      return at;
     }
-    const std::size_t end = at + ReadU32(setup, at + 24) - 4;
-    if (end < at || end + 4 > setup.size()) {
-      break;
-    }
-    WriteU32(setup, end, Crc32(std::span(setup).subspan(512, end - 512)));
-    return;
   }
   throw std::invalid_argument("the prebuilt setup program holds no NSIS data");
+}
+
+// NSIS checks its file from byte 512 (past the headers) up to its own check
+// sum, which ends its data; the stamped version information lies inside, so
+// the sum is written anew.
+void RewriteNsisCheck(std::vector<unsigned char>& setup) {
+  const std::size_t start = NsisStart(setup);
+  const std::size_t end = start + ReadU32(setup, start + 24) - 4;
+  if (end < start || end + 4 > setup.size()) {
+    throw std::invalid_argument("the prebuilt setup program's NSIS data is cut");
+  }
+  WriteU32(setup, end, Crc32(std::span(setup).subspan(512, end - 512)));
 }
 
 std::string Hex(std::size_t value) {
@@ -142,23 +148,34 @@ std::vector<unsigned char> WriteWindowsSetup(std::span<const unsigned char> preb
     throw std::invalid_argument("the prebuilt setup program: " + *fault);
   }
   RewriteNsisCheck(setup);
+  const std::size_t nsis_start = NsisStart(setup);
   const std::vector<Patch> patches = Differences(prebuilt_exe, written_exe);
+  const std::vector<Patch> uninstaller_patches =
+      Differences(std::span(setup).first(nsis_start), prebuilt_setup.first(nsis_start));
   std::size_t patch_bytes = 0;
   for (const Patch& patch : patches) {
     setup.insert(setup.end(), written_exe.begin() + static_cast<std::ptrdiff_t>(patch.offset),
                  written_exe.begin() + static_cast<std::ptrdiff_t>(patch.offset + patch.length));
     patch_bytes += patch.length;
   }
+  for (const Patch& patch : uninstaller_patches) {
+    setup.insert(setup.end(), prebuilt_setup.begin() + static_cast<std::ptrdiff_t>(patch.offset),
+                 prebuilt_setup.begin() + static_cast<std::ptrdiff_t>(patch.offset + patch.length));
+    patch_bytes += patch.length;
+  }
   const std::size_t texts_start = setup.size();
   const std::string title = WindowsTitle(edition.title);
-  for (const std::string& line :
-       {std::string("Marvolin setup 1"), edition.stem, title, ShortcutName(title), edition.version,
-        "Marvolin (" + edition.maker + ")", std::to_string(written_exe.size()), std::to_string(patches.size())}) {
+  for (const std::string& line : {std::string("Marvolin setup 1"), edition.stem, title, ShortcutName(title),
+                                  edition.version, "Marvolin (" + edition.maker + ")",
+                                  std::to_string(written_exe.size())}) {
     AppendLine(setup, line);
   }
-  for (const Patch& patch : patches) {
-    AppendLine(setup, std::to_string(patch.offset));
-    AppendLine(setup, std::to_string(patch.length));
+  for (const std::vector<Patch>* list : {&patches, &uninstaller_patches}) {
+    AppendLine(setup, std::to_string(list->size()));
+    for (const Patch& patch : *list) {
+      AppendLine(setup, std::to_string(patch.offset));
+      AppendLine(setup, std::to_string(patch.length));
+    }
   }
   AppendLine(setup, "MARVOLIN-TRAILER " + Hex(setup.size() - texts_start) + " " + Hex(patch_bytes));
   return setup;
