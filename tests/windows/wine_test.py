@@ -342,15 +342,15 @@ def check_planted_dll(session, probe_exe, program, planted):
         print("ok: a version.dll planted beside the program is not loaded, one beside the probe is")
 
 
-def installed_state(session, folder, stem):
+def installed_state(session, folder, stem, registry=True):
     """What an installed test consists of: its folder's files, the shortcuts
-    and its Apps entry."""
+    and its Apps entry (None with registry=False)."""
     key = f"system.reg:Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\{stem}"
     shortcuts = session.drive_c / "ProgramData/Microsoft/Windows/Start Menu/Programs"
     return (
         {path.name: path.read_bytes() for path in folder.iterdir()} if folder.exists() else {},
         sorted(path.name for path in shortcuts.glob("*.lnk")),
-        session.registry().get(key, set()),
+        session.registry().get(key, set()) if registry else None,
     )
 
 
@@ -368,8 +368,9 @@ def check_upgrade_and_running(session, probe_exe, test, later, shots):
     windows_folder = "C:\\Тестове\\7 клас\\Примерен тест"
     folder = session.drive_c / "Тестове" / "7 клас" / "Примерен тест"
     before_files, before_keys = session.files(), session.registry()
-    # /D= comes last and unquoted, as NSIS reads it.
-    session.run(["wine", str(test.setup), "/S", f"/D={windows_folder}"], timeout=180)
+    # /D= comes last and unquoted, as NSIS reads it: through cmd, which passes its line on as it is.
+    windows_setup = "Z:" + str(test.setup).replace("/", "\\")
+    session.run(["wine", "cmd", "/c", f"{windows_setup} /S /D={windows_folder}"], timeout=180)
     session.wait_idle()
     files, shortcuts, values = installed_state(session, folder, stem)
     expect(files.get(f"{stem}.exe") == test.program.read_bytes(),
@@ -393,21 +394,34 @@ def check_upgrade_and_running(session, probe_exe, test, later, shots):
     version = registry_value(values, "DisplayVersion")
     print(f"ok: the later setup upgraded the test where it was, one copy, Apps showing version {version}")
 
-    # The test open: the setup of another edition and the uninstaller leave everything as it is.
+    # The test open: the setup of another edition and the uninstaller leave
+    # everything as it is. (Wine writes its registry files once no program
+    # runs: the Apps entry is compared after the test is closed.)
     session.start(f"{windows_folder}\\{stem}.exe")
     wait_for_window(session, f"the installed {stem}.exe").save(shots / f"{stem}-installed-running.png")
-    state = installed_state(session, folder, stem)
-    upgrade = subprocess.run(["wine", str(test.setup), "/S"], env=session.env, capture_output=True, timeout=180)
-    expect(upgrade.returncode != 0, f"{test.setup.name} /S reported success over the running test")
-    expect(installed_state(session, folder, stem) == state, "a setup run over the running test changed it")
-    print(f"ok: a setup run while the test runs fails (exit code {upgrade.returncode}) and changes nothing")
-    # _?= keeps the uninstaller in its folder, so that its exit code is its work's.
-    uninstall = subprocess.run(["wine", str(folder / "uninstall.exe"), "/S", f"_?={windows_folder}"],
-                               env=session.env, capture_output=True, timeout=180)
-    expect(uninstall.returncode != 0, "the uninstaller reported success while the test runs")
-    expect(installed_state(session, folder, stem) == state, "the uninstaller removed parts of the running test")
-    print(f"ok: the uninstaller run while the test runs fails (exit code {uninstall.returncode}) and removes nothing")
+    files_before, shortcuts_before, _ = installed_state(session, folder, stem, registry=False)
+    # Not captured: a process that Wine starts meanwhile would hold the pipes open.
+    quiet = {"env": session.env, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL, "timeout": 180}
+    upgrade = subprocess.run(["wine", str(test.setup), "/S"], check=False, **quiet)
+    expect(upgrade.returncode == 2, f"{test.setup.name} /S ended with {upgrade.returncode} over the running test, "
+                                    "not with 2 (stopped)")
+    expect(installed_state(session, folder, stem, registry=False)[:2] == (files_before, shortcuts_before),
+           "a setup run over the running test changed its files or its shortcut")
+    # As the uninstaller runs itself: a copy elsewhere, told its folder by _?= (last, unquoted), here
+    # waited for, so that its exit code is its work's.
+    shutil.copy2(folder / "uninstall.exe", session.drive_c / "uninstall-copy.exe")
+    uninstall = subprocess.run(["wine", "cmd", "/c", f"C:\\uninstall-copy.exe /S _?={windows_folder}"],
+                               check=False, **quiet)
+    (session.drive_c / "uninstall-copy.exe").unlink()
+    expect(uninstall.returncode == 2, f"the uninstaller ended with {uninstall.returncode} while the test runs, "
+                                      "not with 2 (stopped)")
+    expect(installed_state(session, folder, stem, registry=False)[:2] == (files_before, shortcuts_before),
+           "the uninstaller removed files or the shortcut of the running test")
     session.stop_windows()
+    expect(installed_state(session, folder, stem) == (files_before, shortcuts_before, values),
+           "the setup or the uninstaller changed the Apps entry of the running test")
+    print(f"ok: while the test runs, a setup (exit code {upgrade.returncode}) and the uninstaller (exit code "
+          f"{uninstall.returncode}) fail and change nothing")
 
     session.run(["wine", str(folder / "uninstall.exe"), "/S"], timeout=120)
     session.wait_idle()
