@@ -29,5 +29,4 @@ constexpr std::uint16_t kSearchSystem32 = 0x800;  // LOAD_LIBRARY_SEARCH_SYSTEM3
 
 // The name is the one Windows' linkers look for; extern "C" and kept though unused.
 // NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
-extern "C" __attribute__((used)) const LoadConfig _load_config_used{sizeof(LoadConfig), kMark, {}, kSearchSystem32,
-                                                                    {}};
+extern "C" __attribute__((used)) const LoadConfig _load_config_used{sizeof(LoadConfig), kMark, {}, kSearchSystem32, {}};

@@ -41,8 +41,8 @@ Bytes FixtureProgram(std::size_t room, std::uint16_t resource_type = 16) {
   Put32(file, 0x3c, 0x40);
   Put32(file, 0x40, 0x00004550);
   Put16(file, 0x44, 0x8664);
-  Put16(file, 0x46, 1);       // sections
-  Put16(file, 0x54, 240);     // optional header
+  Put16(file, 0x46, 1);    // sections
+  Put16(file, 0x54, 240);  // optional header
   const std::size_t optional = 0x58;
   Put16(file, optional, 0x20b);
   Put32(file, optional + 64, 0x12345);  // a checksum to be kept true
@@ -320,7 +320,9 @@ TEST(WriteWindowsSetup, AppendsTheTextsAndThePatchesThatMakeTheWrittenProgram) {
     EXPECT_EQ(lines[4], u"1.0.0+20261218.093015");
     EXPECT_EQ(lines[5], u"Marvolin (www.marvolin.bg)");
     EXPECT_EQ(std::stoul(std::string(lines[6].begin(), lines[6].end())), written.size());
-    const auto number = [&](std::size_t line) { return std::stoul(std::string(lines[line].begin(), lines[line].end())); };
+    const auto number = [&](std::size_t line) {
+      return std::stoul(std::string(lines[line].begin(), lines[line].end()));
+    };
 
     // The setup's work: the prebuilt program, each patch written at its
     // offset; then its own first part, as the uninstaller, each of the second
@@ -344,13 +346,17 @@ TEST(WriteWindowsSetup, AppendsTheTextsAndThePatchesThatMakeTheWrittenProgram) {
       }
     }
     EXPECT_EQ(line, lines.size()) << c.name;
-    EXPECT_EQ(from, setup.size() - 80 - 2 * [&] {
-      std::size_t units = 0;
-      for (const auto& text : lines) {
-        units += text.size() + 2;
-      }
-      return units;
-    }()) << c.name;
+    EXPECT_EQ(
+        from, setup.size() - 80 -
+                  2 *
+                      [&] {
+                        std::size_t units = 0;
+                        for (const auto& text : lines) {
+                          units += text.size() + 2;
+                        }
+                        return units;
+                      }())
+        << c.name;
     EXPECT_EQ(uninstaller, Bytes(prebuilt_setup.begin(), prebuilt_setup.begin() + 2048))
         << c.name << ": the uninstaller's first part is the prebuilt one";
     EXPECT_EQ(installed, written) << c.name;

@@ -28,13 +28,13 @@ __declspec(dllexport) DWORD WINAPI GetFileVersionInfoSizeW(LPCWSTR /*file*/, LPD
   return 0;
 }
 
-__declspec(dllexport) BOOL WINAPI GetFileVersionInfoW(LPCWSTR /*file*/, DWORD /*handle*/, DWORD /*size*/,
-                                                      LPVOID /*data*/) {
+__declspec(dllexport) BOOL WINAPI
+    GetFileVersionInfoW(LPCWSTR /*file*/, DWORD /*handle*/, DWORD /*size*/, LPVOID /*data*/) {
   return FALSE;
 }
 
-__declspec(dllexport) BOOL WINAPI VerQueryValueW(LPCVOID /*block*/, LPCWSTR /*path*/, LPVOID* /*value*/,
-                                                 PUINT /*length*/) {
+__declspec(dllexport) BOOL WINAPI
+    VerQueryValueW(LPCVOID /*block*/, LPCWSTR /*path*/, LPVOID* /*value*/, PUINT /*length*/) {
   return FALSE;
 }
 

@@ -50,8 +50,8 @@ std::optional<PeImage> PeImage::Read(std::span<const unsigned char> file, std::s
   }
   for (std::size_t i = 0; i < sections; ++i) {
     const std::size_t at = table + i * 40;
-    image.sections_.push_back({ReadU32(file, at + 12), ReadU32(file, at + 8), ReadU32(file, at + 20),
-                               ReadU32(file, at + 16)});
+    image.sections_.push_back(
+        {ReadU32(file, at + 12), ReadU32(file, at + 8), ReadU32(file, at + 20), ReadU32(file, at + 16)});
   }
   fault.clear();
   return image;
@@ -111,8 +111,8 @@ std::optional<PeImage::Resource> PeImage::FindResource(std::span<const unsigned 
   };
   constexpr std::uint32_t kTable = 0x80000000U;
   std::size_t table = *root;
-  for (const std::optional<std::uint16_t> wanted : {std::optional<std::uint16_t>(type),
-                                                    std::optional<std::uint16_t>(id), std::optional<std::uint16_t>()}) {
+  for (const std::optional<std::uint16_t> wanted :
+       {std::optional<std::uint16_t>(type), std::optional<std::uint16_t>(id), std::optional<std::uint16_t>()}) {
     const auto next = entry_at(table, wanted);
     if (!next) {
       return std::nullopt;

@@ -25,8 +25,7 @@ class PeImage {
     std::uint32_t size = 0;
   };
   // The first language of the resource of the given numeric type and id.
-  std::optional<Resource> FindResource(std::span<const unsigned char> file, std::uint16_t type,
-                                       std::uint16_t id) const;
+  std::optional<Resource> FindResource(std::span<const unsigned char> file, std::uint16_t type, std::uint16_t id) const;
 
   // The address in the loaded image of a place in the file, if it is loaded.
   std::optional<std::uint32_t> Rva(std::size_t file_offset) const;

@@ -60,9 +60,9 @@ std::uint32_t EditionSeconds(std::string_view version) {
       time = *hours * 3600 + *minutes * 60 + *seconds;
     }
   }
-  const std::int64_t days = DaysFromCivil(static_cast<std::int64_t>(*year), static_cast<unsigned>(*month),
-                                          static_cast<unsigned>(*day)) -
-                            DaysFromCivil(2020, 1, 1);
+  const std::int64_t days =
+      DaysFromCivil(static_cast<std::int64_t>(*year), static_cast<unsigned>(*month), static_cast<unsigned>(*day)) -
+      DaysFromCivil(2020, 1, 1);
   if (days < 0) {
     return 0;
   }
@@ -126,9 +126,9 @@ std::array<unsigned char, 52> FixedInfo(std::span<const unsigned char> old, cons
   } else {
     WriteU32(bytes, 0, kFixedSignature);
     WriteU32(bytes, 4, 0x00010000);
-    WriteU32(bytes, 24, 0x3f);      // every flag is meaningful
-    WriteU32(bytes, 32, 0x40004);   // VOS_NT_WINDOWS32
-    WriteU32(bytes, 36, 1);         // VFT_APP
+    WriteU32(bytes, 24, 0x3f);     // every flag is meaningful
+    WriteU32(bytes, 32, 0x40004);  // VOS_NT_WINDOWS32
+    WriteU32(bytes, 36, 1);        // VFT_APP
   }
   const std::uint32_t high = (std::uint32_t{n[0]} << 16) | n[1];
   const std::uint32_t low = (std::uint32_t{n[2]} << 16) | n[3];
@@ -189,14 +189,10 @@ std::optional<std::string> Stamp(std::vector<unsigned char>& file, const Windows
   std::string title = WindowsTitle(edition.title);
   while (true) {
     const std::u16string shown = Utf16(title);
-    const Strings strings{{u"CompanyName", company},
-                          {u"FileDescription", shown + std::u16string(description_end)},
-                          {u"FileVersion", version},
-                          {u"InternalName", stem},
-                          {u"LegalCopyright", company},
-                          {u"OriginalFilename", stem + std::u16string(file_name_end)},
-                          {u"ProductName", shown},
-                          {u"ProductVersion", version}};
+    const Strings strings{{u"CompanyName", company},    {u"FileDescription", shown + std::u16string(description_end)},
+                          {u"FileVersion", version},    {u"InternalName", stem},
+                          {u"LegalCopyright", company}, {u"OriginalFilename", stem + std::u16string(file_name_end)},
+                          {u"ProductName", shown},      {u"ProductVersion", version}};
     const auto written = VersionResource(old, numbers, strings);
     if (written.size() <= resource->size) {
       std::copy(written.begin(), written.end(), file.begin() + static_cast<std::ptrdiff_t>(resource->data_offset));
@@ -230,8 +226,7 @@ std::array<std::uint16_t, 4> WindowsVersionNumbers(std::string_view version) {
     }
   }
   const std::uint32_t seconds = EditionSeconds(version);
-  return {Bounded(major, 0xffff),
-          static_cast<std::uint16_t>((Bounded(minor, 0xff) << 8) | Bounded(patch, 0xff)),
+  return {Bounded(major, 0xffff), static_cast<std::uint16_t>((Bounded(minor, 0xff) << 8) | Bounded(patch, 0xff)),
           static_cast<std::uint16_t>(seconds >> 16), static_cast<std::uint16_t>(seconds & 0xffff)};
 }
 

@@ -48,7 +48,6 @@ std::optional<std::string> StampWindowsSetup(std::vector<unsigned char>& setup, 
 // information to stamp.
 std::vector<unsigned char> WriteWindowsSetup(std::span<const unsigned char> prebuilt_setup,
                                              std::span<const unsigned char> prebuilt_exe,
-                                             std::span<const unsigned char> written_exe,
-                                             const WindowsEdition& edition);
+                                             std::span<const unsigned char> written_exe, const WindowsEdition& edition);
 
 }  // namespace marvolin

@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
     Save(folder / (edition.stem + "-setup.exe"), written);
     using std::chrono::microseconds;
     std::cout << "stamped in " << std::chrono::duration_cast<microseconds>(stamped - start).count()
-              << " us, setup written in " << std::chrono::duration_cast<microseconds>(done - stamped).count()
-              << " us (" << written.size() - setup.size() << " bytes appended)\n";
+              << " us, setup written in " << std::chrono::duration_cast<microseconds>(done - stamped).count() << " us ("
+              << written.size() - setup.size() << " bytes appended)\n";
   } catch (const std::exception& error) {
     std::cerr << "marvolin_windows_edition: " << error.what() << "\n";
     return 1;

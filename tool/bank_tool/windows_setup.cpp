@@ -165,9 +165,9 @@ std::vector<unsigned char> WriteWindowsSetup(std::span<const unsigned char> preb
   }
   const std::size_t texts_start = setup.size();
   const std::string title = WindowsTitle(edition.title);
-  for (const std::string& line : {std::string("Marvolin setup 1"), edition.stem, title, ShortcutName(title),
-                                  edition.version, "Marvolin (" + edition.maker + ")",
-                                  std::to_string(written_exe.size())}) {
+  for (const std::string& line :
+       {std::string("Marvolin setup 1"), edition.stem, title, ShortcutName(title), edition.version,
+        "Marvolin (" + edition.maker + ")", std::to_string(written_exe.size())}) {
     AppendLine(setup, line);
   }
   for (const std::vector<Patch>* list : {&patches, &uninstaller_patches}) {
