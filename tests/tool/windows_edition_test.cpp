@@ -45,9 +45,9 @@ Bytes FixtureProgram(std::size_t room, std::uint16_t resource_type = 16) {
   Put16(file, 0x54, 240);  // optional header
   const std::size_t optional = 0x58;
   Put16(file, optional, 0x20b);
-  Put32(file, optional + 64, 0x12345);  // a checksum to be kept true
-  Put32(file, optional + 108, 16);      // data directories
-  Put32(file, optional + 112 + 2 * 8, 0x1000);
+  Put32(file, optional + 64, 0x12345);       // a checksum to be kept true
+  Put32(file, optional + 108, 16);           // data directories
+  Put32(file, optional + 112 + 16, 0x1000);  // the third directory: resources
   const std::size_t section = optional + 240;
   std::copy_n(".rsrc", 5, file.begin() + static_cast<std::ptrdiff_t>(section));
   Put32(file, section + 8, static_cast<std::uint32_t>(file.size() - 0x200));
@@ -261,7 +261,8 @@ std::vector<std::u16string> TrailerLines(const Bytes& setup, std::size_t& patche
   EXPECT_EQ(last.substr(0, 17), u"MARVOLIN-TRAILER ");
   EXPECT_EQ(last.substr(38), u"\r\n");
   const auto hex = [&](std::size_t at) {
-    return static_cast<std::size_t>(std::stoul(std::string(last.begin() + at, last.begin() + at + 10), nullptr, 16));
+    const std::u16string digits = last.substr(at, 10);
+    return static_cast<std::size_t>(std::stoul(std::string(digits.begin(), digits.end()), nullptr, 16));
   };
   const std::size_t texts = footer - hex(17);
   patches_start = texts - hex(28);

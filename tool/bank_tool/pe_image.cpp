@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace marvolin {
+namespace {
+
+constexpr std::size_t kDirectorySize = 8;  // an address and a size
+
+}  // namespace
 
 std::uint16_t ReadU16(std::span<const unsigned char> bytes, std::size_t at) {
   return static_cast<std::uint16_t>(bytes[at] | (bytes[at + 1] << 8));
@@ -45,8 +50,8 @@ std::optional<PeImage> PeImage::Read(std::span<const unsigned char> file, std::s
   image.checksum_offset_ = optional + 64;
   image.directories_ = directories;
   image.directory_count_ = std::min<std::size_t>(directory_count, (table - directories) / 8);
-  if (directory_count > 2 && directories + 3 * 8 <= table) {
-    image.resource_rva_ = ReadU32(file, directories + 2 * 8);
+  if (directory_count > 2 && directories + 3 * kDirectorySize <= table) {
+    image.resource_rva_ = ReadU32(file, directories + 2 * kDirectorySize);
   }
   for (std::size_t i = 0; i < sections; ++i) {
     const std::size_t at = table + i * 40;
