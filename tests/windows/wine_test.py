@@ -114,6 +114,13 @@ def check_file_properties(session, probe_exe, test):
               f"version {fields.get('FileVersion')}")
 
 
+def check_setup_manifest(setup):
+    """Windows draws a setup whose manifest says nothing of DPI stretched, blurred, at 125 % and 150 %."""
+    found = re.search(rb"<dpiAware[^>]*>\s*(\w+)\s*</dpiAware>", setup.read_bytes())
+    expect(found and found.group(1) == b"true", f"{setup.name}'s manifest does not declare it DPI-aware")
+    print(f"ok: {setup.name} declares itself DPI-aware")
+
+
 def check_caption(session, probe_exe, title):
     lines = probe(session, probe_exe, CAPTION_END)
     windows = [line[1] for line in lines if line[0] == "window"]
@@ -423,6 +430,17 @@ def check_upgrade_and_running(session, probe_exe, test, later, shots):
     print(f"ok: while the test runs, a setup (exit code {upgrade.returncode}) and the uninstaller (exit code "
           f"{uninstall.returncode}) fail and change nothing")
 
+    # A copy of the folder made by hand: its uninstaller removes the copy, not
+    # the shortcut and the Apps entry of the install it was copied from.
+    copy = session.drive_c / "Копие"
+    shutil.copytree(folder, copy)
+    session.run(["wine", str(copy / "uninstall.exe"), "/S"], timeout=120)
+    session.wait_idle()
+    expect(not copy.exists(), f"the copy's uninstaller left {copy}")
+    expect(installed_state(session, folder, stem) == (files_before, shortcuts_before, values),
+           "the uninstaller of a copy took away the installed test's files, shortcut or Apps entry")
+    print("ok: the uninstaller of a copy of the folder removed the copy and left the installed test whole")
+
     session.run(["wine", str(folder / "uninstall.exe"), "/S"], timeout=120)
     session.wait_idle()
     expect(not folder.exists(), f"the uninstaller left {folder}")
@@ -457,6 +475,7 @@ def main():
     try:
         for test in tests + [argparse.Namespace(program=args.next_program.resolve())]:
             check_imports(test.program)
+        check_setup_manifest(tests[0].setup)
         with WineSession() as session:
             for test in tests:
                 check_file_properties(session, args.probe.resolve(), test)
