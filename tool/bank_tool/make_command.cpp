@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <regex>
-#include <stdexcept>
-#include <utility>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "bank/bank_layout.h"
