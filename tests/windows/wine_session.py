@@ -108,8 +108,10 @@ class WineSession:
         self._programs.clear()
 
     def screenshot(self):
-        # XGetImage of the root fails now and then (BadMatch) while Wine maps or
-        # unmaps a window under load; another try a moment later reads it whole.
+        # xwd reads the root's children of another visual (Wine's windows) one by
+        # one, after listing them: a window that closes in between fails its
+        # XGetImage with BadDrawable, more often under load. The next try lists
+        # the windows anew.
         for attempt in range(5):
             done = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=False)
             if done.returncode == 0 and done.stdout:
