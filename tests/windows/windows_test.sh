@@ -38,6 +38,7 @@ title() {  # bank.json's 4th settings row
 
 exec /usr/bin/python3 tests/windows/wine_test.py --probe build/windows-ci/tests/windows/windows_probe.exe \
   --planted build/windows-ci/tests/windows/version.dll --shots "$out/screenshots" \
+  --prebuilt-setup "$root/usr/lib/marvolin/prebuilt/marvolin-prebuilt-setup.exe" \
   --next-program "$out/next/marvolin-primer.exe" --next-setup "$out/next/marvolin-primer-setup.exe" \
   --title "$(title bank/example)" --program "$out/marvolin-primer.exe" --setup "$out/marvolin-primer-setup.exe" \
   --title "$(title "$out/bulgarski-bank")" --program "$out/marvolin-bulgarski.exe" \

@@ -2,18 +2,20 @@
 """The Windows program and its setup program, tried under Wine as a school's
 lab PC would take them.
 
-    wine_test.py --probe UIA_PROBE.exe --planted version.dll --title TITLE --program NAME.exe --setup NAME-setup.exe
+    wine_test.py --probe UIA_PROBE.exe --planted version.dll --prebuilt-setup marvolin-prebuilt-setup.exe
+                 --title TITLE --program NAME.exe --setup NAME-setup.exe
                  [--title TITLE --program ... --setup ...] --next-program NAME.exe --next-setup NAME-setup.exe
 
 Each --title, --program and --setup names one test: its title (the bank's) and
-the two files that `scripts/package.sh --windows` writes. The first test's
+the two files that `marvolin-bank make --windows` writes. The first test's
 program is run from a USB stick's folder and driven with keys; every setup
 program installs silently, its shortcut starts the program, and its uninstaller
 leaves nothing behind while the other tests stay installed. --next-program
 and --next-setup are a later edition of the first test: the first edition is
 installed into a Cyrillic folder, the later one upgrades it there, and neither
 the setup nor the uninstaller replaces or removes anything while the test runs.
-A version.dll planted beside a program (--planted) must not be loaded.
+A version.dll planted beside a program (--planted) must not be loaded; the
+prebuilt setup (--prebuilt-setup) installs nothing.
 """
 
 import argparse
@@ -349,6 +351,23 @@ def check_planted_dll(session, probe_exe, program, planted):
         print("ok: a version.dll planted beside the program is not loaded, one beside the probe is")
 
 
+def check_setup_without_trailer(session, prebuilt_setup, setup):
+    """The prebuilt setup run by mistake, and a test's setup cut short, say
+    that they are damaged and install nothing."""
+    cut = session.drive_c / "cut-setup.exe"
+    cut.write_bytes(setup.read_bytes()[:-100])
+    before = session.files()
+    for name, file in (("the prebuilt setup", prebuilt_setup), (f"{setup.name} cut short", cut)):
+        done = subprocess.run(["wine", str(file), "/S"], env=session.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, timeout=180, check=False)
+        session.wait_idle()
+        expect(done.returncode == 2, f"{name} ended with {done.returncode}, not with 2 (damaged)")
+        added = sorted(path for path in session.files() if path not in before and "temp" not in path.lower())
+        expect(not added, f"{name} wrote {added}")
+    cut.unlink()
+    print("ok: the prebuilt setup and a setup cut short install nothing and end with exit code 2")
+
+
 def installed_state(session, folder, stem, registry=True):
     """What an installed test consists of: its folder's files, the shortcuts
     and its Apps entry (None with registry=False)."""
@@ -464,6 +483,7 @@ def main():
     parser.add_argument("--next-program", required=True, type=pathlib.Path)
     parser.add_argument("--next-setup", required=True, type=pathlib.Path)
     parser.add_argument("--planted", required=True, type=pathlib.Path)
+    parser.add_argument("--prebuilt-setup", required=True, type=pathlib.Path)
     args = parser.parse_args()
     if not len(args.title) == len(args.program) == len(args.setup):
         parser.error("give a --title, a --program and a --setup for each test")
@@ -482,6 +502,7 @@ def main():
             check_usb_run(session, args.probe.resolve(), tests[0].program, tests[0].title, shots)
             check_planted_dll(session, args.probe.resolve(), tests[0].program, args.planted.resolve())
             check_installers(session, args.probe.resolve(), tests, shots)
+            check_setup_without_trailer(session, args.prebuilt_setup.resolve(), tests[0].setup)
             later = argparse.Namespace(program=args.next_program.resolve(), setup=args.next_setup.resolve())
             check_upgrade_and_running(session, args.probe.resolve(), tests[0], later, shots)
     except (Failure, TimeoutError, AssertionError) as failure:
