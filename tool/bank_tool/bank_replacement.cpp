@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bank/compiler/bank_reader.h"
+#include "bank/compiler/path_text.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/compiler/bank_checks.h"
 
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 // place, so that a later run knows which pictures were the old bank's.
 constexpr const char* kReplacedBank = "replaced-bank.json";
 
-bool IsStaging(const fs::path& entry) { return entry.filename().string().starts_with(kStagingPrefix); }
+bool IsStaging(const fs::path& entry) { return PathText(entry.filename()).starts_with(kStagingPrefix); }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
@@ -160,19 +161,19 @@ std::optional<std::string> FolderProblem(const fs::path& folder, bool replace) {
     return std::nullopt;
   }
   if (!fs::is_directory(folder, error)) {
-    return folder.string() + ": exists and is not a folder; give the name of a new folder";
+    return PathText(folder) + ": exists and is not a folder; give the name of a new folder";
   }
   if (fs::exists(folder / kBankFileName, error)) {
     if (replace) {
       return std::nullopt;
     }
-    return folder.string() +
+    return PathText(folder) +
            ": holds a bank already (bank.json); add --replace to replace it (its pictures go with it), or give a new "
            "folder";
   }
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     if (!IsStaging(entry.path())) {
-      return folder.string() +
+      return PathText(folder) +
              ": the folder holds other files and no bank.json; give a new or empty folder, or a bank folder to "
              "replace";
     }
@@ -181,7 +182,7 @@ std::optional<std::string> FolderProblem(const fs::path& folder, bool replace) {
 }
 
 std::optional<std::string> PutBankInPlace(const BankDocument& bank, const fs::path& folder, std::ostream& err) {
-  const std::string where = folder.string() + ": the bank cannot be written: ";
+  const std::string where = PathText(folder) + ": the bank cannot be written: ";
   std::error_code error;
   const bool created = !fs::exists(folder, error);
   fs::create_directories(folder, error);
@@ -199,7 +200,7 @@ std::optional<std::string> PutBankInPlace(const BankDocument& bank, const fs::pa
   } else {
     const ReadResult check = ReadBankFolder(staging);
     for (const std::string& message : check.errors) {
-      err << Replaced(message, staging.string(), folder.string()) << '\n';
+      err << Replaced(message, PathText(staging), PathText(folder)) << '\n';
     }
     if (!check.ok()) {
       failure = "no bank written: the imported bank does not pass the build's checks";

@@ -9,6 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+#endif
+
+#include "bank/compiler/path_text.h"
 #include "build_settings.h"
 #include "tool/bank_tool/export_command.h"
 #include "tool/bank_tool/import_command.h"
@@ -23,6 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using marvolin::kExitFaults;
 using marvolin::kExitUsage;
+using marvolin::PathOf;
+using marvolin::PathText;
 
 constexpr std::string_view kHelp = R"(marvolin-bank: makes and checks the question bank of a Marvolin test.
 
@@ -106,7 +115,8 @@ int Check(const fs::path& folder) {
   if (!result.ok()) {
     const std::size_t count = result.errors.size();
     std::cerr << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in "
-              << folder.string() << "; no program is built until " << (count == 1 ? "it is" : "they are") << " fixed\n";
+              << PathText(folder) << "; no program is built until " << (count == 1 ? "it is" : "they are")
+              << " fixed\n";
     return kExitFaults;
   }
   // The window shows a picture at its own size from the top left: a larger
@@ -119,12 +129,12 @@ int Check(const fs::path& folder) {
     }
     const marvolin::PictureFacts facts = marvolin::DecodeWithQt(question.image);
     if (marvolin::LargerThanFigureBox(facts.width, facts.height)) {
-      std::cerr << (folder / "bank.json").string() << ": question " << k << ": warning: the picture is " << facts.width
+      std::cerr << PathText((folder / "bank.json")) << ": question " << k << ": warning: the picture is " << facts.width
                 << " × " << facts.height << " pixels, and the window's figure box shows " << marvolin::kFigureBoxWidth
                 << " × " << marvolin::kFigureBoxHeight << " of it from the top left; scale it down to fit\n";
     }
   }
-  std::cout << folder.string() << ": the bank is fine: " << result.document.questions.size() << " questions\n";
+  std::cout << PathText(folder) << ": the bank is fine: " << result.document.questions.size() << " questions\n";
   return 0;
 }
 
@@ -149,8 +159,8 @@ int Import(marvolin::QuestionFile kind, std::span<const std::string> args) {
   if (places.size() != 2) {
     return Usage("give the question file and the bank folder to write");
   }
-  request.source = places[0];
-  request.folder = places[1];
+  request.source = PathOf(places[0]);
+  request.folder = PathOf(places[1]);
   return marvolin::ImportCommand(request, std::cout, std::cerr);
 }
 
@@ -174,7 +184,7 @@ int Make(std::span<const std::string> args) {
         request.name = value;
         named = true;
       } else if (arg == "--output") {
-        request.output = value;
+        request.output = PathOf(value);
       } else if (arg == "--title") {
         request.title = value;
       } else if (arg == "--version") {
@@ -182,7 +192,7 @@ int Make(std::span<const std::string> args) {
       } else if (arg == "--maintainer") {
         request.maintainer = value;
       } else {
-        request.programs = fs::path(value);
+        request.programs = PathOf(value);
       }
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + arg);
@@ -196,7 +206,7 @@ int Make(std::span<const std::string> args) {
   if (!named) {
     return Usage("give the test a name with --name, e.g. --name geometria");
   }
-  request.questions = places[0];
+  request.questions = PathOf(places[0]);
   return marvolin::MakeCommand(request, std::cout, std::cerr);
 }
 
@@ -224,27 +234,51 @@ int Run(const std::vector<std::string>& args) {
     return Import(marvolin::QuestionFile::kMoodleXml, rest);
   }
   if (command == "export-gift") {
-    return rest.size() == 2
-               ? marvolin::ExportCommand(marvolin::ExportFormat::kGift, rest[0], rest[1], std::cout, std::cerr)
-               : Usage("give the bank folder and the GIFT file to write");
+    return rest.size() == 2 ? marvolin::ExportCommand(marvolin::ExportFormat::kGift, PathOf(rest[0]), PathOf(rest[1]),
+                                                      std::cout, std::cerr)
+                            : Usage("give the bank folder and the GIFT file to write");
   }
   if (command == "export-moodle-xml") {
-    return rest.size() == 2
-               ? marvolin::ExportCommand(marvolin::ExportFormat::kMoodleXml, rest[0], rest[1], std::cout, std::cerr)
-               : Usage("give the bank folder and the Moodle XML file to write");
+    return rest.size() == 2 ? marvolin::ExportCommand(marvolin::ExportFormat::kMoodleXml, PathOf(rest[0]),
+                                                      PathOf(rest[1]), std::cout, std::cerr)
+                            : Usage("give the bank folder and the Moodle XML file to write");
   }
   if (command == "check") {
-    return rest.size() == 1 ? Check(rest[0]) : Usage("give the bank folder to check");
+    return rest.size() == 1 ? Check(PathOf(rest[0])) : Usage("give the bank folder to check");
   }
   return Usage("unknown command " + command);
+}
+
+// The arguments as UTF-8. Windows hands a program's narrow argv over in the
+// code page, which holds few of a teacher's file names (and no Cyrillic in a
+// Western one); its wide command line holds them all.
+std::vector<std::string> Arguments(int argc, char** argv) {
+#ifdef _WIN32
+  (void)argc;
+  (void)argv;
+  std::vector<std::string> args;
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  for (int i = 1; wide != nullptr && i < count; ++i) {
+    args.push_back(PathText(fs::path(wide[i])));
+  }
+  LocalFree(static_cast<void*>(wide));
+  return args;
+#else
+  return {argv + 1, argv + argc};
+#endif
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // The messages are UTF-8, and name the teacher's files.
+  SetConsoleOutputCP(CP_UTF8);
+#endif
   try {
     marvolin::StartTextLayout();
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    return Run(Arguments(argc, argv));
   } catch (const std::exception& error) {
     std::cerr << "marvolin-bank: " << error.what() << '\n';
   } catch (...) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "bank/compiler/path_text.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/import_command.h"
 #include "tool/compiler/bank_checks.h"
@@ -30,7 +31,7 @@ std::error_code WriteWhole(const fs::path& file, const std::string& bytes) {
   std::error_code error;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temporary =
-        parent / ("." + file.filename().string() + ".marvolin-" + std::to_string(seed()) + ".tmp");
+        parent / ("." + PathText(file.filename()) + ".marvolin-" + std::to_string(seed()) + ".tmp");
     error = WriteFile(temporary, bytes, true);
     if (error == std::errc::file_exists) {
       continue;
@@ -53,8 +54,8 @@ int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& f
                   std::ostream& err) {
   std::error_code error;
   if (fs::is_directory(file, error)) {
-    err << file.string() << ": is a folder; give the name of the file to write, such as "
-        << (file / (format == ExportFormat::kGift ? "test.gift" : "test.xml")).string() << '\n';
+    err << PathText(file) << ": is a folder; give the name of the file to write, such as "
+        << PathText((file / (format == ExportFormat::kGift ? "test.gift" : "test.xml"))) << '\n';
     return kExitFaults;
   }
   const ReadResult result = ReadBankFolder(folder);
@@ -70,17 +71,17 @@ int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& f
     of_the_bank = of_the_bank || Same(file, folder / picture);
   }
   if (of_the_bank) {
-    err << file.string() << ": is a file of the bank in " << folder.string()
+    err << PathText(file) << ": is a file of the bank in " << PathText(folder)
         << " itself; give the exported file another name, such as "
         << (format == ExportFormat::kGift ? "test.gift" : "test.xml") << '\n';
     return kExitFaults;
   }
   if (const std::error_code failed = WriteWhole(
           file, format == ExportFormat::kGift ? WriteGift(result.document) : WriteMoodleXml(result.document))) {
-    err << file.string() << ": cannot be written: " << DiskWords(failed) << '\n';
+    err << PathText(file) << ": cannot be written: " << DiskWords(failed) << '\n';
     return kExitFaults;
   }
-  out << "exported " << result.document.questions.size() << " questions to " << file.string() << '\n';
+  out << "exported " << result.document.questions.size() << " questions to " << PathText(file) << '\n';
   return 0;
 }
 
