@@ -154,6 +154,15 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     request.debian = true;
 #endif
   }
+#ifdef _WIN32
+  if (request.debian) {
+    // A Debian package is written by Debian's own dpkg-deb, which Windows
+    // does not have.
+    err << "--debian: the Debian package is made with Debian's dpkg-deb, which Windows does not have; make it on a "
+           "Debian computer with the teachers' tools (marvolin-bank make ... --debian), or give --windows only\n";
+    return kExitUsage;
+  }
+#endif
   if (!GoodName(request.name)) {
     err << "--name \"" << request.name
         << "\": use 2 to 60 characters of lower-case Latin letters, digits and + - . starting with a letter or digit, "
