@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""The teachers' tools' Windows setup, tried under Wine as a teacher's PC
+would take it.
+
+    tools_wine_test.py --setup marvolin-tools-setup.exe --questions FILE.gift --title TITLE --probe UIA_PROBE.exe
+
+The setup installs silently; the installed marvolin-bank.exe makes a test's
+Windows program from the GIFT file, run from a teacher's folder with a
+Cyrillic name, twice (the second run replaces the first's files in one step,
+with the same bytes), and refuses --debian, which needs Debian's dpkg-deb;
+the made program starts and shows its window; the tools' uninstaller removes
+every file it installed and nothing else.
+"""
+
+import argparse
+import pathlib
+import subprocess
+import sys
+import time
+
+from wine_session import WineSession, wait_for
+from wine_test import CAPTION_END, Failure, check_design, check_imports, colours, expect, probe, BACKGROUND
+
+TOOLS = pathlib.PurePosixPath("Program Files/Marvolin/tools")
+UNINSTALL_KEY = "system.reg:Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\marvolin-tools"
+SHORTCUT = "ProgramData/Microsoft/Windows/Start Menu/Programs/Марволин - инструменти за учители.lnk"
+# What the setup installs, at the least.
+INSTALLED = ("marvolin-bank.exe", "prebuilt/marvolin-prebuilt.exe", "prebuilt/icons/marvolin-256.png",
+             "docs/bank-format.md", "docs/gift-import.md", "docs/windows.md", "LICENSE.txt", "uninstall.exe")
+# A start under Wine on a busy two-core machine takes seconds; this is a
+# bound on a hang, not a measure of speed.
+START_TIMEOUT = 120
+
+
+def tool(session, folder, *args):
+    """Runs the installed marvolin-bank.exe in folder of drive C, as a teacher's command prompt would."""
+    done = subprocess.run(["wine", f"C:\\{TOOLS}\\marvolin-bank.exe".replace("/", "\\"), *args], env=session.env,
+                          cwd=folder, capture_output=True, text=True, timeout=300, check=False)
+    return done.returncode, done.stdout, done.stderr
+
+
+def install(session, setup):
+    before = session.files()
+    session.run(["wine", str(setup), "/S"], timeout=300)
+    session.wait_idle()
+    folder = session.drive_c / TOOLS
+    for name in INSTALLED:
+        expect((folder / name).is_file(), f"{setup.name} /S installed no {TOOLS / name}")
+    expect("GNU GENERAL PUBLIC LICENSE" in (folder / "LICENSE.txt").read_text(encoding="utf-8", errors="replace"),
+           f"{setup.name} /S installed no licence")
+    expect((session.drive_c / SHORTCUT).is_file(), f"{setup.name} /S made no Start-menu shortcut {SHORTCUT}")
+    values = session.registry().get(UNINSTALL_KEY, set())
+    for name in ("DisplayName", "DisplayVersion", "UninstallString", "QuietUninstallString", "InstallLocation"):
+        expect(any(value.startswith(f'"{name}"=') for value in values),
+               f"{setup.name} /S wrote no {name} into Windows' list of programs: {sorted(values)}")
+    installed = sorted(name for name in session.files() if name not in before and name.startswith(str(TOOLS)))
+    print(f"ok: {setup.name} /S installed {len(installed)} files into C:\\{TOOLS}".replace("/", "\\") +
+          ", the Start-menu shortcut and the Apps entry")
+    return folder, installed
+
+
+def make(session, questions, title, shots):
+    teacher = session.drive_c / "Учител" / "Тестове"
+    teacher.mkdir(parents=True)
+    (teacher / "questions.gift").write_bytes(questions.read_bytes())
+    made = session.drive_c / "made"
+
+    args = ("make", "questions.gift", "--name", "bulgarski", "--windows", "--output", "C:\\made")
+    code, out, err = tool(session, teacher, *args)
+    expect(code == 0, f"marvolin-bank.exe make exited with {code}: {err.strip()[-2000:]}")
+    exe = made / "marvolin-bulgarski.exe"
+    expect(exe.is_file() and exe.read_bytes()[:2] == b"MZ", f"make wrote no Windows program {exe.name}: {out}")
+    expect(f"Written: C:\\made\\{exe.name}" in out, f"make does not say where it wrote the program: {out!r}")
+    written = {path.name: path.read_bytes() for path in made.iterdir()}
+    prebuilt_setup = session.drive_c / TOOLS / "prebuilt" / "marvolin-prebuilt-setup.exe"
+    if prebuilt_setup.is_file():
+        setup = made / "marvolin-bulgarski-setup.exe"
+        expect(setup.is_file() and setup.stat().st_size > prebuilt_setup.stat().st_size,
+               f"the tools carry the prebuilt setup, and make wrote no {setup.name} with the test in it")
+        print(f"ok: make wrote {setup.name} ({setup.stat().st_size // 1024} kB)")
+    else:
+        print("note: the tools carry no prebuilt setup yet; make writes the program alone")
+    print(f"ok: the installed marvolin-bank.exe made {exe.name} ({exe.stat().st_size // 1024} kB) from "
+          f"C:\\Учител\\Тестове\\questions.gift")
+
+    # Made again from the same questions: the files are replaced in one
+    # step, byte for byte the same, and no half-written file stays beside them.
+    code, _, err = tool(session, teacher, *args)
+    expect(code == 0, f"a second make into the same folder exited with {code}: {err.strip()[-2000:]}")
+    again = {path.name: path.read_bytes() for path in made.iterdir()}
+    expect(again.keys() == written.keys(), f"the second make left {sorted(again)} where the first wrote "
+                                           f"{sorted(written)}")
+    expect(again == written, "the same questions made again gave other bytes")
+    print("ok: made again, the same questions replace the files with the same bytes")
+
+    code, _, err = tool(session, teacher, "make", "questions.gift", "--name", "debianski", "--debian", "--output",
+                        "C:\\made-debian")
+    expect(code == 2 and "dpkg-deb" in err, f"make --debian on Windows exited with {code}: {err!r}")
+    expect(not (session.drive_c / "made-debian").exists(), "make --debian on Windows made its output folder")
+    print(f"ok: make --debian on Windows says what it needs: {err.strip()!r}")
+
+    session.start("C:\\made\\marvolin-bulgarski.exe")
+    image = wait_for("the window of the made program",
+                     lambda: (lambda shot: shot if colours(shot).get(BACKGROUND, 0) > 50000 else None)(
+                         session.screenshot()), timeout=START_TIMEOUT)
+    image.save(shots / "made-program.png")
+    check_design(image, "the made program's window")
+    return exe
+
+
+def check_caption(session, probe_exe, title):
+    lines = probe(session, probe_exe, CAPTION_END)
+    windows = [line[1] for line in lines if line[0] == "window"]
+    expect(windows, f"no window whose caption ends with {CAPTION_END!r} (the probe said {lines})")
+    expect(windows[0].endswith(CAPTION_END), f"the made program's caption is {windows[0]!r}")
+    names = [line[-1] for line in lines if line[0] == "node"]
+    if names:
+        expect(title in names, f"the made program does not show its test's title {title!r}; it shows {names}")
+        print(f"ok: the made program's window {windows[0]!r} shows the test's title {title!r}")
+    else:
+        print(f"ok: the made program's window is {windows[0]!r} (this Wine gives UI Automation nothing below it)")
+
+
+def uninstall(session, folder, installed):
+    kept = folder / "my-questions.gift"
+    kept.write_text("// a teacher's own file, kept in the tools' folder\n", encoding="utf-8")
+    session.run(["wine", str(folder / "uninstall.exe"), "/S"], timeout=300)
+    # The uninstaller runs on as a copy of itself in a temporary folder.
+    session.wait_idle()
+    left = sorted(name for name in installed if (session.drive_c / name).exists())
+    expect(not left, f"the tools' uninstaller left {left}")
+    expect(kept.is_file(), "the tools' uninstaller removed a file it had not installed")
+    expect(sorted(p.name for p in folder.iterdir()) == [kept.name],
+           f"the tools' uninstaller left {sorted(p.name for p in folder.iterdir())} in its folder")
+    expect(not (session.drive_c / SHORTCUT).exists(), "the tools' uninstaller left the Start-menu shortcut")
+    expect(UNINSTALL_KEY not in session.registry(), "the tools' uninstaller left their Apps entry")
+    print("ok: the tools' uninstaller removed every file it installed, the shortcut and the Apps entry, and kept the "
+          "teacher's own file")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--setup", required=True, type=pathlib.Path)
+    parser.add_argument("--questions", required=True, type=pathlib.Path)
+    parser.add_argument("--title", required=True)
+    parser.add_argument("--probe", required=True, type=pathlib.Path)
+    parser.add_argument("--shots", type=pathlib.Path, help="folder to keep the screenshots in")
+    args = parser.parse_args()
+    shots = args.shots or pathlib.Path.cwd() / "wine-screenshots"
+    shots.mkdir(parents=True, exist_ok=True)
+
+    started = time.monotonic()
+    try:
+        with WineSession() as session:
+            folder, installed = install(session, args.setup.resolve())
+            check_imports(folder / "marvolin-bank.exe")
+            exe = make(session, args.questions.resolve(), args.title, shots)
+            check_imports(exe)
+            check_caption(session, args.probe.resolve(), args.title)
+            session.stop_windows()
+            uninstall(session, folder, installed)
+    except (Failure, TimeoutError, AssertionError, subprocess.TimeoutExpired) as failure:
+        print(f"FAILED: {failure}\n(screenshots in {shots})", file=sys.stderr)
+        return 1
+    print(f"The teachers' tools under Wine: all checks passed in {time.monotonic() - started:.0f} s "
+          f"(screenshots in {shots})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
