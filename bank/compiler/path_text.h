@@ -8,9 +8,10 @@ namespace marvolin {
 
 // A path as UTF-8 text, for messages and for Qt. On Windows path::string()
 // goes through the C library's locale, which holds no Cyrillic: a teacher's
-// C:\Users\Мария would throw there.
+// C:\Users\Мария would throw there. Windows' separators throughout, where a
+// bank's picture name brought a /.
 inline std::string PathText(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
+  const std::u8string text = std::filesystem::path(path).make_preferred().u8string();
   return {text.begin(), text.end()};
 }
 

@@ -46,9 +46,10 @@ std::set<std::string> PicturesNamedBy(const fs::path& bank_json) {
   }
   for (const auto& question : json["questions"]) {
     if (question.is_object() && question.contains("image") && question["image"].is_string()) {
-      const fs::path name = fs::path(question["image"].get<std::string>()).lexically_normal();
+      const fs::path name = PathOf(question["image"].get<std::string>()).lexically_normal();
       if (!name.empty() && name.is_relative() && *name.begin() != "..") {
-        names.insert(name.generic_string());
+        const std::u8string text = name.generic_u8string();
+        names.insert(std::string(text.begin(), text.end()));
       }
     }
   }
@@ -62,11 +63,11 @@ void RemovePicturesOnlyNamedBy(const fs::path& folder, const std::vector<fs::pat
   std::error_code ignored;
   for (const fs::path& bank : banks) {
     for (const std::string& name : PicturesNamedBy(bank)) {
-      if (kept.contains(name) || !fs::is_regular_file(fs::symlink_status(folder / name, ignored))) {
+      if (kept.contains(name) || !fs::is_regular_file(fs::symlink_status(folder / PathOf(name), ignored))) {
         continue;
       }
-      fs::remove(folder / name, ignored);
-      for (fs::path parent = fs::path(name).parent_path(); !parent.empty(); parent = parent.parent_path()) {
+      fs::remove(folder / PathOf(name), ignored);
+      for (fs::path parent = PathOf(name).parent_path(); !parent.empty(); parent = parent.parent_path()) {
         if (!fs::is_empty(folder / parent, ignored) || !fs::remove(folder / parent, ignored)) {
           break;
         }

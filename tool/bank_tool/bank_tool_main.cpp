@@ -42,7 +42,7 @@ pictures. A test's programs are made from one bank folder or question file.
                      [--title TITLE] [--version VERSION] [--maintainer "NAME <E-MAIL>"]
       Makes the programs the pupils get, in a second and with no compiler:
       with --debian the Debian package marvolin-NAME_VERSION_amd64.deb (for
-      Debian 12 or later), with --windows marvolin-NAME.exe, which runs as it
+      Debian 12 or later; made on Debian, by its dpkg-deb), with --windows marvolin-NAME.exe, which runs as it
       is from a USB stick or a network share, and marvolin-NAME-setup.exe,
       which installs it for every user. Without either, the one for this
       computer's system. QUESTIONS is a bank folder or a GIFT (.gift), Aiken

@@ -31,7 +31,7 @@ std::error_code WriteWhole(const fs::path& file, const std::string& bytes) {
   std::error_code error;
   for (int attempt = 0; attempt < 100; ++attempt) {
     const fs::path temporary =
-        parent / ("." + PathText(file.filename()) + ".marvolin-" + std::to_string(seed()) + ".tmp");
+        parent / PathOf("." + PathText(file.filename()) + ".marvolin-" + std::to_string(seed()) + ".tmp");
     error = WriteFile(temporary, bytes, true);
     if (error == std::errc::file_exists) {
       continue;
@@ -68,7 +68,7 @@ int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& f
   }
   bool of_the_bank = Same(file, folder / "bank.json");
   for (const std::string& picture : result.picture_names) {
-    of_the_bank = of_the_bank || Same(file, folder / picture);
+    of_the_bank = of_the_bank || Same(file, folder / PathOf(picture));
   }
   if (of_the_bank) {
     err << PathText(file) << ": is a file of the bank in " << PathText(folder)

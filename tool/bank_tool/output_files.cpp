@@ -78,7 +78,8 @@ std::optional<std::vector<unsigned char>> ReadWholeFile(const fs::path& file) {
 }
 
 std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const unsigned char> bytes, bool executable) {
-  const fs::path temporary = file.parent_path() / ("." + PathText(file.filename()) + ".marvolin-" + RandomSuffix());
+  const fs::path temporary =
+      file.parent_path() / PathOf("." + PathText(file.filename()) + ".marvolin-" + RandomSuffix());
   std::error_code error;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
