@@ -18,7 +18,7 @@ inline std::string PathText(const std::filesystem::path& path) {
 // The path that UTF-8 text names (an argument, a name from a bank), on every
 // system.
 inline std::filesystem::path PathOf(std::string_view utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+  return {std::u8string(utf8.begin(), utf8.end())};
 }
 
 }  // namespace marvolin

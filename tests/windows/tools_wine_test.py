@@ -54,8 +54,9 @@ def install(session, setup):
         expect(any(value.startswith(f'"{name}"=') for value in values),
                f"{setup.name} /S wrote no {name} into Windows' list of programs: {sorted(values)}")
     installed = sorted(name for name in session.files() if name not in before and name.startswith(str(TOOLS)))
-    print(f"ok: {setup.name} /S installed {len(installed)} files into C:\\{TOOLS}".replace("/", "\\") +
-          ", the Start-menu shortcut and the Apps entry")
+    where = f"C:\\{TOOLS}".replace("/", "\\")
+    print(f"ok: {setup.name} /S installed {len(installed)} files into {where}, the Start-menu shortcut and the Apps "
+          "entry")
     return folder, installed
 
 
@@ -105,6 +106,16 @@ def make(session, questions, title, shots):
                          session.screenshot()), timeout=START_TIMEOUT)
     image.save(shots / "made-program.png")
     check_design(image, "the made program's window")
+
+    # Windows keeps a running program's file: made again while the test is
+    # open, the tool says so and leaves the old file whole.
+    (teacher / "questions.gift").write_bytes(questions.read_bytes() + b"\n")
+    code, _, err = tool(session, teacher, *args)
+    expect(code == 1 and "in use" in err and "C:\\made\\marvolin-bulgarski.exe" in err,
+           f"made again while the program runs, make exited with {code}: {err.strip()[-1000:]!r}")
+    expect({path.name: path.read_bytes() for path in made.iterdir()} == written,
+           "made again while the program runs, make changed or left files in C:\\made")
+    print(f"ok: made again while the program runs, make leaves it whole and says: {err.strip().splitlines()[-1]!r}")
     return exe
 
 

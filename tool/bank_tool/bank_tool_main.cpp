@@ -269,13 +269,38 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 #endif
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
 #ifdef _WIN32
-  // The messages are UTF-8, and name the teacher's files.
-  SetConsoleOutputCP(CP_UTF8);
+// The console as the tool needs it while it runs: UTF-8, since the messages
+// name the teacher's files. The console's own code page comes back at the
+// end, for the command prompt the tool shares it with. Started from
+// Explorer, the tool has a console window of its own, which would close with
+// the messages unread: it waits for Enter first.
+class ConsoleSession {
+ public:
+  ConsoleSession() : code_page_(GetConsoleOutputCP()) { SetConsoleOutputCP(CP_UTF8); }
+  ConsoleSession(const ConsoleSession&) = delete;
+  ConsoleSession& operator=(const ConsoleSession&) = delete;
+  ConsoleSession(ConsoleSession&&) = delete;
+  ConsoleSession& operator=(ConsoleSession&&) = delete;
+  ~ConsoleSession() {
+    DWORD mode = 0;
+    DWORD processes[2] = {};
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0 && GetConsoleProcessList(processes, 2) == 1) {
+      std::cout << "\nPress Enter to close this window." << std::flush;
+      std::string line;
+      std::getline(std::cin, line);
+    }
+    if (code_page_ != 0) {
+      SetConsoleOutputCP(code_page_);
+    }
+  }
+
+ private:
+  UINT code_page_;
+};
 #endif
+
+int RunGuarded(int argc, char** argv) {
   try {
     marvolin::StartTextLayout();
     return Run(Arguments(argc, argv));
@@ -285,4 +310,13 @@ int main(int argc, char** argv) {
     std::cerr << "marvolin-bank: unexpected failure\n";
   }
   return kExitFaults;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+  const ConsoleSession console;
+#endif
+  return RunGuarded(argc, argv);
 }

@@ -105,6 +105,15 @@ std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const 
   if (error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
+#ifdef _WIN32
+    // Windows keeps a running program's file from being replaced: the test
+    // made before is open.
+    if (error == std::errc::permission_denied && fs::is_regular_file(file, ignored)) {
+      return PathText(file) +
+             ": the file is in use, and stays as it was; close the program that has it open (the test, if it runs "
+             "on this computer) and make the test again";
+    }
+#endif
     return PathText(file) + ": " + Reason(error);
   }
   Flush(file.parent_path().empty() ? fs::path(".") : file.parent_path());
