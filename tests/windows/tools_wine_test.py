@@ -16,6 +16,7 @@ import argparse
 import pathlib
 import subprocess
 import sys
+import tempfile
 import time
 
 from wine_session import WineSession, wait_for
@@ -33,10 +34,16 @@ START_TIMEOUT = 120
 
 
 def tool(session, folder, *args):
-    """Runs the installed marvolin-bank.exe in folder of drive C, as a teacher's command prompt would."""
-    done = subprocess.run(["wine", f"C:\\{TOOLS}\\marvolin-bank.exe".replace("/", "\\"), *args], env=session.env,
-                          cwd=folder, capture_output=True, text=True, timeout=300, check=False)
-    return done.returncode, done.stdout, done.stderr
+    """Runs the installed marvolin-bank.exe in folder of drive C, as a teacher's command prompt would.
+    Its output goes to files, not pipes: a desktop process that Wine starts on
+    the way inherits them and would hold a pipe open after the tool ends."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        done = subprocess.run(["wine", f"C:\\{TOOLS}\\marvolin-bank.exe".replace("/", "\\"), *args],
+                              env=session.env, cwd=folder, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                              timeout=300, check=False)
+        out.seek(0)
+        err.seek(0)
+        return done.returncode, out.read().decode("utf-8", "replace"), err.read().decode("utf-8", "replace")
 
 
 def install(session, setup):
