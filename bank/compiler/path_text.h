@@ -17,8 +17,6 @@ inline std::string PathText(const std::filesystem::path& path) {
 
 // The path that UTF-8 text names (an argument, a name from a bank), on every
 // system.
-inline std::filesystem::path PathOf(std::string_view utf8) {
-  return {std::u8string(utf8.begin(), utf8.end())};
-}
+inline std::filesystem::path PathOf(std::string_view utf8) { return {std::u8string(utf8.begin(), utf8.end())}; }
 
 }  // namespace marvolin
