@@ -35,22 +35,28 @@ quietly() {
   return "$status"
 }
 
-# The prebuilt test program's setup joins when the tree has it: the tool
-# appends a test's edition to it.
 targets=(--target marvolin_bank_tool_cli --target marvolin_prebuilt)
 quietly scripts/windows-build.sh "$build" -DMARVOLIN_BUILD_TESTS=OFF "${targets[@]}" ||
   { echo "tools-setup.sh: the tools were not built for Windows (see the messages above)" >&2; exit 1; }
-if ninja -C "$build" -t targets all 2>/dev/null | grep -q '^marvolin_prebuilt_installer:'; then
-  quietly cmake --build "$build" --target marvolin_prebuilt_installer ||
-    { echo "tools-setup.sh: the prebuilt setup was not built (see the messages above)" >&2; exit 1; }
-fi
+# These join when the tree has them: the prebuilt test program's setup, which
+# the tool appends a test's edition to, and the authoring window.
+for target in marvolin_prebuilt_installer marvolin_editor_program; do
+  if ninja -C "$build" -t targets all 2>/dev/null | grep -q "^$target:"; then
+    quietly cmake --build "$build" --target "$target" ||
+      { echo "tools-setup.sh: $target was not built (see the messages above)" >&2; exit 1; }
+  fi
+done
 
 stage=$build/setup/stage
 rm -rf "$build/setup"
 mkdir -p "$stage/prebuilt/icons" "$stage/docs"
 install -m 0644 "$build/tool/marvolin-bank.exe" "$stage/"
-# The authoring window, marvolin-editor.exe, joins here beside the tool (and
-# makensis is given -DEDITOR for its shortcut).
+# The authoring window beside the tool, with a Start-menu shortcut of its own.
+editor=()
+if [ -f "$build/editor/marvolin-editor.exe" ]; then
+  install -m 0644 "$build/editor/marvolin-editor.exe" "$stage/"
+  editor=(-DEDITOR)
+fi
 install -m 0644 "$build/window/marvolin-prebuilt.exe" "$stage/prebuilt/"
 if [ -f "$build/window/marvolin-prebuilt-setup.exe" ]; then
   install -m 0644 "$build/window/marvolin-prebuilt-setup.exe" "$stage/prebuilt/"
@@ -73,7 +79,7 @@ mkdir -p "$output"
 setup="$(cd "$output" && pwd)/marvolin-tools-setup.exe"
 quietly makensis -V2 -INPUTCHARSET UTF8 "-DVERSION=$version" "-DVERSION_NUMBERS=$version.0" \
   "-DSTAGE=$PWD/$stage" "-DFILES=$files" "-DKIBIBYTES=$(du -sk "$stage" | cut -f1)" \
-  "-DICON=$PWD/window/icons/marvolin.ico" "-DOUTFILE=$setup.new" tool/tools-setup.nsi ||
+  "-DICON=$PWD/window/icons/marvolin.ico" "-DOUTFILE=$setup.new" "${editor[@]}" tool/tools-setup.nsi ||
   { echo "tools-setup.sh: makensis did not write the setup (see the messages above)" >&2; exit 1; }
 mv -f "$setup.new" "$setup"
 echo "Written: $setup"

@@ -5,7 +5,8 @@
 ; Windows' list of programs and a Start-menu shortcut to a command prompt that
 ; has the tool at hand. Silent with /S. scripts/tools-setup.sh makes it; it
 ; gives makensis VERSION, VERSION_NUMBERS, STAGE (the folder of the installed
-; files), FILES (the uninstaller's list of them), ICON and OUTFILE.
+; files), FILES (the uninstaller's list of them), KIBIBYTES, ICON and OUTFILE,
+; and EDITOR when the stage holds the authoring window.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -74,9 +75,9 @@ FunctionEnd
 
 Section
   SetShellVarContext all
-  ; Everything the stage holds: marvolin-bank.exe, prebuilt\ and docs\. The
-  ; authoring window, marvolin-editor.exe, joins the stage beside the tool
-  ; and gets a shortcut of its own below.
+  ; Everything the stage holds: marvolin-bank.exe, prebuilt\ and docs\, and
+  ; the authoring window marvolin-editor.exe when the tree has it (EDITOR),
+  ; which gets a shortcut of its own below.
   SetOutPath "$INSTDIR"
   File /r "${STAGE}\*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
