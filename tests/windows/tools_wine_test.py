@@ -13,6 +13,7 @@ every file it installed and nothing else.
 """
 
 import argparse
+import base64
 import pathlib
 import subprocess
 import sys
@@ -24,10 +25,14 @@ from wine_test import CAPTION_END, Failure, check_design, check_imports, colours
 
 TOOLS = pathlib.PurePosixPath("Program Files/Marvolin/tools")
 UNINSTALL_KEY = "system.reg:Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\marvolin-tools"
+PICTURE = pathlib.Path(__file__).resolve().parents[2] / "bank" / "shipped" / "images" / "q01.jpg"
 SHORTCUT = "ProgramData/Microsoft/Windows/Start Menu/Programs/Марволин - инструменти за учители.lnk"
 # What the setup installs, at the least.
 INSTALLED = ("marvolin-bank.exe", "prebuilt/marvolin-prebuilt.exe", "prebuilt/icons/marvolin-256.png",
              "docs/bank-format.md", "docs/gift-import.md", "docs/windows.md", "LICENSE.txt", "uninstall.exe")
+# The questions' date for every make here, so that the Windows tool and the
+# Debian one date the same questions alike.
+EPOCH = "1766052000"
 # A start under Wine on a busy two-core machine takes seconds; this is a
 # bound on a hang, not a measure of speed.
 START_TIMEOUT = 120
@@ -39,11 +44,35 @@ def tool(session, folder, *args):
     the way inherits them and would hold a pipe open after the tool ends."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         done = subprocess.run(["wine", f"C:\\{TOOLS}\\marvolin-bank.exe".replace("/", "\\"), *args],
-                              env=session.env, cwd=folder, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                              env=dict(session.env, SOURCE_DATE_EPOCH=EPOCH), cwd=folder, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                               timeout=300, check=False)
         out.seek(0)
         err.seek(0)
         return done.returncode, out.read().decode("utf-8", "replace"), err.read().decode("utf-8", "replace")
+
+
+def picture_gift(picture):
+    """Three questions, the first with a JPEG picture in its HTML, as Moodle writes one into GIFT."""
+    data = base64.b64encode(picture.read_bytes()).decode("ascii")
+    return (f'::Чертеж::[html]<p>Кой ъгъл е <b>прав</b>?</p><img src="data:image/jpeg;base64,{data}"> {{\n'
+            "=ъгълът C\n~ъгълът A\n~ъгълът B\n}\n\n"
+            "::Страни::Колко страни има триъгълникът? {\n=три\n~четири\n~пет\n}\n\n"
+            "::Ъгли::Сборът от ъглите на триъгълник е {\n=180°\n~90°\n~360°\n}\n").encode("utf-8")
+
+
+def check_same_as_debian(session, host_tool, questions, name, made):
+    """The Windows tool writes the program that the Debian tool writes from the same questions, byte for byte."""
+    with tempfile.TemporaryDirectory() as folder:
+        done = subprocess.run([str(host_tool), "make", str(questions), "--name", name, "--windows", "--output", folder,
+                               "--programs", str(session.drive_c / TOOLS / "prebuilt")],
+                              env={"PATH": "/usr/bin:/bin", "SOURCE_DATE_EPOCH": EPOCH, "QT_QPA_PLATFORM": "offscreen"},
+                              capture_output=True, text=True, timeout=120, check=False)
+        expect(done.returncode == 0, f"the Debian tool's make of {questions.name} exited with {done.returncode}: "
+                                     f"{done.stderr[-2000:]}")
+        debian = pathlib.Path(folder) / made.name
+        expect(debian.read_bytes() == made.read_bytes(),
+               f"marvolin-bank.exe wrote another {made.name} than the Debian tool from the same questions")
+    print(f"ok: marvolin-bank.exe wrote {made.name} byte for byte as the Debian tool does from {questions.name}")
 
 
 def install(session, setup):
@@ -67,7 +96,7 @@ def install(session, setup):
     return folder, installed
 
 
-def make(session, questions, title, shots):
+def make(session, questions, host_tool, shots):
     teacher = session.drive_c / "Учител" / "Тестове"
     teacher.mkdir(parents=True)
     (teacher / "questions.gift").write_bytes(questions.read_bytes())
@@ -90,6 +119,16 @@ def make(session, questions, title, shots):
         print("note: the tools carry no prebuilt setup yet; make writes the program alone")
     print(f"ok: the installed marvolin-bank.exe made {exe.name} ({exe.stat().st_size // 1024} kB) from "
           f"C:\\Учител\\Тестове\\questions.gift")
+    check_same_as_debian(session, host_tool, teacher / "questions.gift", "bulgarski", exe)
+
+    # A picture goes through the static tool's own JPEG reader; the file's
+    # name is Cyrillic too.
+    (teacher / "чертеж.gift").write_bytes(picture_gift(PICTURE))
+    code, _, err = tool(session, teacher, "make", "чертеж.gift", "--name", "chertezh", "--windows", "--output",
+                        "C:\\made-picture")
+    expect(code == 0, f"make of a question with a picture exited with {code}: {err.strip()[-2000:]}")
+    check_same_as_debian(session, host_tool, teacher / "чертеж.gift", "chertezh",
+                         session.drive_c / "made-picture" / "marvolin-chertezh.exe")
 
     # Made again from the same questions: the files are replaced in one
     # step, byte for byte the same, and no half-written file stays beside them.
@@ -161,6 +200,8 @@ def main():
     parser.add_argument("--setup", required=True, type=pathlib.Path)
     parser.add_argument("--questions", required=True, type=pathlib.Path)
     parser.add_argument("--title", required=True)
+    parser.add_argument("--host-tool", required=True, type=pathlib.Path,
+                        help="the Debian build of marvolin-bank, whose programs the Windows tool's must equal")
     parser.add_argument("--probe", required=True, type=pathlib.Path)
     parser.add_argument("--shots", type=pathlib.Path, help="folder to keep the screenshots in")
     args = parser.parse_args()
@@ -172,7 +213,7 @@ def main():
         with WineSession() as session:
             folder, installed = install(session, args.setup.resolve())
             check_imports(folder / "marvolin-bank.exe")
-            exe = make(session, args.questions.resolve(), args.title, shots)
+            exe = make(session, args.questions.resolve(), args.host_tool.resolve(), shots)
             check_imports(exe)
             check_caption(session, args.probe.resolve(), args.title)
             session.stop_windows()
