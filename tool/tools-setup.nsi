@@ -23,6 +23,28 @@ AllowSkipFiles off
 
 !include "MUI2.nsh"
 !include "x64.nsh"
+!include "LogicLib.nsh"
+
+; Waits until no program has the file open: Windows keeps a running
+; program's file from being written, so a tool still open would be left
+; half replaced or half removed. Without a teacher to ask (/S) it stops.
+!macro WAIT_CLOSED file what
+  ${Do}
+    ${IfNot} ${FileExists} "${file}"
+      ${Break}
+    ${EndIf}
+    ClearErrors
+    FileOpen $0 "${file}" a
+    ${IfNot} ${Errors}
+      FileClose $0
+      ${Break}
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${file} е отворен. Затворете го и натиснете „Повторен опит“." \
+      /SD IDCANCEL IDRETRY +3
+    SetErrorLevel 5
+    Abort "${what}: ${file} е отворен."
+  ${Loop}
+!macroend
 
 Name "${TITLE}"
 Caption "${TITLE}: инсталиране"
@@ -75,6 +97,10 @@ FunctionEnd
 
 Section
   SetShellVarContext all
+  !insertmacro WAIT_CLOSED "$INSTDIR\marvolin-bank.exe" "Инструментите не са инсталирани"
+  !ifdef EDITOR
+    !insertmacro WAIT_CLOSED "$INSTDIR\marvolin-editor.exe" "Инструментите не са инсталирани"
+  !endif
   ; Everything the stage holds: marvolin-bank.exe, prebuilt\ and docs\, and
   ; the authoring window marvolin-editor.exe when the tree has it (EDITOR),
   ; which gets a shortcut of its own below.
@@ -105,6 +131,10 @@ SectionEnd
 
 Section "Uninstall"
   SetShellVarContext all
+  !insertmacro WAIT_CLOSED "$INSTDIR\marvolin-bank.exe" "Инструментите не са изтрити"
+  !ifdef EDITOR
+    !insertmacro WAIT_CLOSED "$INSTDIR\marvolin-editor.exe" "Инструментите не са изтрити"
+  !endif
   ; Only the files this setup put there, by name: whatever else a teacher
   ; keeps in the folder stays, and so does the folder then.
   !include "${FILES}"

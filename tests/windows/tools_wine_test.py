@@ -3,13 +3,17 @@
 would take it.
 
     tools_wine_test.py --setup marvolin-tools-setup.exe --questions FILE.gift --title TITLE --probe UIA_PROBE.exe
+                       --host-tool DEBIAN_MARVOLIN_BANK
 
 The setup installs silently; the installed marvolin-bank.exe makes a test's
 Windows program from the GIFT file, run from a teacher's folder with a
 Cyrillic name, twice (the second run replaces the first's files in one step,
 with the same bytes), and refuses --debian, which needs Debian's dpkg-deb;
-the made program starts and shows its window; the tools' uninstaller removes
-every file it installed and nothing else.
+and writes the same programs as the Debian tool from the same questions, a
+picture among them; made again while the program runs, it leaves it whole and
+says so. The made program starts and shows its window. While the tool is
+open, neither an upgrade nor the uninstaller changes anything; then the
+uninstaller removes every file it installed and nothing else.
 """
 
 import argparse
@@ -178,6 +182,52 @@ def check_caption(session, probe_exe, title):
         print(f"ok: the made program's window is {windows[0]!r} (this Wine gives UI Automation nothing below it)")
 
 
+def running(session, program=b"marvolin-bank.exe"):
+    """Whether a program of the session runs: Wine names its processes by their Windows path."""
+    prefix = f"WINEPREFIX={session.prefix}".encode()
+    for process in pathlib.Path("/proc").glob("[0-9]*"):
+        try:
+            if (program in (process / "cmdline").read_bytes() and
+                    prefix in (process / "environ").read_bytes().split(b"\0")):
+                return True
+        except OSError:
+            pass
+    return False
+
+
+def contents(path):
+    return path.read_bytes() if path.is_file() else None
+
+
+def check_busy_tool(session, setup, folder, installed):
+    """Started from Explorer, the tool waits in its own console window until
+    the teacher has read it; while it is open, neither an upgrade nor the
+    uninstaller replaces or removes anything, and both say they did not."""
+    keys = session.registry().get(UNINSTALL_KEY)
+    before = {name: contents(session.drive_c / name) for name in installed}
+    session.start("start.exe", "/unix", str(folder / "marvolin-bank.exe"))
+    wait_for("marvolin-bank.exe waiting in a console window of its own", lambda: running(session),
+             timeout=START_TIMEOUT)
+    # Exit codes only: the console Wine made for the tool would hold a pipe open.
+    upgrade = subprocess.run(["wine", str(setup), "/S"], env=session.env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL, timeout=300, check=False)
+    # The uninstaller goes on as a copy of itself in the temporary folder,
+    # given its folder as _?=, whose end is awaited.
+    subprocess.run(["wine", str(folder / "uninstall.exe"), "/S"], env=session.env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, timeout=300, check=False)
+    wait_for("the uninstaller's end", lambda: not running(session, b"_?="), timeout=START_TIMEOUT)
+    expect(upgrade.returncode != 0,
+           f"with marvolin-bank.exe open, the setup exited with {upgrade.returncode}: it reports done what it could "
+           "not do")
+    expect(running(session), "marvolin-bank.exe, started from Explorer, did not wait for Enter")
+    session.stop_windows()
+    expect({name: contents(session.drive_c / name) for name in installed} == before,
+           "with marvolin-bank.exe open, the setup or the uninstaller changed the tools' files")
+    expect(session.registry().get(UNINSTALL_KEY) == keys, "with marvolin-bank.exe open, the Apps entry changed")
+    print(f"ok: with marvolin-bank.exe open, the setup (exit {upgrade.returncode}) and the uninstaller leave the "
+          "tools as they are")
+
+
 def uninstall(session, folder, installed):
     kept = folder / "my-questions.gift"
     kept.write_text("// a teacher's own file, kept in the tools' folder\n", encoding="utf-8")
@@ -217,6 +267,7 @@ def main():
             check_imports(exe)
             check_caption(session, args.probe.resolve(), args.title)
             session.stop_windows()
+            check_busy_tool(session, args.setup.resolve(), folder, installed)
             uninstall(session, folder, installed)
     except (Failure, TimeoutError, AssertionError, subprocess.TimeoutExpired) as failure:
         print(f"FAILED: {failure}\n(screenshots in {shots})", file=sys.stderr)
