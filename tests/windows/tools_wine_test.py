@@ -48,8 +48,8 @@ def tool(session, folder, *args):
     the way inherits them and would hold a pipe open after the tool ends."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         done = subprocess.run(["wine", f"C:\\{TOOLS}\\marvolin-bank.exe".replace("/", "\\"), *args],
-                              env=dict(session.env, SOURCE_DATE_EPOCH=EPOCH), cwd=folder, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
-                              timeout=300, check=False)
+                              env=dict(session.env, SOURCE_DATE_EPOCH=EPOCH), cwd=folder, stdin=subprocess.DEVNULL,
+                              stdout=out, stderr=err, timeout=300, check=False)
         out.seek(0)
         err.seek(0)
         return done.returncode, out.read().decode("utf-8", "replace"), err.read().decode("utf-8", "replace")
