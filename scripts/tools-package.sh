@@ -5,15 +5,20 @@
 # tests with `marvolin-bank make` and needs nothing else.
 #
 #   scripts/tools-package.sh [--windows] [--output FOLDER]
+#   scripts/tools-package.sh --windows-setup [--output FOLDER]
+#
+# --windows-setup writes the tools' Windows setup instead,
+# marvolin-tools-setup.exe (scripts/tools-setup.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+[ "${1:-}" != --windows-setup ] || { shift; exec scripts/tools-setup.sh "$@"; }
 windows="" output=$PWD
 while [ $# -gt 0 ]; do
   case "$1" in
     --windows) windows=yes; shift ;;
     --output) output=$2; shift 2 ;;
-    *) echo "usage: scripts/tools-package.sh [--windows] [--output FOLDER]" >&2; exit 64 ;;
+    *) echo "usage: scripts/tools-package.sh [--windows | --windows-setup] [--output FOLDER]" >&2; exit 64 ;;
   esac
 done
 root=$(scripts/tools.sh ${windows:+--windows})

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "bank/compiler/bank_reader.h"
+#include "bank/compiler/path_text.h"
 
 namespace marvolin {
 namespace {
@@ -39,7 +40,7 @@ bool Within(const fs::path& real_folder, const fs::path& real_path) {
 PictureFile FetchPicture(const fs::path& folder, const fs::path& real_folder, const std::string& name) {
   const fs::path path = folder / fs::path(std::u8string(name.begin(), name.end()));
   PictureFile file;
-  file.shown_as = path.string();
+  file.shown_as = PathText(path);
   std::error_code error;
   if (!fs::exists(path, error)) {
     return file;
@@ -78,14 +79,14 @@ PictureFile FetchPicture(const fs::path& folder, const fs::path& real_folder, co
 
 ReadResult ReadBank(const fs::path& folder, const PictureDecoder& decode) {
   const fs::path path = folder / kBankFileName;
-  const std::string bank_file = path.string();
+  const std::string bank_file = PathText(path);
   ReadResult failed;
   std::error_code error;
   if (!fs::exists(path, error)) {
     failed.errors.push_back(bank_file + ": " +
                             (fs::is_directory(folder, error)
                                  ? "the file does not exist; the bank folder must hold it"
-                                 : "the file does not exist (there is no folder " + folder.string() + ")"));
+                                 : "the file does not exist (there is no folder " + PathText(folder) + ")"));
     return failed;
   }
   const auto text = ReadFile(path);

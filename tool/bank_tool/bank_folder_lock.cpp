@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "bank/compiler/path_text.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 
 namespace marvolin {
@@ -35,7 +36,7 @@ std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& fol
   for (;;) {
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-      return folder.string() +
+      return PathText(folder) +
              ": the bank cannot be written: " + DiskWords(std::error_code(errno, std::generic_category()));
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -54,7 +55,7 @@ std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& fol
     }
     ::close(fd);
     if (std::chrono::steady_clock::now() >= until) {
-      return folder.string() +
+      return PathText(folder) +
              ": another marvolin-bank is writing a bank into this folder; wait until it has finished, then try "
              "again";
     }

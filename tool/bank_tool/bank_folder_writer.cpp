@@ -11,6 +11,12 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
+
 namespace marvolin {
 namespace {
 
@@ -22,6 +28,28 @@ std::string List(const std::vector<std::string>& items, const char* separator) {
     list += (i == 0 ? "" : ",") + std::string(i == 0 ? "" : separator) + Quoted(items[i]);
   }
   return list + "]";
+}
+
+// fopen's "x" (C11), which Windows' own C library lacks.
+std::FILE* OpenForWriting(const std::filesystem::path& file, bool exclusive) {
+#ifdef _WIN32
+  // The wide name: the narrow one goes through the code page, which may not
+  // hold the folder's name.
+  const int flags = _O_WRONLY | _O_CREAT | _O_BINARY | (exclusive ? _O_EXCL : _O_TRUNC);
+  const int descriptor = _wopen(file.c_str(), flags, _S_IREAD | _S_IWRITE);
+  return descriptor < 0 ? nullptr : _fdopen(descriptor, "wb");
+#else
+  return std::fopen(file.c_str(), exclusive ? "wbx" : "wb");
+#endif
+}
+
+bool OverQuota(const std::error_code& error) {
+#ifdef EDQUOT
+  return error.category() == std::generic_category() && error.value() == EDQUOT;
+#else
+  (void)error;  // Windows' C library has no quotas
+  return false;
+#endif
 }
 
 }  // namespace
@@ -38,7 +66,7 @@ std::string PictureName(int k, const std::vector<unsigned char>& bytes) {
 
 std::error_code WriteFile(const std::filesystem::path& file, std::string_view bytes, bool exclusive) {
   errno = 0;
-  std::FILE* out = std::fopen(file.string().c_str(), exclusive ? "wbx" : "wb");
+  std::FILE* out = OpenForWriting(file, exclusive);
   if (out == nullptr) {
     return {errno != 0 ? errno : EIO, std::generic_category()};
   }
@@ -85,8 +113,7 @@ bool IsToolPicture(const std::filesystem::path& folder, const std::string& name)
 }
 
 std::string DiskWords(const std::error_code& error) {
-  if (error == std::errc::no_space_on_device ||
-      (error.category() == std::generic_category() && error.value() == EDQUOT)) {
+  if (error == std::errc::no_space_on_device || OverQuota(error)) {
     return "the disk is full; make room on it, or choose a folder on another disk, and try again";
   }
   if (error == std::errc::read_only_file_system) {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "bank/compiler/path_text.h"
 #include "bank/compiler/bank_reader.h"
 #include "tool/bank_tool/bank_folder_lock.h"
 #include "tool/bank_tool/bank_folder_writer.h"
@@ -27,7 +28,7 @@ constexpr const char* kReplacedBank = "replaced-bank.json";
 constexpr const char* kMark = "marvolin-bank-staging";
 
 std::string MarkOf(const fs::path& staging) {
-  return "marvolin-bank staging folder " + staging.filename().string() + "\n";
+  return "marvolin-bank staging folder " + PathText(staging.filename()) + "\n";
 }
 
 std::string Contents(const fs::path& file) {
@@ -35,7 +36,7 @@ std::string Contents(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool HasStagingName(const fs::path& entry) { return entry.filename().string().starts_with(kStagingPrefix); }
+bool HasStagingName(const fs::path& entry) { return PathText(entry.filename()).starts_with(kStagingPrefix); }
 
 bool IsPlainFolder(const fs::path& path) {
   std::error_code error;
@@ -116,7 +117,7 @@ class Placement {
     } else {
       const ReadResult check = ReadBankFolder(staging_);
       for (const std::string& message : check.errors) {
-        err_ << Replaced(message, staging_.string(), folder_.string()) << '\n';
+        err_ << Replaced(message, PathText(staging_), PathText(folder_)) << '\n';
       }
       if (!check.ok()) {
         failure = "no bank written: the imported bank does not pass the build's checks";
@@ -146,7 +147,7 @@ class Placement {
     for (const std::string& name : named) {
       if (!kept.contains(name) && IsToolPicture(folder_, name)) {
         Change();
-        fs::remove(folder_ / name, ignored);
+        fs::remove(folder_ / PathOf(name), ignored);
       }
     }
     if (IsPlainFolder(folder_ / "images") && fs::is_empty(folder_ / "images", ignored)) {
@@ -166,7 +167,7 @@ class Placement {
     // Only the files a run writes into it, the mark last: a staging folder
     // is the tool's for as long as it is marked.
     for (const auto& entry : fs::directory_iterator(staging / "images", ignored)) {
-      const std::string name = entry.path().filename().string();
+      const std::string name = PathText(entry.path().filename());
       if (name.size() == 16 && name.starts_with("q") && name.ends_with(".jpg")) {
         Change();
         fs::remove(entry.path(), ignored);
@@ -241,14 +242,14 @@ class Placement {
           return error;
         }
       }
-      if (fs::exists(fs::symlink_status(folder_ / name, error))) {
+      if (fs::exists(fs::symlink_status(folder_ / PathOf(name), error))) {
         if (!IsToolPicture(folder_, name)) {
           return std::make_error_code(std::errc::file_exists);
         }
         continue;  // the old bank's picture, the same bytes
       }
       Change();
-      fs::rename(staging_ / name, folder_ / name, error);
+      fs::rename(staging_ / name, folder_ / PathOf(name), error);
       if (error) {
         return error;
       }
@@ -269,7 +270,7 @@ class Placement {
   const fs::path folder_;
   const Placing& placing_;
   std::ostream& err_;
-  const std::string where_ = folder_.string() + ": the bank cannot be written: ";
+  const std::string where_ = PathText(folder_) + ": the bank cannot be written: ";
   fs::path staging_;
 };
 
@@ -281,13 +282,13 @@ std::optional<std::string> FolderProblem(const fs::path& folder, bool replace) {
     return std::nullopt;
   }
   if (!fs::is_directory(folder, error)) {
-    return folder.string() + ": exists and is not a folder; give the name of a new folder";
+    return PathText(folder) + ": exists and is not a folder; give the name of a new folder";
   }
   if (fs::exists(folder / kBankFileName, error)) {
     if (replace) {
       return std::nullopt;
     }
-    return folder.string() +
+    return PathText(folder) +
            ": holds a bank already (bank.json); add --replace to replace it (its pictures go with it), or give a new "
            "folder";
   }
@@ -302,7 +303,7 @@ std::optional<std::string> FolderProblem(const fs::path& folder, bool replace) {
       return false;
     }
     for (const auto& picture : fs::directory_iterator(entry, ignored)) {
-      if (!IsToolPicture(folder, "images/" + picture.path().filename().string())) {
+      if (!IsToolPicture(folder, "images/" + PathText(picture.path().filename()))) {
         return false;
       }
     }
@@ -310,7 +311,7 @@ std::optional<std::string> FolderProblem(const fs::path& folder, bool replace) {
   };
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     if (!tools(entry.path())) {
-      return folder.string() +
+      return PathText(folder) +
              ": the folder holds other files and no bank.json; give a new or empty folder, or a bank folder to "
              "replace";
     }
@@ -327,7 +328,7 @@ std::optional<std::string> PutBankInPlace(const BankDocument& bank, const fs::pa
   }
   fs::create_directories(folder, error);
   if (error) {
-    return folder.string() + ": the bank cannot be written: " + DiskWords(error);
+    return PathText(folder) + ": the bank cannot be written: " + DiskWords(error);
   }
   std::optional<std::string> failure;
   {

@@ -9,6 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+#endif
+
+#include "bank/compiler/path_text.h"
 #include "build_settings.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/export_command.h"
@@ -24,6 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 using marvolin::kExitFaults;
 using marvolin::kExitUsage;
+using marvolin::PathOf;
+using marvolin::PathText;
 
 constexpr std::string_view kHelp = R"(marvolin-bank: makes and checks the question bank of a Marvolin test.
 
@@ -34,7 +43,7 @@ pictures. A test's programs are made from one bank folder or question file.
                      [--title TITLE] [--version VERSION] [--maintainer "NAME <E-MAIL>"]
       Makes the programs the pupils get, in a second and with no compiler:
       with --debian the Debian package marvolin-NAME_VERSION_amd64.deb (for
-      Debian 12 or later), with --windows marvolin-NAME.exe, which runs as it
+      Debian 12 or later; made on Debian, by its dpkg-deb), with --windows marvolin-NAME.exe, which runs as it
       is from a USB stick or a network share, and marvolin-NAME-setup.exe,
       which installs it for every user. Without either, the one for this
       computer's system. QUESTIONS is a bank folder or a GIFT (.gift), Aiken
@@ -110,7 +119,8 @@ int Check(const fs::path& folder) {
   if (!result.ok()) {
     const std::size_t count = result.errors.size();
     std::cerr << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in "
-              << folder.string() << "; no program is built until " << (count == 1 ? "it is" : "they are") << " fixed\n";
+              << PathText(folder) << "; no program is built until " << (count == 1 ? "it is" : "they are")
+              << " fixed\n";
     return kExitFaults;
   }
   // The window shows a picture at its own size from the top left: a larger
@@ -123,12 +133,12 @@ int Check(const fs::path& folder) {
     }
     const marvolin::PictureFacts facts = marvolin::DecodeWithQt(question.image);
     if (marvolin::LargerThanFigureBox(facts.width, facts.height)) {
-      std::cerr << (folder / "bank.json").string() << ": question " << k << ": warning: the picture is " << facts.width
+      std::cerr << PathText((folder / "bank.json")) << ": question " << k << ": warning: the picture is " << facts.width
                 << " × " << facts.height << " pixels, and the window's figure box shows " << marvolin::kFigureBoxWidth
                 << " × " << marvolin::kFigureBoxHeight << " of it from the top left; scale it down to fit\n";
     }
   }
-  std::cout << folder.string() << ": the bank is fine: " << result.document.questions.size() << " questions\n";
+  std::cout << PathText(folder) << ": the bank is fine: " << result.document.questions.size() << " questions\n";
   return 0;
 }
 
@@ -153,8 +163,8 @@ int Import(marvolin::QuestionFile kind, std::span<const std::string> args) {
   if (places.size() != 2) {
     return Usage("give the question file and the bank folder to write");
   }
-  request.source = places[0];
-  request.folder = places[1];
+  request.source = PathOf(places[0]);
+  request.folder = PathOf(places[1]);
   return marvolin::ImportCommand(request, std::cout, std::cerr);
 }
 
@@ -178,7 +188,7 @@ int Make(std::span<const std::string> args) {
         request.name = value;
         named = true;
       } else if (arg == "--output") {
-        request.output = value;
+        request.output = PathOf(value);
       } else if (arg == "--title") {
         request.title = value;
       } else if (arg == "--version") {
@@ -186,7 +196,7 @@ int Make(std::span<const std::string> args) {
       } else if (arg == "--maintainer") {
         request.maintainer = value;
       } else {
-        request.programs = fs::path(value);
+        request.programs = PathOf(value);
       }
     } else if (arg.starts_with("--")) {
       return Usage("unknown option " + arg);
@@ -200,7 +210,7 @@ int Make(std::span<const std::string> args) {
   if (!named) {
     return Usage("give the test a name with --name, e.g. --name geometria");
   }
-  request.questions = places[0];
+  request.questions = PathOf(places[0]);
   return marvolin::MakeCommand(request, std::cout, std::cerr);
 }
 
@@ -228,33 +238,91 @@ int Run(const std::vector<std::string>& args) {
     return Import(marvolin::QuestionFile::kMoodleXml, rest);
   }
   if (command == "export-gift") {
-    return rest.size() == 2
-               ? marvolin::ExportCommand(marvolin::ExportFormat::kGift, rest[0], rest[1], std::cout, std::cerr)
-               : Usage("give the bank folder and the GIFT file to write");
+    return rest.size() == 2 ? marvolin::ExportCommand(marvolin::ExportFormat::kGift, PathOf(rest[0]), PathOf(rest[1]),
+                                                      std::cout, std::cerr)
+                            : Usage("give the bank folder and the GIFT file to write");
   }
   if (command == "export-moodle-xml") {
-    return rest.size() == 2
-               ? marvolin::ExportCommand(marvolin::ExportFormat::kMoodleXml, rest[0], rest[1], std::cout, std::cerr)
-               : Usage("give the bank folder and the Moodle XML file to write");
+    return rest.size() == 2 ? marvolin::ExportCommand(marvolin::ExportFormat::kMoodleXml, PathOf(rest[0]),
+                                                      PathOf(rest[1]), std::cout, std::cerr)
+                            : Usage("give the bank folder and the Moodle XML file to write");
   }
   if (command == "check") {
-    return rest.size() == 1 ? Check(rest[0]) : Usage("give the bank folder to check");
+    return rest.size() == 1 ? Check(PathOf(rest[0])) : Usage("give the bank folder to check");
   }
   return Usage("unknown command " + command);
 }
 
-}  // namespace
+// The arguments as UTF-8. Windows hands a program's narrow argv over in the
+// code page, which holds few of a teacher's file names (and no Cyrillic in a
+// Western one); its wide command line holds them all.
+std::vector<std::string> Arguments(int argc, char** argv) {
+#ifdef _WIN32
+  (void)argc;
+  (void)argv;
+  std::vector<std::string> args;
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  for (int i = 1; wide != nullptr && i < count; ++i) {
+    args.push_back(PathText(fs::path(wide[i])));
+  }
+  LocalFree(static_cast<void*>(wide));
+  return args;
+#else
+  return {argv + 1, argv + argc};
+#endif
+}
 
-int main(int argc, char** argv) {
+#ifdef _WIN32
+// The console as the tool needs it while it runs: UTF-8, since the messages
+// name the teacher's files. The console's own code page comes back at the
+// end, for the command prompt the tool shares it with. Started from
+// Explorer, the tool has a console window of its own, which would close with
+// the messages unread: it waits for Enter first.
+class ConsoleSession {
+ public:
+  ConsoleSession() : code_page_(GetConsoleOutputCP()) { SetConsoleOutputCP(CP_UTF8); }
+  ConsoleSession(const ConsoleSession&) = delete;
+  ConsoleSession& operator=(const ConsoleSession&) = delete;
+  ConsoleSession(ConsoleSession&&) = delete;
+  ConsoleSession& operator=(ConsoleSession&&) = delete;
+  ~ConsoleSession() {
+    DWORD mode = 0;
+    DWORD processes[2] = {};
+    if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0 && GetConsoleProcessList(processes, 2) == 1) {
+      std::cout << "\nPress Enter to close this window." << std::flush;
+      std::string line;
+      std::getline(std::cin, line);
+    }
+    if (code_page_ != 0) {
+      SetConsoleOutputCP(code_page_);
+    }
+  }
+
+ private:
+  UINT code_page_;
+};
+#endif
+
+int RunGuarded(int argc, char** argv) {
   try {
     marvolin::StartTextLayout();
-    return Run(std::vector<std::string>(argv + 1, argv + argc));
+    return Run(Arguments(argc, argv));
   } catch (const std::filesystem::filesystem_error& error) {
-    std::cerr << error.path1().string() << ": " << marvolin::DiskWords(error.code()) << '\n';
+    std::cerr << marvolin::PathText(error.path1()) << ": " << marvolin::DiskWords(error.code()) << '\n';
   } catch (const std::exception& error) {
     std::cerr << "marvolin-bank: " << error.what() << '\n';
   } catch (...) {
     std::cerr << "marvolin-bank: unexpected failure\n";
   }
   return kExitFaults;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+  const ConsoleSession console;
+#endif
+  return RunGuarded(argc, argv);
 }

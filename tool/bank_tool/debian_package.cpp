@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bank/compiler/path_text.h"
 #include "tool/bank_tool/output_files.h"
 
 namespace marvolin {
@@ -94,7 +95,7 @@ std::optional<std::string> WriteFile(const fs::path& file, const std::vector<uns
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) {
-    return "the package's files cannot be written in " + file.parent_path().string() + " (is the disk full?)";
+    return "the package's files cannot be written in " + PathText(file.parent_path()) + " (is the disk full?)";
   }
   fs::permissions(file, FilePermissions(executable), error);
   return std::nullopt;
@@ -131,7 +132,7 @@ std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts
   for (const int size : kIconSizes) {
     const auto icon = ReadWholeFile(parts.icons / ("marvolin-" + std::to_string(size) + ".png"));
     if (!icon) {
-      return Result(std::in_place_index<1>, (parts.icons / ("marvolin-" + std::to_string(size) + ".png")).string() +
+      return Result(std::in_place_index<1>, PathText((parts.icons / ("marvolin-" + std::to_string(size) + ".png"))) +
                                                 ": the icon is missing; install the teachers' tools again");
     }
     std::string path = "usr/share/icons/hicolor/";
@@ -141,8 +142,8 @@ std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts
   }
   const auto svg = ReadWholeFile(parts.icons / "marvolin.svg");
   if (!svg) {
-    return Result(std::in_place_index<1>,
-                  (parts.icons / "marvolin.svg").string() + ": the icon is missing; install the teachers' tools again");
+    return Result(std::in_place_index<1>, PathText((parts.icons / "marvolin.svg")) +
+                                              ": the icon is missing; install the teachers' tools again");
   }
   entries.push_back({"usr/share/icons/hicolor/scalable/apps/" + stem + ".svg", *svg});
 
@@ -179,7 +180,7 @@ std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts
   dpkg_deb.setProcessChannelMode(QProcess::MergedChannels);
   dpkg_deb.start(QStringLiteral("dpkg-deb"),
                  {QStringLiteral("--root-owner-group"), QStringLiteral("-Zxz"), QStringLiteral("--build"),
-                  QString::fromStdString(root.string()), QString::fromStdString(built.string())});
+                  QString::fromStdString(PathText(root)), QString::fromStdString(PathText(built))});
   if (!dpkg_deb.waitForStarted()) {
     return Result(std::in_place_index<1>, "dpkg-deb, which writes Debian packages, is not installed (package dpkg)");
   }

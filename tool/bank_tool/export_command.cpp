@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "bank/compiler/path_text.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/import_command.h"
 #include "tool/compiler/bank_checks.h"
@@ -27,7 +28,7 @@ bool Same(const fs::path& a, const fs::path& b) {
 // when it does, or when it is empty (stopped before anything was written).
 constexpr std::string_view kExportMark = "written by marvolin-bank export-";
 
-std::string TemporaryPrefix(const fs::path& file) { return "." + file.filename().string() + ".marvolin-"; }
+std::string TemporaryPrefix(const fs::path& file) { return "." + PathText(file.filename()) + ".marvolin-"; }
 
 // Temporary files that an export to this file left when it was stopped.
 void RemoveStoppedExports(const fs::path& parent, const fs::path& file) {
@@ -35,7 +36,7 @@ void RemoveStoppedExports(const fs::path& parent, const fs::path& file) {
   std::error_code error;
   std::vector<fs::path> stopped;
   for (const auto& entry : fs::directory_iterator(parent, error)) {
-    const std::string name = entry.path().filename().string();
+    const std::string name = PathText(entry.path().filename());
     if (!name.starts_with(prefix) || !name.ends_with(".tmp") ||
         name.find_first_not_of("0123456789", prefix.size()) != name.size() - 4 ||
         !fs::is_regular_file(fs::symlink_status(entry.path(), error))) {
@@ -97,7 +98,7 @@ std::optional<std::string> TargetProblem(const fs::path& given, fs::path& file) 
   if (fs::is_symlink(fs::symlink_status(given, error))) {
     file = fs::canonical(given, error);
     if (error) {
-      return given.string() +
+      return PathText(given) +
              ": is a link to a file that does not exist; give the name of the file to write, or mend the link";
     }
   }
@@ -106,11 +107,11 @@ std::optional<std::string> TargetProblem(const fs::path& given, fs::path& file) 
     return std::nullopt;
   }
   if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) {
-    return given.string() +
+    return PathText(given) +
            ": the file is read-only; give another name, or clear its read-only mark first if it may be replaced";
   }
   if (fs::hard_link_count(file, error) > 1 && !error) {
-    return given.string() +
+    return PathText(given) +
            ": the file has other names on the disk (hard links), which would keep the old questions; give another "
            "name";
   }
@@ -126,8 +127,8 @@ int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& g
     return kExitFaults;
   }
   if (fs::is_directory(file, error)) {
-    err << given.string() << ": is a folder; give the name of the file to write, such as "
-        << (file / (format == ExportFormat::kGift ? "test.gift" : "test.xml")).string() << '\n';
+    err << PathText(given) << ": is a folder; give the name of the file to write, such as "
+        << PathText(file / (format == ExportFormat::kGift ? "test.gift" : "test.xml")) << '\n';
     return kExitFaults;
   }
   const ReadResult result = ReadBankFolder(folder);
@@ -143,17 +144,17 @@ int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& g
     of_the_bank = of_the_bank || Same(file, folder / picture);
   }
   if (of_the_bank) {
-    err << given.string() << ": is a file of the bank in " << folder.string()
+    err << PathText(given) << ": is a file of the bank in " << PathText(folder)
         << " itself; give the exported file another name, such as "
         << (format == ExportFormat::kGift ? "test.gift" : "test.xml") << '\n';
     return kExitFaults;
   }
   if (const std::error_code failed = WriteWhole(
           file, format == ExportFormat::kGift ? WriteGift(result.document) : WriteMoodleXml(result.document))) {
-    err << given.string() << ": cannot be written: " << DiskWords(failed) << '\n';
+    err << PathText(given) << ": cannot be written: " << DiskWords(failed) << '\n';
     return kExitFaults;
   }
-  out << "exported " << result.document.questions.size() << " questions to " << given.string() << '\n';
+  out << "exported " << result.document.questions.size() << " questions to " << PathText(given) << '\n';
   return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
+#include "bank/compiler/path_text.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/picture_fitting.h"
 #include "tool/compiler/bank_checks.h"
@@ -35,7 +36,7 @@ std::string Megabytes(std::uintmax_t bytes) {
 
 // The teacher's file, or why it cannot be read.
 std::variant<std::string, std::string> ReadQuestionFile(const fs::path& file) {
-  const std::string name = file.string();
+  const std::string name = PathText(file);
   std::error_code error;
   const fs::file_status status = fs::status(file, error);
   if (!fs::exists(status)) {
@@ -194,7 +195,7 @@ BankDocument MakeBank(const ImportedQuestions& imported, const std::string& titl
 }
 
 int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream& err) {
-  const std::string file = request.source.string();
+  const std::string file = PathText(request.source);
   const auto read = ReadQuestionFile(request.source);
   if (read.index() == 1) {
     err << std::get<1>(read) << '\n';
@@ -221,7 +222,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   }
   std::string title = request.title.value_or("");
   if (title.empty()) {
-    title = imported.title.empty() ? request.source.stem().string() : imported.title;
+    title = imported.title.empty() ? PathText(request.source.stem()) : imported.title;
   }
   // The title is a settings row, which stays on one line and holds no
   // character that the exports cannot carry.
@@ -235,7 +236,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     return kExitFaults;
   }
   Report(bank, out);
-  out << "wrote " << (folder / kBankFileName).string() << "; change the switches in its settings rows if needed\n";
+  out << "wrote " << PathText((folder / kBankFileName)) << "; change the switches in its settings rows if needed\n";
   return 0;
 }
 

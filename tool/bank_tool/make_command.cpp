@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bank/bank_layout.h"
+#include "bank/compiler/path_text.h"
 #include "bank/compiler/program_writer.h"
 #include "build_settings.h"
 #include "tool/bank_tool/debian_package.h"
@@ -45,7 +46,7 @@ bool GoodMaintainer(const std::string& maintainer) {
 }
 
 std::optional<QuestionFile> KindOf(const fs::path& file) {
-  std::string extension = file.extension().string();
+  std::string extension = PathText(file.extension());
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == ".gift") {
@@ -113,11 +114,11 @@ std::optional<std::vector<unsigned char>> WrittenProgram(const fs::path& prebuil
                                                          const std::string& stem, std::ostream& err) {
   auto program = ReadWholeFile(prebuilt);
   if (!program) {
-    err << prebuilt.string() << ": the prebuilt test program is missing; install the teachers' tools again\n";
+    err << PathText(prebuilt) << ": the prebuilt test program is missing; install the teachers' tools again\n";
     return std::nullopt;
   }
   if (const auto problem = WriteBankIntoProgram(*program, layout, stem, kProgramVersion)) {
-    err << prebuilt.string() << ": " << *problem << '\n';
+    err << PathText(prebuilt) << ": " << *problem << '\n';
     return std::nullopt;
   }
   return program;
@@ -126,7 +127,7 @@ std::optional<std::vector<unsigned char>> WrittenProgram(const fs::path& prebuil
 }  // namespace
 
 fs::path DefaultProgramsFolder() {
-  const fs::path tool = QCoreApplication::applicationDirPath().toStdString();
+  const fs::path tool = PathOf(QCoreApplication::applicationDirPath().toStdString());
   // Debian: /usr/bin/marvolin-bank and /usr/lib/marvolin/prebuilt; Windows
   // and the build tree: beside the tool, or one folder up.
   for (const fs::path& candidate :
@@ -148,6 +149,15 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     request.debian = true;
 #endif
   }
+#ifdef _WIN32
+  if (request.debian) {
+    // A Debian package is written by Debian's own dpkg-deb, which Windows
+    // does not have.
+    err << "--debian: the Debian package is made with Debian's dpkg-deb, which Windows does not have; make it on a "
+           "Debian computer with the teachers' tools (marvolin-bank make ... --debian), or give --windows only\n";
+    return kExitUsage;
+  }
+#endif
   if (!GoodName(request.name)) {
     err << "--name \"" << request.name
         << "\": use 2 to 60 characters of lower-case Latin letters, digits and + - . starting with a letter or digit, "
@@ -167,7 +177,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   std::error_code error;
   const fs::file_status status = fs::status(request.questions, error);
   if (!fs::exists(status)) {
-    err << request.questions.string() << ": no such folder or file\n";
+    err << PathText(request.questions) << ": no such folder or file\n";
     return kExitFaults;
   }
   const bool folder = fs::is_directory(status);
@@ -178,7 +188,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   }
   const std::optional<QuestionFile> kind = folder ? std::nullopt : KindOf(request.questions);
   if (!folder && !kind) {
-    err << request.questions.string()
+    err << PathText(request.questions)
         << ": give a bank folder, a GIFT file (.gift), an Aiken file (.txt) or a Moodle XML file (.xml)\n";
     return kExitUsage;
   }
@@ -208,7 +218,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
       }
     }
     if (const int code = imported; code != 0) {
-      err << request.questions.string()
+      err << PathText(request.questions)
           << ": could not be made into a test (see the messages above); nothing was "
              "written\n";
       return code;
@@ -224,7 +234,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
       err << fault << '\n';
     }
     const std::size_t count = read.errors.size();
-    err << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in " << bank.string()
+    err << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in " << PathText(bank)
         << "; no test is made until " << (count == 1 ? "it is" : "they are") << " fixed\n";
     return kExitFaults;
   }
@@ -251,7 +261,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
       return kExitFaults;
     }
     if (!read_depends) {
-      err << (programs / "marvolin-prebuilt.depends").string()
+      err << PathText(programs / "marvolin-prebuilt.depends")
           << ": the list of the program's libraries is missing; install the teachers' tools again\n";
       return kExitFaults;
     }
@@ -267,27 +277,27 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     }
     const WindowsEdition edition{stem, facts.title, facts.version, facts.maker};
     if (const auto problem = StampWindowsProgram(*windows_program, edition)) {
-      err << prebuilt_exe.string() << ": " << *problem << '\n';
+      err << PathText(prebuilt_exe) << ": " << *problem << '\n';
       return kExitFaults;
     }
     const fs::path setup_file = programs / "marvolin-prebuilt-setup.exe";
     const auto prebuilt = ReadWholeFile(prebuilt_exe);
     const auto prebuilt_setup = ReadWholeFile(setup_file);
     if (!prebuilt || !prebuilt_setup) {
-      err << setup_file.string() << ": the prebuilt setup program is missing; install the teachers' tools again\n";
+      err << PathText(setup_file) << ": the prebuilt setup program is missing; install the teachers' tools again\n";
       return kExitFaults;
     }
     try {
       windows_setup = WriteWindowsSetup(*prebuilt_setup, *prebuilt, *windows_program, edition);
     } catch (const std::invalid_argument& fault) {
-      err << setup_file.string() << ": " << fault.what() << '\n';
+      err << PathText(setup_file) << ": " << fault.what() << '\n';
       return kExitFaults;
     }
   }
 
   const bool made_output = !fs::exists(request.output, error);
   if (made_output && !fs::create_directories(request.output, error)) {
-    err << "--output " << request.output.string() << ": the folder cannot be made\n";
+    err << "--output " << PathText(request.output) << ": the folder cannot be made\n";
     return kExitFaults;
   }
   int code = 0;
@@ -298,8 +308,8 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
       err << std::get<1>(written) << '\n';
       code = kExitFaults;
     } else {
-      out << "Written: " << std::get<0>(written).string() << '\n';
-      out << "Install it on each pupil's computer with: sudo apt install " << std::get<0>(written).string() << '\n';
+      out << "Written: " << PathText(std::get<0>(written)) << '\n';
+      out << "Install it on each pupil's computer with: sudo apt install " << PathText(std::get<0>(written)) << '\n';
     }
   }
   // Windows: the exe with the test's version information, and its setup
@@ -313,7 +323,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
         code = kExitFaults;
         break;
       }
-      out << "Written: " << file->string() << '\n';
+      out << "Written: " << PathText(*file) << '\n';
     }
   }
   if (code != 0 && made_output) {

@@ -9,11 +9,13 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+
+#include "bank/compiler/path_text.h"
 
 namespace marvolin {
 namespace {
@@ -28,7 +30,17 @@ std::string RandomSuffix() {
 // Flushes a written file, or a folder after a rename in it, to the disk.
 void Flush(const fs::path& path) {
 #ifdef _WIN32
-  (void)path;
+  // A rename is kept by NTFS's own journal; a folder has nothing to flush.
+  std::error_code error;
+  if (fs::is_directory(path, error)) {
+    return;
+  }
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    FlushFileBuffers(file);
+    CloseHandle(file);
+  }
 #else
   const int descriptor = ::open(path.c_str(), O_RDONLY);
   if (descriptor >= 0) {
@@ -72,19 +84,20 @@ std::optional<std::vector<unsigned char>> ReadWholeFile(const fs::path& file) {
 }
 
 std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const unsigned char> bytes, bool executable) {
-  const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".marvolin-" + RandomSuffix());
+  const fs::path temporary =
+      file.parent_path() / PathOf("." + PathText(file.filename()) + ".marvolin-" + RandomSuffix());
   std::error_code error;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
-      return file.string() + ": " + Reason(std::error_code(errno, std::generic_category()));
+      return PathText(file) + ": " + Reason(std::error_code(errno, std::generic_category()));
     }
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
       const std::error_code failure(errno, std::generic_category());
       fs::remove(temporary, error);
-      return file.string() + ": " + Reason(failure);
+      return PathText(file) + ": " + Reason(failure);
     }
   }
   Flush(temporary);
@@ -93,7 +106,16 @@ std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const 
   if (error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return file.string() + ": " + Reason(error);
+#ifdef _WIN32
+    // Windows keeps a running program's file from being replaced: the test
+    // made before is open.
+    if (error == std::errc::permission_denied && fs::is_regular_file(file, ignored)) {
+      return PathText(file) +
+             ": the file is in use, and stays as it was; close the program that has it open (the test, if it runs "
+             "on this computer) and make the test again";
+    }
+#endif
+    return PathText(file) + ": " + Reason(error);
   }
   Flush(file.parent_path().empty() ? fs::path(".") : file.parent_path());
   return std::nullopt;
