@@ -1,9 +1,14 @@
 #include "tool/bank_tool/bank_folder_lock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#include <share.h>
+#else
+#include <sys/file.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <system_error>
@@ -34,6 +39,22 @@ std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& fol
   const std::filesystem::path file = folder / kFileName;
   const auto until = std::chrono::steady_clock::now() + wait;
   for (;;) {
+#ifdef _WIN32
+    // Opened shared with nobody: a second run's open fails while this one
+    // holds the file, and Windows lets go when the run ends in any way.
+    int fd = -1;
+    const errno_t opened =
+        ::_wsopen_s(&fd, file.c_str(), _O_RDWR | _O_CREAT | _O_BINARY, _SH_DENYRW, _S_IREAD | _S_IWRITE);
+    if (opened == 0) {
+      fd_ = fd;
+      file_ = file;
+      return std::nullopt;
+    }
+    if (opened != EACCES) {
+      return PathText(folder) +
+             ": the bank cannot be written: " + DiskWords(std::error_code(opened, std::generic_category()));
+    }
+#else
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
       return PathText(folder) +
@@ -54,6 +75,7 @@ std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& fol
       continue;
     }
     ::close(fd);
+#endif
     if (std::chrono::steady_clock::now() >= until) {
       return PathText(folder) +
              ": another marvolin-bank is writing a bank into this folder; wait until it has finished, then try "
@@ -67,8 +89,15 @@ void BankFolderLock::Release() {
   if (fd_ < 0) {
     return;
   }
+#ifdef _WIN32
+  // Windows removes no file that is open.
+  ::_close(fd_);
+  std::error_code ignored;
+  std::filesystem::remove(file_, ignored);
+#else
   ::unlink(file_.c_str());
   ::close(fd_);
+#endif
   fd_ = -1;
 }
 

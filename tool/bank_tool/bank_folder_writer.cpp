@@ -1,7 +1,9 @@
 #include "tool/bank_tool/bank_folder_writer.h"
 
 #include <fcntl.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdint>
@@ -70,8 +72,14 @@ std::error_code WriteFile(const std::filesystem::path& file, std::string_view by
   if (out == nullptr) {
     return {errno != 0 ? errno : EIO, std::generic_category()};
   }
+#ifdef _WIN32
+  // _commit is Windows' fsync: the file's data and size on the disk.
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
+                       ::_commit(::_fileno(out)) == 0;
+#else
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
                        ::fsync(::fileno(out)) == 0;
+#endif
   const int write_error = errno;
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {
@@ -82,6 +90,12 @@ std::error_code WriteFile(const std::filesystem::path& file, std::string_view by
 }
 
 std::error_code SyncFolder(const std::filesystem::path& folder) {
+#ifdef _WIN32
+  // Windows keeps a folder's entries with the files' own metadata; a folder
+  // cannot be opened to flush it.
+  (void)folder;
+  return {};
+#else
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
     return {errno, std::generic_category()};
@@ -90,6 +104,7 @@ std::error_code SyncFolder(const std::filesystem::path& folder) {
   const int error = errno;
   ::close(fd);
   return synced == 0 ? std::error_code() : std::error_code(error, std::generic_category());
+#endif
 }
 
 bool IsToolPicture(const std::filesystem::path& folder, const std::string& name) {
