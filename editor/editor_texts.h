@@ -1,0 +1,121 @@
+#pragma once
+
+// Every text the editor shows, in one place, so that it can be translated.
+// "&" marks a mnemonic; "%1", "%2" are filled in with QString::arg.
+namespace marvolin::editor::texts {
+
+inline constexpr const char* kWindowTitle = "Марволин – редактор на тестове";
+inline constexpr const char* kNewTestTitle = "Нов тест";
+inline constexpr const char* kUnsavedMark = "*";
+
+// Menus and commands.
+inline constexpr const char* kFileMenu = "&Файл";
+inline constexpr const char* kNew = "&Нов тест";
+inline constexpr const char* kOpen = "&Отвори папка на тест…";
+inline constexpr const char* kImport = "&Внеси въпроси (GIFT, Aiken, Moodle XML)…";
+inline constexpr const char* kSave = "&Запиши";
+inline constexpr const char* kSaveAs = "Запиши &като…";
+inline constexpr const char* kExportGift = "Изнеси като &GIFT…";
+inline constexpr const char* kExportMoodleXml = "Изнеси като &Moodle XML…";
+inline constexpr const char* kQuit = "&Изход";
+inline constexpr const char* kEditMenu = "&Редактиране";
+inline constexpr const char* kUndo = "&Отмени";
+inline constexpr const char* kRedo = "&Повтори";
+inline constexpr const char* kAddQuestion = "&Нов въпрос";
+inline constexpr const char* kDuplicateQuestion = "&Дублирай въпроса";
+inline constexpr const char* kDeleteQuestion = "&Изтрий въпроса";
+inline constexpr const char* kMoveUp = "Премести на&горе";
+inline constexpr const char* kMoveDown = "Премести на&долу";
+inline constexpr const char* kTestMenu = "&Тест";
+inline constexpr const char* kPreview = "&Изпробвай";
+inline constexpr const char* kMakeWindows = "Направи програма за &Windows…";
+inline constexpr const char* kMakeDebian = "Направи пакет за &Debian…";
+inline constexpr const char* kNextProblem = "Следващ &проблем";
+
+// The question list.
+inline constexpr const char* kQuestionList = "Въпроси";
+inline constexpr const char* kQuestionListDescription = "Списък на въпросите на теста";
+inline constexpr const char* kQuestionItem = "%1. %2";
+inline constexpr const char* kEmptyQuestionItem = "(без текст)";
+inline constexpr const char* kQuestionHasProblems = " – има грешки";
+
+// The settings.
+inline constexpr const char* kSettingsGroup = "Настройки на теста";
+inline constexpr const char* kTitleLabel = "&Заглавие:";
+inline constexpr const char* kGuessingCheck = "Проверка за &налучкване (въпрос 1 се задава два пъти)";
+inline constexpr const char* kPhraseMode = "Режим на &фраза (изречение с празно място ___)";
+inline constexpr const char* kExplanationsInReview = "&Обяснения в прегледа след оценяването";
+inline constexpr const char* kReviewPaging = "П&релистване на всички въпроси в прегледа";
+
+// The question's form.
+inline constexpr const char* kQuestionGroup = "Въпрос %1";
+inline constexpr const char* kTextLabel = "&Текст на въпроса:";
+inline constexpr const char* kOptionsLabel = "Отговори (точката отбелязва верния):";
+inline constexpr const char* kOptionName = "Отговор %1";
+inline constexpr const char* kRightOptionName = "Верен е отговор %1";
+inline constexpr const char* kRemoveOption = "Премахни";
+inline constexpr const char* kRemoveOptionName = "Премахни отговор %1";
+inline constexpr const char* kAddOption = "Добави &отговор";
+inline constexpr const char* kBlanksAtStart = "%n интервал(а) в началото";
+inline constexpr const char* kBlanksAtEnd = "%n интервал(а) в края";
+inline constexpr const char* kNoRightOption = "Изберете верния отговор с точката до него.";
+inline constexpr const char* kExplanationLabel = "О&бяснение (по един ред за всеки ред на обяснението):";
+inline constexpr const char* kPictureLabel = "Чертеж (както го вижда ученикът):";
+inline constexpr const char* kPictureBoxName = "Чертеж към въпроса";
+inline constexpr const char* kNoPicture = "Няма чертеж";
+inline constexpr const char* kOpenPicture = "Отвори &чертеж…";
+inline constexpr const char* kPastePicture = "Пос&тави чертеж";
+inline constexpr const char* kRemovePicture = "Махни чертежа";
+inline constexpr const char* kDescriptionLabel = "Описание на ч&ертежа за незрящ ученик:";
+inline constexpr const char* kDescriptionCount = "%1 от 500 знака";
+
+// Problems.
+inline constexpr const char* kProblemsDock = "Проблеми";
+inline constexpr const char* kProblemsList = "Списък на проблемите в теста";
+inline constexpr const char* kProblemAtQuestion = "Въпрос %1: %2";
+inline constexpr const char* kProblemOfTest = "Тест: %1";
+inline constexpr const char* kNoProblems = "Няма проблеми: тестът може да се изпробва и да се направи.";
+inline constexpr const char* kProblemsCount = "Тестът има %1 грешки; поправете ги, за да го изпробвате или направите.";
+inline constexpr const char* kMakeDisabledWhy = "Недостъпно: тестът има грешки (вижте „Проблеми“).";
+inline constexpr const char* kImportWarning = "Внасяне: %1";
+
+// Files.
+inline constexpr const char* kOpenFolderTitle = "Отвори папка на тест";
+inline constexpr const char* kSaveFolderTitle = "Запиши теста в папка";
+inline constexpr const char* kImportTitle = "Внеси въпроси";
+inline constexpr const char* kGiftFilter = "GIFT (*.gift *.txt)";
+inline constexpr const char* kAikenFilter = "Aiken (*.txt)";
+inline constexpr const char* kMoodleXmlFilter = "Moodle XML (*.xml)";
+inline constexpr const char* kExportGiftTitle = "Изнеси като GIFT";
+inline constexpr const char* kExportMoodleXmlTitle = "Изнеси като Moodle XML";
+inline constexpr const char* kPictureTitle = "Отвори чертеж";
+inline constexpr const char* kPictureFilter = "Картини (*.jpg *.jpeg *.png *.gif *.bmp)";
+
+// Messages.
+inline constexpr const char* kUnsavedQuestion = "Тестът има незаписани промени. Да се запишат ли?";
+inline constexpr const char* kNotABank = "Папката не може да се отвори като тест:\n%1";
+inline constexpr const char* kOpenedWithFaults =
+    "Тестът е отворен, но има грешки (вижте „Проблеми“). Чертеж, който не може да се прочете, е пропуснат:\n%1";
+inline constexpr const char* kImportFailed = "Въпросите не могат да се внесат; нищо не е променено:\n%1";
+inline constexpr const char* kImported = "Внесени са %1 от %2 въпроса.";
+inline constexpr const char* kSaveRefusedFaults =
+    "Тестът не е записан: има грешки (вижте „Проблеми“). Работата ви не е загубена: редакторът пази копие от нея.";
+inline constexpr const char* kSaveFailed =
+    "Тестът не е записан; записаният преди тест в папката е непокътнат.\n%1";
+inline constexpr const char* kSaved = "Тестът е записан в %1";
+inline constexpr const char* kReplaceOtherBank = "В папката %1 вече има друг тест. Да бъде ли заменен с този?";
+inline constexpr const char* kExported = "Тестът е изнесен в %1";
+inline constexpr const char* kExportFailed = "Тестът не е изнесен:\n%1";
+inline constexpr const char* kRecovered =
+    "Работата, която не беше записана при последното затваряне на редактора (например при спиране на тока), е "
+    "възстановена от автоматичното копие. Запишете я, ако искате да я запазите.";
+inline constexpr const char* kAutosaveFailed = "Автоматичното копие не може да се запише: %1";
+inline constexpr const char* kPictureUnreadable = "Файлът не е картина, която редакторът може да покаже: %1";
+inline constexpr const char* kPictureTooLarge = "Файлът е %1 MB; картина може да е най-много %2 MB.";
+inline constexpr const char* kPictureFitted = "Чертежът беше %1 × %2 точки и е смален до %3 × %4, за да се събере в "
+                                              "полето за чертеж.";
+inline constexpr const char* kPictureConverted = "Чертежът е записан като JPEG.";
+inline constexpr const char* kNoPictureOnClipboard = "В системния буфер няма картина.";
+inline constexpr const char* kMakeNotYet = "Тази версия на инструментите не може още да прави програми.";
+
+}  // namespace marvolin::editor::texts
