@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "editor/editor_window.h"
 
@@ -13,5 +14,11 @@ int main(int argc, char** argv) {
   QDir().mkpath(data);
   marvolin::editor::EditorWindow window(data);
   window.show();
+  // A bank folder given to open, as a file manager passes it; the work
+  // brought back from a crash comes first.
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() > 1 && !window.Recovered()) {
+    window.OpenFolder(std::filesystem::path(arguments.at(1).toStdU16String()));
+  }
   return QApplication::exec();
 }

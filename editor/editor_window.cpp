@@ -9,6 +9,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <algorithm>
 #include <sstream>
 
@@ -140,8 +142,12 @@ void EditorWindow::BuildWidgets() {
       ChooseQuestion(row + 1);
     }
   });
-  auto* list_buttons = new QToolBar(this);
-  list_buttons->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // The list's commands, on two rows so that they keep their words at any
+  // font size.
+  auto* list_buttons = new QWidget(this);
+  list_buttons->setObjectName(QStringLiteral("question_buttons"));
+  auto* list_grid = new QGridLayout(list_buttons);
+  list_grid->setContentsMargins(0, 0, 0, 0);
 
   auto* left = new QWidget(this);
   auto* left_layout = new QVBoxLayout(left);
@@ -149,7 +155,6 @@ void EditorWindow::BuildWidgets() {
   left_layout->addWidget(list_label);
   left_layout->addWidget(list_, 1);
   left_layout->addWidget(list_buttons);
-  list_buttons->setObjectName(QStringLiteral("question_buttons"));
 
   form_ = new QuestionForm([this](DraftEdit edit) { Push(std::move(edit)); }, this);
   auto* scroll = new QScrollArea(this);
@@ -182,6 +187,7 @@ void EditorWindow::BuildWidgets() {
   problems_layout->addWidget(problem_list_);
   dock->setWidget(problems);
   addDockWidget(Qt::BottomDockWidgetArea, dock);
+  resizeDocks({dock}, {fontMetrics().lineSpacing() * 7}, Qt::Vertical);
   connect(problem_list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     const int question = item->data(Qt::UserRole).toInt();
     const int field = item->data(Qt::UserRole + 1).toInt();
@@ -241,9 +247,16 @@ void EditorWindow::BuildMenus() {
   make_debian_->setVisible(false);
 #endif
 
-  auto* bar = findChild<QToolBar*>(QStringLiteral("question_buttons"));
+  auto* buttons = findChild<QWidget*>(QStringLiteral("question_buttons"));
+  auto* grid = static_cast<QGridLayout*>(buttons->layout());
+  int place = 0;
   for (QAction* action : {add_, duplicate_, delete_, up_, down_}) {
-    bar->addAction(action);
+    auto* button = new QToolButton(buttons);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    grid->addWidget(button, place / 3, place % 3);
+    ++place;
   }
   auto* tools = addToolBar(T(texts::kTestMenu).remove(QLatin1Char('&')));
   tools->setObjectName(QStringLiteral("test_tools"));

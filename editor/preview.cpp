@@ -1,5 +1,7 @@
 #include "editor/preview.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QObject>
 #include <memory>
 
@@ -24,7 +26,11 @@ struct PreviewRun : QObject {
 
 QWidget* OpenPreview(const BankDocument& bank, QWidget* parent) {
   auto* run = new PreviewRun(bank);
+  // The test window makes its font the program's; the editor keeps the
+  // system's, which the teacher may have made larger.
+  const QFont editor_font = QApplication::font();
   auto* window = new MainWindow(run->form, parent);
+  QApplication::setFont(editor_font);
   window->KeepProgramOnExit();
   window->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(window, &QObject::destroyed, run, &QObject::deleteLater);

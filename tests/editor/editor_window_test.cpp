@@ -402,7 +402,10 @@ TEST_F(EditorTest, ImportListsTheToolsWarningsAtTheirQuestionsAndABadFileChanges
 TEST_F(EditorTest, ThePreviewIsThePupilsWindowOverTheUnsavedTestAndClosingItKeepsTheEditor) {
   Editor editor(data_.path());
   editor.MakeThreeQuestions();
+  const QFont font = QApplication::font();
   QWidget* preview = editor.w().Preview();
+  // The pupils' window keeps its font to itself: the editor's stays the system's.
+  EXPECT_EQ(QApplication::font(), font);
   ASSERT_NE(preview, nullptr);
   auto* window = qobject_cast<MainWindow*>(preview);
   ASSERT_NE(window, nullptr);
