@@ -1,28 +1,35 @@
-# marvolin_add_bank_data(<target> <bank folder> [DEPENDS <file> ...])
-# Compiles a bank folder into a static library of C++ data that defines
-# BuiltInBank(). Every program, sample test and test bank goes through here,
-# so a second bank never needs a second build tree. DEPENDS names the files of
-# a folder that the build itself writes (an imported bank), which CMake cannot
-# find when it runs.
-function(marvolin_add_bank_data target bank_dir)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "DEPENDS")
+# marvolin_write_bank(<target> <bank folder> [NAME <name>] [DEPENDS <file> ...])
+# Gives an executable of the tree (a test, a benchmark) a bank the way the
+# bank tool gives one to a test program: it links the bank area, and after
+# every link the bank compiler checks the folder and writes it into the
+# executable, as BuiltInBank() then reads it. A change to any file of the
+# folder links it again. DEPENDS names the files of a folder that the build
+# itself writes (an imported bank), which CMake cannot find when it runs.
+include_guard(GLOBAL)
+
+function(marvolin_write_bank target bank_dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "NAME" "DEPENDS")
   get_filename_component(bank_dir "${bank_dir}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
-  set(output "${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp")
-  # The compiler lists bank.json and every picture it read, links resolved, so
-  # the build notices a change to any of them; bank.json is named here too for
-  # the first build, before there is a list. A folder without it is left to
-  # the compiler, whose message says what is missing.
-  set(inputs ${arg_DEPENDS})
-  if(NOT inputs AND EXISTS "${bank_dir}/bank.json")
-    set(inputs "${bank_dir}/bank.json")
+  if(NOT arg_NAME)
+    set(arg_NAME marvolin)
   endif()
-  add_custom_command(
-    OUTPUT "${output}"
-    COMMAND marvolin_bankc "${bank_dir}" "${output}" --depfile "${output}.d"
-    DEPENDS marvolin_bankc ${inputs}
-    DEPFILE "${output}.d"
-    COMMENT "Compiling the question bank in ${bank_dir}"
+  target_link_libraries(${target} PRIVATE marvolin_bank_area)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND marvolin_bankc "${bank_dir}" "$<TARGET_FILE:${target}>" "$<TARGET_FILE:${target}>" --name "${arg_NAME}"
+    COMMENT "Writing the question bank in ${bank_dir} into ${target}"
     VERBATIM)
-  add_library(${target} STATIC "${output}")
-  target_link_libraries(${target} PUBLIC marvolin_bank_core PRIVATE marvolin_warnings)
+  set(inputs ${arg_DEPENDS})
+  if(IS_DIRECTORY "${bank_dir}")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS "${bank_dir}/*")
+    list(APPEND inputs ${files})
+  endif()
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${inputs})
+  if(arg_DEPENDS)
+    # A rule for files that the build writes exists only where a target asks for them.
+    add_custom_target(${target}_bank_files DEPENDS ${arg_DEPENDS})
+    add_dependencies(${target} ${target}_bank_files)
+  endif()
+  if(TARGET marvolin_bankc AND NOT CMAKE_CROSSCOMPILING)
+    add_dependencies(${target} marvolin_bankc)
+  endif()
 endfunction()

@@ -1,16 +1,23 @@
+# marvolin_add_prebuilt_program()
+# The test program, built once and holding no test: marvolin-prebuilt, with
+# the reserved bank area. Every test program is a copy of it with a bank
+# written in, by marvolin_add_program in this tree and by the bank tool's make
+# on a teacher's computer.
+#
 # marvolin_add_program(<target> BANK <folder> [PACKAGE <name>] [TITLE <title>] [VERSION <version>]
-#                      [BANK_DATA <library>] [EXCLUDE_FROM_ALL])
-# Makes a program from a bank folder: the window with that bank compiled in,
-# and the install rules of a desktop program. Every installed file is named
-# after the package (marvolin-<name>: binary, desktop entry, icons, manual
-# page, the copyright file and changelog in its doc folder; the metainfo after
-# its AppStream id, see marvolin_app_id) and goes into the install component
-# marvolin-<name>, so that several tests install side by side and two packages
-# hold no file in common. Without PACKAGE all of them are named marvolin.
-# The name in menus is TITLE, or else the bank's title (its 4th settings row).
-# BANK_DATA takes the bank's data library when the tree has already compiled
-# that folder; EXCLUDE_FROM_ALL keeps the program out of a plain install (a
-# test's program), though its component can still be installed by name.
+#                      [DEPENDS <file> ...] [EXCLUDE_FROM_ALL])
+# Makes a program from a bank folder: a copy of marvolin-prebuilt with that
+# bank written in, and the install rules of a desktop program. Every
+# installed file is named after the package (marvolin-<name>: binary, desktop
+# entry, icons, manual page, the copyright file and changelog in its doc
+# folder; the metainfo after its AppStream id, see marvolin_app_id) and goes
+# into the install component marvolin-<name>, so that several tests install
+# side by side and two packages hold no file in common. Without PACKAGE all of
+# them are named marvolin. The name in menus is TITLE, or else the bank's
+# title (its 4th settings row). EXCLUDE_FROM_ALL keeps the program out of a
+# plain install (a test's program), though its component can still be
+# installed by name. DEPENDS names bank files that the build itself writes.
+# The written file is the target's MARVOLIN_PROGRAM_FILE.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
 include("${CMAKE_CURRENT_LIST_DIR}/program_docs.cmake")
@@ -143,7 +150,6 @@ function(marvolin_add_windows_resources target stem title version)
   # the command line to main, which takes none; MinGW's start-up calls main.
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON qt_no_entrypoint ON)
   target_link_options(${target} PRIVATE -static $<$<NOT:$<CONFIG:Debug>>:-s>)
-  marvolin_add_windows_installer(${target} "${stem}" "${title}" "${version}" "${rc_version_numbers}")
 endfunction()
 
 # <target>_installer writes <stem>-setup.exe beside the program: the NSIS
@@ -168,10 +174,12 @@ function(marvolin_add_windows_installer target stem title version version_number
   set(nsis_license "${PROJECT_SOURCE_DIR}/LICENSE")
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_install/${stem}-setup.nsi")
   configure_file("${PROJECT_SOURCE_DIR}/window/installer.nsi.in" "${script}" @ONLY)
-  set(setup "$<TARGET_FILE_DIR:${target}>/${stem}-setup.exe")
+  get_target_property(program_file ${target} MARVOLIN_PROGRAM_FILE)
+  get_filename_component(program_dir "${program_file}" DIRECTORY)
+  set(setup "${program_dir}/${stem}-setup.exe")
   add_custom_command(
     OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp"
-    COMMAND "${MARVOLIN_MAKENSIS}" -V2 -INPUTCHARSET UTF8 "-DEXE=$<TARGET_FILE:${target}>" "-DOUTFILE=${setup}"
+    COMMAND "${MARVOLIN_MAKENSIS}" -V2 -INPUTCHARSET UTF8 "-DEXE=${program_file}" "-DOUTFILE=${setup}"
             "${script}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp"
     DEPENDS ${target} "${script}" "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico" "${PROJECT_SOURCE_DIR}/LICENSE"
@@ -180,8 +188,17 @@ function(marvolin_add_windows_installer target stem title version version_number
   add_custom_target(${target}_installer DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp")
 endfunction()
 
+function(marvolin_add_prebuilt_program)
+  add_executable(marvolin_prebuilt "${PROJECT_SOURCE_DIR}/window/main.cpp" "${PROJECT_SOURCE_DIR}/window/icons.qrc")
+  set_target_properties(marvolin_prebuilt PROPERTIES AUTORCC ON OUTPUT_NAME marvolin-prebuilt)
+  target_link_libraries(marvolin_prebuilt PRIVATE marvolin_window marvolin_bank_area marvolin_warnings)
+  if(WIN32)
+    marvolin_add_windows_resources(marvolin_prebuilt marvolin-prebuilt "Марволин" "${PROJECT_VERSION}")
+  endif()
+endfunction()
+
 function(marvolin_add_program target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "EXCLUDE_FROM_ALL" "BANK;PACKAGE;TITLE;VERSION;BANK_DATA" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EXCLUDE_FROM_ALL" "BANK;PACKAGE;TITLE;VERSION" "DEPENDS")
   if(NOT arg_BANK)
     message(FATAL_ERROR "marvolin_add_program(${target}): BANK <folder> is missing")
   endif()
@@ -199,16 +216,24 @@ function(marvolin_add_program target)
   endif()
   marvolin_check_package_version("${arg_VERSION}")
 
-  set(bank_data "${arg_BANK_DATA}")
-  if(NOT bank_data)
-    set(bank_data ${target}_bank)
-    marvolin_add_bank_data(${bank_data} "${bank_dir}")
+  # The compiler lists bank.json and every picture it read, links resolved, so
+  # the build notices a change to any of them; bank.json is named here too for
+  # the first build, before there is a list.
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${stem}${CMAKE_EXECUTABLE_SUFFIX}")
+  set(inputs ${arg_DEPENDS})
+  if(NOT inputs AND EXISTS "${bank_dir}/bank.json")
+    set(inputs "${bank_dir}/bank.json")
   endif()
-  add_executable(${target} "${PROJECT_SOURCE_DIR}/window/main.cpp" "${PROJECT_SOURCE_DIR}/window/icons.qrc")
-  set_target_properties(${target} PROPERTIES AUTORCC ON OUTPUT_NAME "${stem}")
-  target_link_libraries(${target} PRIVATE marvolin_window ${bank_data} marvolin_warnings)
-  # The toolkit takes the window's class from this name (see window/main.cpp).
-  target_compile_definitions(${target} PRIVATE "MARVOLIN_PROGRAM_NAME=\"${stem}\"")
+  add_custom_command(
+    OUTPUT "${file}"
+    COMMAND marvolin_bankc "${bank_dir}" "$<TARGET_FILE:marvolin_prebuilt>" "${file}" --name "${stem}"
+            --depfile "${file}.d"
+    DEPENDS marvolin_bankc marvolin_prebuilt ${inputs}
+    DEPFILE "${file}.d"
+    COMMENT "Writing the question bank in ${bank_dir} into ${stem}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS "${file}")
+  set_property(TARGET ${target} PROPERTY MARVOLIN_PROGRAM_FILE "${file}")
 
   marvolin_bank_facts(bank_title question_count "${bank_dir}")
   set(title "${arg_TITLE}")
@@ -227,7 +252,8 @@ function(marvolin_add_program target)
   set_property(TARGET ${target} PROPERTY MARVOLIN_VERSION "${arg_VERSION}")
   set_property(TARGET ${target} PROPERTY MARVOLIN_QUESTION_COUNT "${question_count}")
   if(WIN32)
-    marvolin_add_windows_resources(${target} "${stem}" "${title}" "${arg_VERSION}")
+    marvolin_windows_version_numbers(version_numbers "${arg_VERSION}")
+    marvolin_add_windows_installer(${target} "${stem}" "${title}" "${arg_VERSION}" "${version_numbers}")
     return()
   endif()
 
@@ -245,7 +271,7 @@ function(marvolin_add_program target)
   if(arg_EXCLUDE_FROM_ALL)
     list(APPEND component EXCLUDE_FROM_ALL)
   endif()
-  install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" ${component})
+  install(PROGRAMS "${file}" DESTINATION "${CMAKE_INSTALL_BINDIR}" ${component})
   # What a stripped install leaves of the compiler's notes, as Debian's own
   # packages strip them.
   install(CODE "if(CMAKE_INSTALL_DO_STRIP)

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --for build
 cmake --preset release >/dev/null
-cmake --build --preset release --target marvolin -j "$(nproc)"
+cmake --build --preset release --target marvolin_program -j "$(nproc)"
 exec build/release/window/marvolin

@@ -1,6 +1,12 @@
 #include "bank/bank_source.h"
+#include "bank/built_in_bank.h"
 #include "window/program.h"
 
 // Arguments are not even received: the program takes no command line. Its
-// name comes from the build, one per test (marvolin-<name>).
-int main() { return marvolin::RunProgram(marvolin::BuiltInBank(), MARVOLIN_PROGRAM_NAME); }
+// bank and its name (marvolin-<name>) are what the bank tool wrote into it.
+int main() {
+  if (!marvolin::BuiltInBankIsWhole()) {
+    return marvolin::ReportDamagedProgram(marvolin::BuiltInProgramName());
+  }
+  return marvolin::RunProgram(marvolin::BuiltInBank(), marvolin::BuiltInProgramName());
+}

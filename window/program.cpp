@@ -1,6 +1,7 @@
 #include "window/program.h"
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "run/bolk_prazno.h"
 #include "run/random_source.h"
 #include "window/main_window.h"
+#include "window_model/design.h"
 
 namespace marvolin {
 namespace {
@@ -23,6 +25,11 @@ bool HasDisplay() {
 #else
   return true;
 #endif
+}
+
+void ReportNoDisplay(std::string_view program_name) {
+  std::fprintf(stderr, "%.*s: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+               static_cast<int>(program_name.size()), program_name.data());
 }
 
 }  // namespace
@@ -47,8 +54,7 @@ std::unique_ptr<QApplication> StartApplication(std::string_view program_name) {
 
 int RunProgram(const BankSource& bank, std::string_view program_name) {
   if (!HasDisplay()) {
-    std::fprintf(stderr, "%.*s: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-                 static_cast<int>(program_name.size()), program_name.data());
+    ReportNoDisplay(program_name);
     return 1;
   }
   const std::unique_ptr<QApplication> app = StartApplication(program_name);
@@ -57,6 +63,20 @@ int RunProgram(const BankSource& bank, std::string_view program_name) {
   MainWindow window(form);
   window.show();
   return QApplication::exec();
+}
+
+int ReportDamagedProgram(std::string_view program_name) {
+  std::fprintf(stderr, "%.*s: the program's file is damaged: copy it again\n", static_cast<int>(program_name.size()),
+               program_name.data());
+  if (!HasDisplay()) {
+    ReportNoDisplay(program_name);
+    return 1;
+  }
+  const std::unique_ptr<QApplication> app = StartApplication(program_name);
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kDamagedProgramTitle.data(), kDamagedProgramTitle.size()),
+                  QString::fromUtf8(kDamagedProgramMessage.data(), kDamagedProgramMessage.size()), QMessageBox::Ok);
+  box.exec();
+  return 1;
 }
 
 }  // namespace marvolin

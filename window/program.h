@@ -19,4 +19,8 @@ std::unique_ptr<QApplication> StartApplication(std::string_view program_name);
 // end. Every argument the program was started with is ignored.
 int RunProgram(const BankSource& bank, std::string_view program_name);
 
+// Says in a message box that the program's file is damaged and should be
+// copied again; the program then ends with exit code 1.
+int ReportDamagedProgram(std::string_view program_name);
+
 }  // namespace marvolin

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "bank/bank_layout.h"
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
 #include "bank/compiler/json_syntax.h"
@@ -176,6 +177,21 @@ class Reader {
     int k = 0;
     for (const Json& question : *questions) {
       ReadQuestion(++k, question);
+    }
+    if (result_.errors.empty()) {
+      CheckBankSize();
+    }
+  }
+
+  // Measured as the program holds it, so that every bank that passes fits
+  // into every test program.
+  void CheckBankSize() {
+    const std::size_t bytes = EncodeBank(LayOut(result_.document), "").size();
+    if (bytes > kMaxBankBytes) {
+      Fault("the bank takes " + Kilobytes(bytes) + " (" + std::to_string(bytes) +
+            " bytes) with its pictures, and a test may take at most " + Kilobytes(kMaxBankBytes) + " (" +
+            std::to_string(kMaxBankBytes) +
+            " bytes); save the largest pictures smaller (the window shows 225 × 137 pixels of each)");
     }
   }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bank/bank_document.h"
+#include "bank/written_bank.h"
 
 namespace marvolin {
 
@@ -19,6 +20,11 @@ inline constexpr const char* kBankFileName = "bank.json";
 // the window's picture box shows 225 x 137 pixels of it anyway.
 inline constexpr std::size_t kMaxPictureBytes = std::size_t{128} * 1024;
 inline constexpr int kMaxPictureSide = 2000;
+
+// What the bank takes in a test program's area (bank/written_bank.h), which
+// holds the program's name too, of at most kMaxProgramNameBytes.
+inline constexpr std::size_t kMaxProgramNameBytes = 256;
+inline constexpr std::size_t kMaxBankBytes = bank_area::kBytes - bank_area::kHeaderBytes - kMaxProgramNameBytes;
 
 // A screen reader says the whole description each time the figure is reached;
 // longer than this, it is a text to read rather than a picture in words.

@@ -1,13 +1,14 @@
 # Runs marvolin_bankc the way the build does and checks its exit code, its
 # messages and what it leaves behind.
 #   BANKC     the compiler        BANK    the bank folder, as given to it
-#   OUTPUT    the output file     RC      the exit code expected
+#   PROGRAM   the program to write into, OUTPUT the written copy
+#   RC        the exit code expected
 #   MESSAGES  regular expressions, '@@'-separated, each to be found in stderr
 #   ARGS      when set, the whole argument list instead of BANK and OUTPUT
 #   DEPFILE   when set, the dependency list asked for, and DEPENDS its
 #             expected entries as '@@'-separated regular expressions
 if(NOT DEFINED ARGS)
-  set(ARGS "${BANK}" "${OUTPUT}")
+  set(ARGS "${BANK}" "${PROGRAM}" "${OUTPUT}")
   if(DEFINED DEPFILE)
     list(APPEND ARGS --depfile "${DEPFILE}")
   endif()
@@ -24,7 +25,7 @@ endfunction()
 
 if(DEFINED OUTPUT AND NOT RC EQUAL 0)
   # A stale output from an earlier good run must not survive a failed one.
-  file(WRITE "${OUTPUT}" "// stale\n")
+  file(WRITE "${OUTPUT}" "stale\n")
 endif()
 execute_process(COMMAND "${BANKC}" ${ARGS} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL RC)
@@ -34,6 +35,13 @@ expect_all("${err}" "${MESSAGES}" "stderr")
 if(DEFINED OUTPUT)
   if(RC EQUAL 0 AND NOT EXISTS "${OUTPUT}")
     message(FATAL_ERROR "no output written to ${OUTPUT}")
+  endif()
+  # The written copy runs, and takes its bank for whole.
+  if(RC EQUAL 0)
+    execute_process(COMMAND "${OUTPUT}" RESULT_VARIABLE probe_rc OUTPUT_VARIABLE probe_out)
+    if(NOT probe_rc EQUAL 0)
+      message(FATAL_ERROR "the written program says its bank is not whole (exit ${probe_rc}): ${probe_out}")
+    endif()
   endif()
   if(NOT RC EQUAL 0 AND EXISTS "${OUTPUT}")
     message(FATAL_ERROR "a failed run left ${OUTPUT} behind")

@@ -19,7 +19,7 @@ scripts/package.sh bank/samples/bulgarian-language.gift --name bulgarski --windo
   >"$out/package-bulgarski.log" 2>&1 || { tail -n 40 "$out/package-bulgarski.log" >&2; exit 1; }
 # The probe, and the shipped program with warnings as errors, as CI builds everything.
 scripts/windows-build.sh build/windows-ci -DMARVOLIN_BUILD_TESTS=ON -DMARVOLIN_WERROR=ON --target windows_probe \
-  --target marvolin >"$out/windows-ci.log" 2>&1 || { tail -n 40 "$out/windows-ci.log" >&2; exit 1; }
+  --target marvolin_program >"$out/windows-ci.log" 2>&1 || { tail -n 40 "$out/windows-ci.log" >&2; exit 1; }
 
 title() {  # bank.json's 4th settings row
   /usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1], encoding="utf-8-sig"))["settings"][3])' \

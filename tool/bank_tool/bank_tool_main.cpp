@@ -1,5 +1,6 @@
-// marvolin-bank: the bank tool for teachers. Checks a bank folder, makes one
-// from a GIFT or Aiken file, and writes a bank out as GIFT.
+// marvolin-bank: the bank tool for teachers. Makes the pupils' programs of a
+// test, checks a bank folder, makes one from a GIFT, Aiken or Moodle XML file,
+// and writes a bank out as GIFT or Moodle XML.
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +11,7 @@
 
 #include "tool/bank_tool/export_command.h"
 #include "tool/bank_tool/import_command.h"
+#include "tool/bank_tool/make_command.h"
 #include "tool/bank_tool/picture_fitting.h"
 #include "tool/compiler/bank_checks.h"
 #include "tool/compiler/picture_decoder.h"
@@ -24,7 +26,24 @@ using marvolin::kExitUsage;
 constexpr std::string_view kHelp = R"(marvolin-bank: makes and checks the question bank of a Marvolin test.
 
 A bank folder holds bank.json (the questions and the settings) and the
-pictures. The program is built from one bank folder.
+pictures. A test's programs are made from one bank folder or question file.
+
+  marvolin-bank make QUESTIONS --name NAME [--debian] [--windows] [--output FOLDER]
+                     [--title TITLE] [--version VERSION] [--maintainer "NAME <E-MAIL>"]
+      Makes the programs the pupils get, in a second and with no compiler:
+      with --debian the Debian package marvolin-NAME_VERSION_amd64.deb (for
+      Debian 12 or later), with --windows marvolin-NAME.exe, which runs as it
+      is from a USB stick or a network share, and marvolin-NAME-setup.exe,
+      which installs it for every user. Without either, the one for this
+      computer's system. QUESTIONS is a bank folder or a GIFT (.gift), Aiken
+      (.txt) or Moodle XML (.xml) file, checked as `check` checks a folder.
+      NAME: lower-case Latin letters, digits and + - . (e.g. geometria);
+      tests with different names install side by side. The version is the
+      tool's followed by the date and time of the newest change to the
+      questions (or SOURCE_DATE_EPOCH), so that the same questions give the
+      same files, byte for byte, and changed ones a newer version; --version
+      sets another. --title is a question file's title; a bank folder's is
+      its 4th settings row. The files go to FOLDER (default: this folder).
 
   marvolin-bank import-gift FILE.gift FOLDER [--title TITLE] [--replace]
       Makes a bank folder from questions in Moodle's GIFT format: multiple
@@ -131,6 +150,52 @@ int Import(marvolin::QuestionFile kind, std::span<const std::string> args) {
   return marvolin::ImportCommand(request, std::cout, std::cerr);
 }
 
+int Make(std::span<const std::string> args) {
+  marvolin::MakeRequest request;
+  std::vector<std::string> places;
+  bool named = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--debian") {
+      request.debian = true;
+    } else if (arg == "--windows") {
+      request.windows = true;
+    } else if (arg == "--name" || arg == "--output" || arg == "--title" || arg == "--version" ||
+               arg == "--maintainer" || arg == "--programs") {
+      if (i + 1 >= args.size()) {
+        return Usage(arg + " needs a value after it");
+      }
+      const std::string& value = args[++i];
+      if (arg == "--name") {
+        request.name = value;
+        named = true;
+      } else if (arg == "--output") {
+        request.output = value;
+      } else if (arg == "--title") {
+        request.title = value;
+      } else if (arg == "--version") {
+        request.version = value;
+      } else if (arg == "--maintainer") {
+        request.maintainer = value;
+      } else {
+        request.programs = fs::path(value);
+      }
+    } else if (arg.starts_with("--")) {
+      return Usage("unknown option " + arg);
+    } else {
+      places.push_back(arg);
+    }
+  }
+  if (places.size() != 1) {
+    return Usage("give one bank folder or question file to make the test of");
+  }
+  if (!named) {
+    return Usage("give the test a name with --name, e.g. --name geometria");
+  }
+  request.questions = places[0];
+  return marvolin::MakeCommand(request, std::cout, std::cerr);
+}
+
 int Run(const std::vector<std::string>& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     std::cout << kHelp;
@@ -138,6 +203,9 @@ int Run(const std::vector<std::string>& args) {
   }
   const std::string& command = args[0];
   const std::span<const std::string> rest(args.begin() + 1, args.end());
+  if (command == "make") {
+    return Make(rest);
+  }
   if (command == "import-gift") {
     return Import(marvolin::QuestionFile::kGift, rest);
   }

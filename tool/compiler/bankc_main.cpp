@@ -1,8 +1,10 @@
-// marvolin_bankc <bank folder> <output.cpp> [--depfile <file>]: checks a
-// question bank and writes it out as C++ data for the build, and with
-// --depfile the list of files it read, for the build to notice their changes.
-// Exit 0 when written, 1 when the bank has faults or the output cannot be
-// written, 2 on wrong usage.
+// marvolin_bankc <bank folder> <program> <output> [--name <name>] [--depfile <file>]:
+// checks a question bank and writes it into a copy of a test program (the
+// prebuilt one; <output> may be <program> itself), the way the bank tool's
+// make does, and with --depfile the list of files it read, for the build to
+// notice their changes. <name> is the written program's name, the class of its
+// window. Exit 0 when written, 1 when the bank has faults or the output cannot
+// be written, 2 on wrong usage.
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +17,8 @@
 
 #include "bank/bank_layout.h"
 #include "bank/compiler/bank_reader.h"
-#include "bank/compiler/source_writer.h"
+#include "bank/compiler/program_writer.h"
+#include "build_settings.h"
 #include "tool/compiler/bank_checks.h"
 
 namespace {
@@ -33,23 +36,36 @@ void RemoveOutput(const fs::path& output) {
 }
 
 // Writes beside the output and renames over it, so the output is never half
-// written.
-bool WriteOutput(const fs::path& output, const std::string& text) {
+// written; a program keeps the prebuilt one's permissions.
+bool WriteOutput(const fs::path& output, std::string_view bytes,
+                 std::optional<fs::perms> permissions = std::nullopt) {
   const fs::path temporary = fs::path(output) += ".tmp";
   if (output.has_parent_path()) {
     fs::create_directories(output.parent_path());
   }
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
       std::cerr << temporary.string() << ": cannot be written\n";
       return false;
     }
   }
+  if (permissions) {
+    fs::permissions(temporary, *permissions);
+  }
   fs::rename(temporary, output);
   return true;
+}
+
+std::optional<std::vector<unsigned char>> ReadProgram(const fs::path& program) {
+  std::ifstream in(program, std::ios::binary);
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) {
+    return std::nullopt;
+  }
+  return in.is_open() ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 // A path as Make and Ninja read it in a dependency list.
@@ -86,7 +102,18 @@ std::string Dependencies(const fs::path& folder, const fs::path& output, const m
   return text + "\n";
 }
 
-int Compile(const fs::path& folder, const fs::path& output, const std::optional<fs::path>& depfile) {
+struct Request {
+  fs::path folder;
+  fs::path program;
+  fs::path output;
+  std::string name = "marvolin";
+  std::optional<fs::path> depfile;
+};
+
+int Compile(const Request& request) {
+  const fs::path& folder = request.folder;
+  const fs::path& output = request.output;
+  const std::optional<fs::path>& depfile = request.depfile;
   const marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
   if (!result.ok()) {
     for (const std::string& error : result.errors) {
@@ -102,7 +129,20 @@ int Compile(const fs::path& folder, const fs::path& output, const std::optional<
     RemoveOutput(output);
     return kFaults;
   }
-  if (!WriteOutput(output, marvolin::WriteSource(marvolin::LayOut(result.document)))) {
+  std::optional<std::vector<unsigned char>> program = ReadProgram(request.program);
+  if (!program) {
+    std::cerr << request.program.string() << ": cannot be read\n";
+    RemoveOutput(output);
+    return kFaults;
+  }
+  if (const auto problem = marvolin::WriteBankIntoProgram(*program, marvolin::LayOut(result.document), request.name,
+                                                          marvolin::kProgramVersion)) {
+    std::cerr << request.program.string() << ": " << *problem << '\n';
+    RemoveOutput(output);
+    return kFaults;
+  }
+  const std::string_view bytes(reinterpret_cast<const char*>(program->data()), program->size());
+  if (!WriteOutput(output, bytes, fs::status(request.program).permissions())) {
     RemoveOutput(output);
     return kFaults;
   }
@@ -111,16 +151,36 @@ int Compile(const fs::path& folder, const fs::path& output, const std::optional<
 
 }  // namespace
 
+std::optional<Request> Parse(const std::vector<std::string_view>& args) {
+  if (args.size() < 3) {
+    return std::nullopt;
+  }
+  Request request{args[0], args[1], args[2]};
+  for (std::size_t i = 3; i < args.size(); i += 2) {
+    if (i + 1 == args.size()) {
+      return std::nullopt;
+    }
+    if (args[i] == "--name") {
+      request.name = args[i + 1];
+    } else if (args[i] == "--depfile") {
+      request.depfile = fs::path(args[i + 1]);
+    } else {
+      return std::nullopt;
+    }
+  }
+  return request;
+}
+
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const bool with_depfile = args.size() == 4 && args[2] == "--depfile";
-  if (args.size() != 2 && !with_depfile) {
-    std::cerr << "usage: marvolin_bankc <bank folder> <output.cpp> [--depfile <file>]\n";
+  const std::optional<Request> request = Parse(args);
+  if (!request) {
+    std::cerr << "usage: marvolin_bankc <bank folder> <program> <output> [--name <name>] [--depfile <file>]\n";
     return kUsage;
   }
-  const fs::path output = args[1];
+  const fs::path& output = request->output;
   try {
-    return Compile(args[0], output, with_depfile ? std::optional<fs::path>(args[3]) : std::nullopt);
+    return Compile(*request);
   } catch (const std::exception& error) {
     std::cerr << "marvolin_bankc: " << error.what() << '\n';
   } catch (...) {

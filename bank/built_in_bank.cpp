@@ -1,0 +1,43 @@
+#include "bank/built_in_bank.h"
+
+#include <optional>
+
+#include "bank/bank_area_storage.h"
+#include "bank/written_bank.h"
+#include "build_settings.h"
+
+namespace marvolin {
+namespace {
+
+// The area is constant data that the tool changes after the link: hiding the
+// address from the optimiser keeps it from reading the build's bytes instead.
+std::span<const unsigned char> Area() {
+  const unsigned char* area = kBankArea;
+  asm volatile("" : "+r"(area));
+  return {area, kBankAreaBytes};
+}
+
+const WrittenBank* Written() {
+  static const std::optional<WrittenBank> bank = []() -> std::optional<WrittenBank> {
+    const auto bytes = WrittenBytes(Area(), kProgramVersion);
+    return bytes ? WrittenBank::Decode(*bytes) : std::nullopt;
+  }();
+  return bank ? &*bank : nullptr;
+}
+
+}  // namespace
+
+bool BuiltInBankIsWhole() { return Written() != nullptr; }
+
+std::string_view BuiltInProgramName() {
+  const WrittenBank* bank = Written();
+  return bank != nullptr && !bank->ProgramName().empty() ? bank->ProgramName() : "marvolin";
+}
+
+const BankSource& BuiltInBank() {
+  static const BankSource kNone{};
+  const WrittenBank* bank = Written();
+  return bank != nullptr ? bank->Source() : kNone;
+}
+
+}  // namespace marvolin

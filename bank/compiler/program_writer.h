@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bank/bank_layout.h"
+
+namespace marvolin {
+
+// Writes a checked bank into the bytes of a test program (the prebuilt one, or
+// one written before) in place: into the area that the build reserved in it.
+// Refuses, with why in words, a file that holds no area, a program of another
+// version than `tool_version`, and a bank larger than the area, with both
+// sizes; the bytes are then left as they were.
+std::optional<std::string> WriteBankIntoProgram(std::vector<unsigned char>& program, const BankLayout& layout,
+                                                std::string_view program_name, std::string_view tool_version);
+
+}  // namespace marvolin

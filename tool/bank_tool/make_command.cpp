@@ -1,0 +1,304 @@
+#include "tool/bank_tool/make_command.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <regex>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "bank/bank_layout.h"
+#include "bank/compiler/program_writer.h"
+#include "build_settings.h"
+#include "tool/bank_tool/debian_package.h"
+#include "tool/bank_tool/import_command.h"
+#include "tool/bank_tool/output_files.h"
+#include "tool/bank_tool/package_texts.h"
+#include "tool/compiler/bank_checks.h"
+
+namespace marvolin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Names go into file names, paths and the package's name: Debian's rules,
+// and short enough for every file system and for the program's area.
+bool GoodName(const std::string& name) {
+  static const std::regex kName("[a-z0-9][a-z0-9+.-]+");
+  return name.size() <= 60 && std::regex_match(name, kName);
+}
+
+bool GoodVersion(const std::string& version) {
+  static const std::regex kVersion("[0-9][A-Za-z0-9.+~]*");
+  return version.size() <= 60 && std::regex_match(version, kVersion);
+}
+
+bool GoodMaintainer(const std::string& maintainer) {
+  static const std::regex kMaintainer("[^<>@\n]*[^<>@\n ] <[^<>@ \n]+@[^<>@ \n]+>");
+  return std::regex_match(maintainer, kMaintainer);
+}
+
+std::optional<QuestionFile> KindOf(const fs::path& file) {
+  std::string extension = file.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == ".gift") {
+    return QuestionFile::kGift;
+  }
+  if (extension == ".txt") {
+    return QuestionFile::kAiken;
+  }
+  if (extension == ".xml") {
+    return QuestionFile::kMoodleXml;
+  }
+  return std::nullopt;
+}
+
+// The time of the newest change to the questions dates everything the test's
+// files hold, so that the same questions give the same bytes, and a later
+// change a greater version.
+std::optional<std::time_t> QuestionsDate(const fs::path& questions, std::ostream& err) {
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
+    if (!std::regex_match(epoch, std::regex("[0-9]{1,12}"))) {
+      err << "SOURCE_DATE_EPOCH \"" << epoch << "\": give the seconds since 1970-01-01 00:00 UTC\n";
+      return std::nullopt;
+    }
+    return static_cast<std::time_t>(std::stoll(epoch));
+  }
+  std::error_code error;
+  fs::file_time_type newest = fs::last_write_time(questions, error);
+  if (fs::is_directory(questions, error)) {
+    newest = fs::file_time_type::min();
+    for (const auto& item : fs::recursive_directory_iterator(questions, error)) {
+      if (item.is_regular_file(error)) {
+        newest = std::max(newest, item.last_write_time(error));
+      }
+    }
+  }
+  const auto system = std::chrono::file_clock::to_sys(newest);
+  return std::chrono::system_clock::to_time_t(system);
+}
+
+std::string VersionOfDate(std::time_t date) {
+  std::tm utc{};
+#ifdef _WIN32
+  gmtime_s(&utc, &date);
+#else
+  gmtime_r(&date, &utc);
+#endif
+  char stamp[32] = {};
+  std::strftime(stamp, sizeof stamp, "%Y%m%d.%H%M%S", &utc);
+  return std::string(kProgramVersion) + "+" + stamp;
+}
+
+// A menu shows one line.
+std::string OneLine(const std::string& title) {
+  std::string line = std::regex_replace(title, std::regex("[\r\n\t]+"), " ");
+  line = std::regex_replace(line, std::regex("^ +| +$"), "");
+  return line.empty() ? "Marvolin" : line;
+}
+
+std::optional<std::string> ReadText(const fs::path& file) {
+  const auto bytes = ReadWholeFile(file);
+  if (!bytes) {
+    return std::nullopt;
+  }
+  std::string text(bytes->begin(), bytes->end());
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+    text.pop_back();
+  }
+  return text;
+}
+
+// A copy of one prebuilt program with the bank written in, or why not.
+std::optional<std::vector<unsigned char>> WrittenProgram(const fs::path& prebuilt, const BankLayout& layout,
+                                                         const std::string& stem, std::ostream& err) {
+  auto program = ReadWholeFile(prebuilt);
+  if (!program) {
+    err << prebuilt.string() << ": the prebuilt test program is missing; install the teachers' tools again\n";
+    return std::nullopt;
+  }
+  if (const auto problem = WriteBankIntoProgram(*program, layout, stem, kProgramVersion)) {
+    err << prebuilt.string() << ": " << *problem << '\n';
+    return std::nullopt;
+  }
+  return program;
+}
+
+}  // namespace
+
+fs::path DefaultProgramsFolder() {
+  const fs::path tool = QCoreApplication::applicationDirPath().toStdString();
+  // Debian: /usr/bin/marvolin-bank and /usr/lib/marvolin/prebuilt; Windows
+  // and the build tree: beside the tool, or one folder up.
+  for (const fs::path& candidate : {tool.parent_path() / "lib" / "marvolin" / "prebuilt", tool / "prebuilt",
+                                    tool.parent_path() / "prebuilt"}) {
+    std::error_code error;
+    if (fs::is_directory(candidate, error)) {
+      return candidate;
+    }
+  }
+  return tool.parent_path() / "lib" / "marvolin" / "prebuilt";
+}
+
+int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) {
+  MakeRequest request = given;
+  if (!request.debian && !request.windows) {
+#ifdef _WIN32
+    request.windows = true;
+#else
+    request.debian = true;
+#endif
+  }
+  if (!GoodName(request.name)) {
+    err << "--name \"" << request.name
+        << "\": use 2 to 60 characters of lower-case Latin letters, digits and + - . starting with a letter or digit, "
+           "e.g. geometria or algebra-7\n";
+    return kExitUsage;
+  }
+  if (request.version && !GoodVersion(*request.version)) {
+    err << "--version \"" << *request.version
+        << "\": start with a digit and use letters, digits and . + ~, e.g. 1.0 or 2.1.3\n";
+    return kExitUsage;
+  }
+  if (request.maintainer && !GoodMaintainer(*request.maintainer)) {
+    err << "--maintainer \"" << *request.maintainer
+        << "\": give a name and an e-mail address, e.g. \"Maria Ivanova <m.ivanova@school.bg>\"\n";
+    return kExitUsage;
+  }
+  std::error_code error;
+  const fs::file_status status = fs::status(request.questions, error);
+  if (!fs::exists(status)) {
+    err << request.questions.string() << ": no such folder or file\n";
+    return kExitFaults;
+  }
+  const bool folder = fs::is_directory(status);
+  if (folder && request.title) {
+    err << "--title is for GIFT, Aiken and Moodle XML files; a bank folder's title is the 4th settings row of its "
+           "bank.json\n";
+    return kExitUsage;
+  }
+  const std::optional<QuestionFile> kind = folder ? std::nullopt : KindOf(request.questions);
+  if (!folder && !kind) {
+    err << request.questions.string()
+        << ": give a bank folder, a GIFT file (.gift), an Aiken file (.txt) or a Moodle XML file (.xml)\n";
+    return kExitUsage;
+  }
+  const fs::path programs = request.programs.value_or(DefaultProgramsFolder());
+  const auto date = QuestionsDate(request.questions, err);
+  if (!date) {
+    return kExitUsage;
+  }
+
+  // A question file becomes a bank folder of the run's own, as import makes one.
+  const ScratchFolder scratch;
+  fs::path bank = request.questions;
+  if (!folder) {
+    ImportRequest import;
+    import.kind = *kind;
+    import.source = request.questions;
+    import.folder = scratch.path() / "bank";
+    import.title = request.title;
+    // The import's summary, without where it put the folder: that folder is
+    // the run's own and is gone when the run ends.
+    std::ostringstream summary;
+    const int imported = ImportCommand(import, summary, err);
+    std::istringstream lines(summary.str());
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("wrote ")) {
+        out << line << '\n';
+      }
+    }
+    if (const int code = imported; code != 0) {
+      err << request.questions.string() << ": could not be made into a test (see the messages above); nothing was "
+                                           "written\n";
+      return code;
+    }
+    bank = import.folder;
+  }
+  const ReadResult read = ReadBankFolder(bank);
+  if (!read.ok()) {
+    for (const std::string& fault : read.errors) {
+      err << fault << '\n';
+    }
+    const std::size_t count = read.errors.size();
+    err << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in " << bank.string()
+        << "; no test is made until " << (count == 1 ? "it is" : "they are") << " fixed\n";
+    return kExitFaults;
+  }
+
+  PackageFacts facts;
+  facts.name = request.name;
+  facts.title = OneLine(read.document.settings.size() > 3 ? read.document.settings[3] : std::string());
+  facts.version = request.version.value_or(VersionOfDate(*date));
+  facts.questions = read.document.questions.size();
+  facts.maker = std::string(kMakerAddress);
+  facts.maintainer = request.maintainer.value_or(DefaultMaintainer(facts.maker));
+  facts.date = *date;
+  const std::string stem = PackageStem(facts);
+  const BankLayout layout = LayOut(read.document);
+
+  // Everything is made before anything is written, so that a refusal leaves
+  // the output folder as it was.
+  std::optional<std::vector<unsigned char>> linux_program;
+  std::string depends;
+  if (request.debian) {
+    linux_program = WrittenProgram(programs / "marvolin-prebuilt", layout, stem, err);
+    const auto read_depends = ReadText(programs / "marvolin-prebuilt.depends");
+    if (!linux_program) {
+      return kExitFaults;
+    }
+    if (!read_depends) {
+      err << (programs / "marvolin-prebuilt.depends").string()
+          << ": the list of the program's libraries is missing; install the teachers' tools again\n";
+      return kExitFaults;
+    }
+    depends = *read_depends;
+  }
+  std::optional<std::vector<unsigned char>> windows_program;
+  if (request.windows) {
+    windows_program = WrittenProgram(programs / "marvolin-prebuilt.exe", layout, stem, err);
+    if (!windows_program) {
+      return kExitFaults;
+    }
+  }
+
+  const bool made_output = !fs::exists(request.output, error);
+  if (made_output && !fs::create_directories(request.output, error)) {
+    err << "--output " << request.output.string() << ": the folder cannot be made\n";
+    return kExitFaults;
+  }
+  int code = 0;
+  if (request.debian) {
+    const DebianParts parts{*linux_program, depends, programs / "icons"};
+    const auto written = WriteDebianPackage(facts, parts, request.output);
+    if (written.index() == 1) {
+      err << std::get<1>(written) << '\n';
+      code = kExitFaults;
+    } else {
+      out << "Written: " << std::get<0>(written).string() << '\n';
+      out << "Install it on each pupil's computer with: sudo apt install " << std::get<0>(written).string() << '\n';
+    }
+  }
+  // Windows: the exe's version information and its setup program (the
+  // prebuilt setup, marvolin-prebuilt-setup.exe, with this edition appended)
+  // are still to come here.
+  if (request.windows && code == 0) {
+    const fs::path exe = request.output / (stem + ".exe");
+    if (const auto problem = WriteInOneStep(exe, *windows_program, true)) {
+      err << *problem << '\n';
+      code = kExitFaults;
+    } else {
+      out << "Written: " << exe.string() << '\n';
+    }
+  }
+  if (code != 0 && made_output) {
+    fs::remove(request.output, error);  // only when still empty
+  }
+  return code;
+}
+
+}  // namespace marvolin

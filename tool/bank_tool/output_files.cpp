@@ -1,0 +1,113 @@
+#include "tool/bank_tool/output_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace marvolin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string RandomSuffix() {
+  std::random_device seed;
+  return std::to_string(seed()) + std::to_string(seed());
+}
+
+// Flushes a written file, or a folder after a rename in it, to the disk.
+void Flush(const fs::path& path) {
+#ifdef _WIN32
+  (void)path;
+#else
+  const int descriptor = ::open(path.c_str(), O_RDONLY);
+  if (descriptor >= 0) {
+    ::fsync(descriptor);
+    ::close(descriptor);
+  }
+#endif
+}
+
+std::string Reason(const std::error_code& error) {
+  switch (static_cast<std::errc>(error.value())) {
+    case std::errc::permission_denied:
+    case std::errc::operation_not_permitted:
+    case std::errc::read_only_file_system:
+      return "the folder may not be written to (it is read-only, or belongs to another user)";
+    case std::errc::no_space_on_device:
+      return "the disk is full";
+    default:
+      return "the file cannot be written there";
+  }
+}
+
+}  // namespace
+
+std::optional<std::vector<unsigned char>> ReadWholeFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const unsigned char> bytes,
+                                          bool executable) {
+  const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".marvolin-" + RandomSuffix());
+  std::error_code error;
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      return file.string() + ": " + Reason(std::error_code(errno, std::generic_category()));
+    }
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      const std::error_code failure(errno, std::generic_category());
+      fs::remove(temporary, error);
+      return file.string() + ": " + Reason(failure);
+    }
+  }
+  Flush(temporary);
+  fs::permissions(temporary,
+                  executable ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                   fs::perms::others_read | fs::perms::others_exec
+                             : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                   fs::perms::others_read,
+                  error);
+  fs::rename(temporary, file, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return file.string() + ": " + Reason(error);
+  }
+  Flush(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+  return std::nullopt;
+}
+
+ScratchFolder::ScratchFolder() {
+  const fs::path base = fs::temp_directory_path();
+  while (!fs::create_directory(path_ = base / ("marvolin-make-" + RandomSuffix()))) {
+  }
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+}  // namespace marvolin
