@@ -116,6 +116,13 @@ inline constexpr const char* kPictureFitted = "Чертежът беше %1 × %
                                               "полето за чертеж.";
 inline constexpr const char* kPictureConverted = "Чертежът е записан като JPEG.";
 inline constexpr const char* kNoPictureOnClipboard = "В системния буфер няма картина.";
-inline constexpr const char* kMakeNotYet = "Тази версия на инструментите не може още да прави програми.";
+inline constexpr const char* kMakeWindowsTitle = "Направи програма за Windows";
+inline constexpr const char* kMakeDebianTitle = "Направи пакет за Debian";
+inline constexpr const char* kMakeNameLabel =
+    "Име на програмата (малки латински букви, цифри и - , например geometria-7):";
+inline constexpr const char* kMakeOutputTitle = "Папка, в която да се запишат файловете";
+inline constexpr const char* kMaking = "Програмата се прави…";
+inline constexpr const char* kMade = "Готово. Файловете са в %1:\n%2";
+inline constexpr const char* kMakeFailed = "Програмата не е направена:\n%1";
 
 }  // namespace marvolin::editor::texts

@@ -5,27 +5,34 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <algorithm>
+#include <memory>
 #include <sstream>
 
 #include "authoring/draft_file.h"
+#include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "bank/settings_rows.h"
 #include "editor/edit_command.h"
@@ -34,6 +41,7 @@
 #include "editor/question_form.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/bank_replacement.h"
+#include "tool/bank_tool/make_command.h"
 #include "tool/compiler/bank_checks.h"
 #include "tool/compiler/picture_decoder.h"
 
@@ -81,6 +89,7 @@ EditorWindow::EditorWindow(const QString& data_folder, QWidget* parent)
     QMessageBox box(icon, T(texts::kWindowTitle), text, QMessageBox::Ok, this);
     box.exec();
   };
+  dialogs_.show_folder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
   dialogs_.ask = [this](const QString& text, QMessageBox::StandardButtons buttons) {
     QMessageBox box(QMessageBox::Question, T(texts::kWindowTitle), text, buttons, this);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -420,7 +429,7 @@ void EditorWindow::ShowProblems() {
 }
 
 void EditorWindow::UpdateCommands() {
-  const bool sound = problems_.empty();
+  const bool sound = problems_.empty() && !making_;
   const QString why = sound ? QString() : T(texts::kMakeDisabledWhy);
   for (QAction* action : {preview_, make_windows_, make_debian_}) {
     action->setEnabled(sound);
@@ -592,9 +601,84 @@ QWidget* EditorWindow::Preview() {
 }
 
 void EditorWindow::Make(bool windows) {
-  static_cast<void>(windows);
   RunChecksNow();
-  Tell(QMessageBox::Information, problems_.empty() ? T(texts::kMakeNotYet) : T(texts::kMakeDisabledWhy));
+  if (!problems_.empty()) {
+    Tell(QMessageBox::Information, T(texts::kMakeDisabledWhy));
+    return;
+  }
+  const std::string title = authoring::SettingsOf(bank_).title;
+  bool given = false;
+  const QString name = QInputDialog::getText(
+      this, T(windows ? texts::kMakeWindowsTitle : texts::kMakeDebianTitle), T(texts::kMakeNameLabel),
+      QLineEdit::Normal, Q(authoring::SuggestedProgramName(title)), &given);
+  if (!given || name.isEmpty()) {
+    return;
+  }
+  const QString output = QFileDialog::getExistingDirectory(this, T(texts::kMakeOutputTitle));
+  if (!output.isEmpty()) {
+    MakeInto(P(output), name.toStdString(), windows);
+  }
+}
+
+bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, bool windows) {
+  RunChecksNow();
+  if (making_ || !problems_.empty()) {
+    return false;
+  }
+  // The tool makes the programs from a bank folder: the saved one when it
+  // is the test as it stands (its date gives the version), else the test
+  // written into a folder of this run's, through the same replacement.
+  auto scratch = std::make_shared<QTemporaryDir>();
+  fs::path bank = folder_;
+  if (Modified() || folder_.empty()) {
+    bank = P(scratch->path()) / "bank";
+    std::ostringstream err;
+    if (const auto failure = PutBankInPlace(bank_, bank, err)) {
+      Tell(QMessageBox::Warning, T(texts::kMakeFailed).arg(Q(err.str() + *failure)));
+      return false;
+    }
+  }
+  MakeRequest request;
+  request.questions = bank;
+  request.name = name;
+  request.windows = windows;
+  request.debian = !windows;
+  request.output = output;
+  request.programs = programs_.empty() ? DefaultProgramsFolder() : programs_;
+  making_ = true;
+  UpdateCommands();
+  if (progress_ == nullptr) {
+    progress_ = new QProgressDialog(this);
+    progress_->setWindowTitle(T(texts::kWindowTitle));
+    progress_->setCancelButton(nullptr);
+    progress_->setRange(0, 0);
+    progress_->setMinimumDuration(0);
+  }
+  progress_->setLabelText(T(texts::kMaking));
+  progress_->show();
+  QThread* worker = QThread::create([this, request, scratch] {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = MakeCommand(request, out, err);
+    const QString report = Q(out.str() + err.str());
+    QMetaObject::invokeMethod(this, [this, code, report, output = request.output] {
+      making_ = false;
+      progress_->hide();
+      UpdateCommands();
+      if (code == 0) {
+        Tell(QMessageBox::Information, T(texts::kMade).arg(Q(output)).arg(report.trimmed()));
+        if (dialogs_.show_folder) {
+          dialogs_.show_folder(Q(output));
+        }
+      } else {
+        Tell(QMessageBox::Warning, T(texts::kMakeFailed).arg(report.trimmed()));
+      }
+      emit MakeFinished(code, report);
+    });
+  });
+  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  worker->start();
+  return true;
 }
 
 void EditorWindow::AddQuestion() { Push(DraftEdit::Insert(current_ + (bank_.questions.empty() ? 0 : 1), authoring::NewQuestion())); }

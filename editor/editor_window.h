@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QProgressDialog;
 
 namespace marvolin::editor {
 
@@ -30,6 +31,8 @@ class QuestionForm;
 struct Dialogs {
   std::function<void(QMessageBox::Icon icon, const QString& text)> tell;
   std::function<QMessageBox::StandardButton(const QString& text, QMessageBox::StandardButtons buttons)> ask;
+  // Shows a folder that now holds what was made.
+  std::function<void(const QString& folder)> show_folder;
 };
 
 // The authoring window: the list of questions, the form of the chosen one,
@@ -51,6 +54,12 @@ class EditorWindow : public QMainWindow {
   bool SaveTo(const std::filesystem::path& folder);
   bool ExportTo(const std::filesystem::path& file, ExportFormat format);
   QWidget* Preview();
+  // Makes the pupils' programs into the output folder as `marvolin-bank make`
+  // does, in the background; MakeFinished says how it went.
+  bool MakeInto(const std::filesystem::path& output, const std::string& name, bool windows);
+  [[nodiscard]] bool Making() const { return making_; }
+  // The prebuilt programs, when not beside the editor as its package puts them.
+  void SetProgramsFolder(std::filesystem::path folder) { programs_ = std::move(folder); }
   void AddQuestion();
   void DuplicateQuestion();
   void DeleteQuestion();
@@ -62,6 +71,11 @@ class EditorWindow : public QMainWindow {
   void AutosaveNow();
 
   void SetDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
+
+ signals:
+  void MakeFinished(int code, const QString& report);
+
+ public:
 
   [[nodiscard]] const BankDocument& Test() const { return bank_; }
   [[nodiscard]] int CurrentQuestion() const { return current_; }
@@ -111,10 +125,12 @@ class EditorWindow : public QMainWindow {
 
   BankDocument bank_;
   std::filesystem::path folder_;
+  std::filesystem::path programs_;
   int current_ = 1;
   bool unsaved_ = false;
   bool recovered_ = false;
   bool syncing_ = false;
+  bool making_ = false;
   QUndoStack undo_;
   std::vector<authoring::Problem> problems_;
   struct ImportWarning {
@@ -148,6 +164,7 @@ class EditorWindow : public QMainWindow {
   QAction* preview_ = nullptr;
   QAction* make_windows_ = nullptr;
   QAction* make_debian_ = nullptr;
+  QProgressDialog* progress_ = nullptr;
 };
 
 }  // namespace marvolin::editor

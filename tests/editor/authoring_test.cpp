@@ -9,6 +9,7 @@
 #include "authoring/draft_checks.h"
 #include "authoring/draft_edit.h"
 #include "authoring/draft_file.h"
+#include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 
 namespace marvolin::authoring {
@@ -241,6 +242,32 @@ TEST(DraftFileTest, TheAutosavedCopyComesBackWholeAndADamagedOneNot) {
   EXPECT_TRUE(Same(read->bank, draft.bank));
   EXPECT_FALSE(std::filesystem::exists(folder / "sub" / "autosave.json.new"));
   std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace marvolin::authoring
+
+namespace marvolin::authoring {
+namespace {
+
+TEST(ProgramNameTest, TheTitleGivesANameTheToolTakes) {
+  struct Case {
+    const char* title;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"БОЛК по Геометрия - правоъгълен триъгълник", "bolk-po-geometriya-pravoagalen-triagalnik"},
+      {"Щастие и ЖАБИ", "shtastie-i-zhabi"},
+      {"Test 7 (Algebra)", "test-7-algebra"},
+      {"  ***  ", "test"},
+      {"Я", "ya"},
+      {"Ω", "test"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SuggestedProgramName(c.title), c.name) << c.title;
+  }
+  EXPECT_EQ(SuggestedProgramName(std::string(100, 'a') + " b").size(), 60U);
+  EXPECT_EQ(SuggestedProgramName(std::string(59, 'a') + " b"), std::string(59, 'a'));
 }
 
 }  // namespace

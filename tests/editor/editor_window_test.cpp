@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -75,7 +76,8 @@ class Editor {
                          [this](const QString& text, QMessageBox::StandardButtons) {
                            asked.push_back(text);
                            return answer;
-                         }});
+                         },
+                         [this](const QString& folder) { shown_folders.push_back(folder); }});
     window_->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window_.get());
   }
@@ -103,6 +105,7 @@ class Editor {
 
   std::vector<QString> told;
   std::vector<QString> asked;
+  std::vector<QString> shown_folders;
   QMessageBox::StandardButton answer = QMessageBox::Discard;
 
  private:
@@ -242,9 +245,6 @@ TEST_F(EditorTest, SavedTestIsTheBankTheToolChecksAndTheAutosaveBringsBackUnsave
     editor.w().setAttribute(Qt::WA_DeleteOnClose, false);
     editor.w().hide();
     // Leaves without its close event, as a crash would.
-    editor.w().SetDialogs({[](QMessageBox::Icon, const QString&) {}, [](const QString&, QMessageBox::StandardButtons) {
-                             return QMessageBox::Cancel;
-                           }});
     QFile copy(editor.w().AutosaveFile());
     ASSERT_TRUE(copy.copy(data_.path() + QStringLiteral("/kept.json")));
   }
@@ -420,6 +420,37 @@ TEST_F(EditorTest, ThePreviewIsThePupilsWindowOverTheUnsavedTestAndClosingItKeep
   EXPECT_TRUE(QTest::qWaitFor([&guard] { return guard.isNull(); }));
   EXPECT_TRUE(editor.w().isVisible());
   EXPECT_FALSE(editor.w().Modified() && editor.w().Test().questions.empty());
+}
+
+TEST_F(EditorTest, MakeWritesTheDebianPackageOfTheUnsavedTestAsTheToolDoesAndShowsItsFolder) {
+  Editor editor(data_.path());
+  editor.w().SetProgramsFolder(MARVOLIN_PREBUILT_DIR);
+  editor.MakeThreeQuestions();
+  const fs::path output = Work("out");
+  fs::create_directories(output);
+  QSignalSpy finished(&editor.w(), &EditorWindow::MakeFinished);
+  ASSERT_TRUE(editor.w().MakeInto(output, "proba", false));
+  EXPECT_FALSE(editor.w().MakeDebianAction()->isEnabled());  // one at a time
+  ASSERT_TRUE(finished.wait(120000));
+  EXPECT_EQ(finished.at(0).at(0).toInt(), 0) << finished.at(0).at(1).toString().toStdString();
+  bool deb = false;
+  for (const auto& entry : fs::directory_iterator(output)) {
+    deb = deb || (entry.path().filename().string().starts_with("marvolin-proba_") && entry.path().extension() == ".deb");
+  }
+  EXPECT_TRUE(deb);
+  ASSERT_EQ(editor.shown_folders.size(), 1U);
+  EXPECT_EQ(editor.shown_folders[0].toStdString(), output.string());
+  EXPECT_TRUE(editor.w().MakeDebianAction()->isEnabled());
+  // The test stays unsaved: making is not saving.
+  EXPECT_TRUE(editor.w().Modified());
+
+  // A name the tool refuses: its message, and nothing written.
+  QSignalSpy refused(&editor.w(), &EditorWindow::MakeFinished);
+  ASSERT_TRUE(editor.w().MakeInto(Work("none"), "Проба", false));
+  ASSERT_TRUE(refused.wait(120000));
+  EXPECT_NE(refused.at(0).at(0).toInt(), 0);
+  EXPECT_NE(editor.told.back().indexOf(QStringLiteral("--name")), -1) << editor.told.back().toStdString();
+  EXPECT_FALSE(fs::exists(Work("none")));
 }
 
 TEST_F(EditorTest, EveryControlThatTakesTheFocusHasAnAccessibleName) {
