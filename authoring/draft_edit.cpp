@@ -8,7 +8,9 @@
 namespace marvolin::authoring {
 namespace {
 
-QuestionEntry& At(BankDocument& bank, int question) { return bank.questions.at(static_cast<std::size_t>(question - 1)); }
+QuestionEntry& At(BankDocument& bank, int question) {
+  return bank.questions.at(static_cast<std::size_t>(question - 1));
+}
 const QuestionEntry& At(const BankDocument& bank, int question) {
   return bank.questions.at(static_cast<std::size_t>(question - 1));
 }

@@ -23,8 +23,7 @@ TestSettings SettingsOf(const BankDocument& bank) {
   settings.guessing_check = On(bank, SettingsRow::kGuessingCheck);
   // The review reads any digit 1 to 9 in this row as on.
   const auto explanations = static_cast<std::size_t>(SettingsIndex(SettingsRow::kExplanations));
-  settings.explanations_in_review =
-      explanations < bank.settings.size() && SwitchFlag(bank.settings[explanations]) >= 1;
+  settings.explanations_in_review = explanations < bank.settings.size() && SwitchFlag(bank.settings[explanations]) >= 1;
   settings.review_paging = On(bank, SettingsRow::kReviewPaging);
   return settings;
 }
@@ -42,8 +41,8 @@ std::string WithSwitch(const std::string& row, bool on) {
 BankDocument NewTest(const std::string& title) {
   BankDocument bank;
   bank.settings = {
-      "Настройки - последната цифра", "ЧЕО - фраза от 2 части - 0", "Проверка за Тото - 1", title,
-      "Дава описание - 1",           "Дава обяснения - 1",
+      "Настройки - последната цифра", "ЧЕО - фраза от 2 части - 0", "Проверка за Тото - 1", title, "Дава описание - 1",
+      "Дава обяснения - 1",
   };
   bank.questions.push_back(NewQuestion());
   return bank;

@@ -1,6 +1,7 @@
 // marvolin-editor: the teachers' window for making a test.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QStandardPaths>
 #include <filesystem>
 
@@ -10,6 +11,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("marvolin-editor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("marvolin-editor"));
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/icons/marvolin-16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/icons/marvolin-32.png"), QSize(32, 32));
+  QApplication::setWindowIcon(icon);
   const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(data);
   marvolin::editor::EditorWindow window(data);

@@ -100,8 +100,7 @@ inline constexpr const char* kImportFailed = "Въпросите не могат
 inline constexpr const char* kImported = "Внесени са %1 от %2 въпроса.";
 inline constexpr const char* kSaveRefusedFaults =
     "Тестът не е записан: има грешки (вижте „Проблеми“). Работата ви не е загубена: редакторът пази копие от нея.";
-inline constexpr const char* kSaveFailed =
-    "Тестът не е записан; записаният преди тест в папката е непокътнат.\n%1";
+inline constexpr const char* kSaveFailed = "Тестът не е записан; записаният преди тест в папката е непокътнат.\n%1";
 inline constexpr const char* kSaved = "Тестът е записан в %1";
 inline constexpr const char* kReplaceOtherBank = "В папката %1 вече има друг тест. Да бъде ли заменен с този?";
 inline constexpr const char* kExported = "Тестът е изнесен в %1";
@@ -112,8 +111,9 @@ inline constexpr const char* kRecovered =
 inline constexpr const char* kAutosaveFailed = "Автоматичното копие не може да се запише: %1";
 inline constexpr const char* kPictureUnreadable = "Файлът не е картина, която редакторът може да покаже: %1";
 inline constexpr const char* kPictureTooLarge = "Файлът е %1 MB; картина може да е най-много %2 MB.";
-inline constexpr const char* kPictureFitted = "Чертежът беше %1 × %2 точки и е смален до %3 × %4, за да се събере в "
-                                              "полето за чертеж.";
+inline constexpr const char* kPictureFitted =
+    "Чертежът беше %1 × %2 точки и е смален до %3 × %4, за да се събере в "
+    "полето за чертеж.";
 inline constexpr const char* kPictureConverted = "Чертежът е записан като JPEG.";
 inline constexpr const char* kNoPictureOnClipboard = "В системния буфер няма картина.";
 inline constexpr const char* kMakeWindowsTitle = "Направи програма за Windows";
@@ -121,6 +121,7 @@ inline constexpr const char* kMakeDebianTitle = "Направи пакет за 
 inline constexpr const char* kMakeNameLabel =
     "Име на програмата (малки латински букви, цифри и - , например geometria-7):";
 inline constexpr const char* kMakeOutputTitle = "Папка, в която да се запишат файловете";
+inline constexpr const char* kWaitForMake = "Изчакайте програмата да се направи, после затворете редактора.";
 inline constexpr const char* kMaking = "Програмата се прави…";
 inline constexpr const char* kMade = "Готово. Файловете са в %1:\n%2";
 inline constexpr const char* kMakeFailed = "Програмата не е направена:\n%1";

@@ -56,7 +56,7 @@ using authoring::Place;
 QString T(const char* text) { return QString::fromUtf8(text); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(const fs::path& path) { return QString::fromStdU16String(path.u16string()); }
-fs::path P(const QString& path) { return fs::path(path.toStdU16String()); }
+fs::path P(const QString& path) { return {path.toStdU16String()}; }
 
 // The pause in typing after which the checks run and the copy is written.
 constexpr int kCheckPauseMs = 300;
@@ -103,9 +103,17 @@ EditorWindow::EditorWindow(const QString& data_folder, QWidget* parent)
   autosave_timer_.setInterval(kAutosavePauseMs);
   connect(&autosave_timer_, &QTimer::timeout, this, &EditorWindow::AutosaveNow);
   connect(&undo_, &QUndoStack::cleanChanged, this, &EditorWindow::RefreshTitle);
+  connect(this, &EditorWindow::MakeDone, this, &EditorWindow::MakeReported, Qt::QueuedConnection);
   qApp->installEventFilter(this);
   LoadTest(authoring::NewTest(T(texts::kNewTestTitle).toStdString()), {}, false);
   Recover();
+}
+
+// The make thread reports to this window: it finishes first.
+EditorWindow::~EditorWindow() {
+  if (worker_) {
+    worker_->wait();
+  }
 }
 
 void EditorWindow::BuildWidgets() {
@@ -130,7 +138,8 @@ void EditorWindow::BuildWidgets() {
   for (QCheckBox* box : {guessing_, phrase_, explanations_, paging_}) {
     settings_layout->addRow(box);
   }
-  connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) { SettingChanged(kTitleRow, text.toStdString()); });
+  connect(title_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { SettingChanged(kTitleRow, text.toStdString()); });
   const auto switch_row = [this](QCheckBox* box, int row) {
     connect(box, &QCheckBox::clicked, this, [this, row](bool on) {
       SettingChanged(row, authoring::WithSwitch(bank_.settings.at(static_cast<std::size_t>(row)), on));
@@ -239,8 +248,8 @@ void EditorWindow::BuildMenus() {
   delete_ = edit->addAction(T(texts::kDeleteQuestion), QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
                             &EditorWindow::DeleteQuestion);
   up_ = edit->addAction(T(texts::kMoveUp), QKeySequence(Qt::CTRL | Qt::Key_Up), this, [this] { MoveQuestion(-1); });
-  down_ = edit->addAction(T(texts::kMoveDown), QKeySequence(Qt::CTRL | Qt::Key_Down), this,
-                          [this] { MoveQuestion(1); });
+  down_ =
+      edit->addAction(T(texts::kMoveDown), QKeySequence(Qt::CTRL | Qt::Key_Down), this, [this] { MoveQuestion(1); });
   edit->addSeparator();
   edit->addAction(T(texts::kNextProblem), QKeySequence(Qt::Key_F8), this, [this] {
     if (!problems_.empty()) {
@@ -424,8 +433,7 @@ void EditorWindow::ShowProblems() {
     item->setData(Qt::UserRole, warning.question);
     item->setData(Qt::UserRole + 1, static_cast<int>(Field::kTest));
   }
-  problem_summary_->setText(problems_.empty() ? T(texts::kNoProblems)
-                                              : T(texts::kProblemsCount).arg(problems_.size()));
+  problem_summary_->setText(problems_.empty() ? T(texts::kNoProblems) : T(texts::kProblemsCount).arg(problems_.size()));
 }
 
 void EditorWindow::UpdateCommands() {
@@ -479,8 +487,7 @@ bool EditorWindow::AskToKeepChanges() {
   if (!Modified()) {
     return true;
   }
-  const auto answer =
-      Ask(T(texts::kUnsavedQuestion), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  const auto answer = Ask(T(texts::kUnsavedQuestion), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
   if (answer == QMessageBox::Save) {
     return Save();
   }
@@ -552,8 +559,8 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
   }
   std::error_code error;
   const bool other_bank = folder != folder_ && fs::exists(folder / kBankFileName, error);
-  if (other_bank && Ask(T(texts::kReplaceOtherBank).arg(Q(folder)), QMessageBox::Yes | QMessageBox::No) !=
-                        QMessageBox::Yes) {
+  if (other_bank &&
+      Ask(T(texts::kReplaceOtherBank).arg(Q(folder)), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return false;
   }
   std::ostringstream err;
@@ -608,9 +615,9 @@ void EditorWindow::Make(bool windows) {
   }
   const std::string title = authoring::SettingsOf(bank_).title;
   bool given = false;
-  const QString name = QInputDialog::getText(
-      this, T(windows ? texts::kMakeWindowsTitle : texts::kMakeDebianTitle), T(texts::kMakeNameLabel),
-      QLineEdit::Normal, Q(authoring::SuggestedProgramName(title)), &given);
+  const QString name = QInputDialog::getText(this, T(windows ? texts::kMakeWindowsTitle : texts::kMakeDebianTitle),
+                                             T(texts::kMakeNameLabel), QLineEdit::Normal,
+                                             Q(authoring::SuggestedProgramName(title)), &given);
   if (!given || name.isEmpty()) {
     return;
   }
@@ -656,32 +663,38 @@ bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, boo
   }
   progress_->setLabelText(T(texts::kMaking));
   progress_->show();
+  // The tool's make runs on a thread of its own, so that the window keeps
+  // painting; its report comes back to this thread by a queued signal.
   QThread* worker = QThread::create([this, request, scratch] {
     std::ostringstream out;
     std::ostringstream err;
     const int code = MakeCommand(request, out, err);
-    const QString report = Q(out.str() + err.str());
-    QMetaObject::invokeMethod(this, [this, code, report, output = request.output] {
-      making_ = false;
-      progress_->hide();
-      UpdateCommands();
-      if (code == 0) {
-        Tell(QMessageBox::Information, T(texts::kMade).arg(Q(output)).arg(report.trimmed()));
-        if (dialogs_.show_folder) {
-          dialogs_.show_folder(Q(output));
-        }
-      } else {
-        Tell(QMessageBox::Warning, T(texts::kMakeFailed).arg(report.trimmed()));
-      }
-      emit MakeFinished(code, report);
-    });
+    emit MakeDone(code, Q(out.str() + err.str()), Q(request.output));
   });
   connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  worker_ = worker;
   worker->start();
   return true;
 }
 
-void EditorWindow::AddQuestion() { Push(DraftEdit::Insert(current_ + (bank_.questions.empty() ? 0 : 1), authoring::NewQuestion())); }
+void EditorWindow::MakeReported(int code, const QString& report, const QString& output) {
+  making_ = false;
+  progress_->hide();
+  UpdateCommands();
+  if (code == 0) {
+    Tell(QMessageBox::Information, T(texts::kMade).arg(output, report.trimmed()));
+    if (dialogs_.show_folder) {
+      dialogs_.show_folder(output);
+    }
+  } else {
+    Tell(QMessageBox::Warning, T(texts::kMakeFailed).arg(report.trimmed()));
+  }
+  emit MakeFinished(code, report);
+}
+
+void EditorWindow::AddQuestion() {
+  Push(DraftEdit::Insert(current_ + (bank_.questions.empty() ? 0 : 1), authoring::NewQuestion()));
+}
 
 void EditorWindow::DuplicateQuestion() {
   if (!bank_.questions.empty()) {
@@ -730,6 +743,11 @@ void EditorWindow::Recover() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (making_) {
+    Tell(QMessageBox::Information, T(texts::kWaitForMake));
+    event->ignore();
+    return;
+  }
   if (!AskToKeepChanges()) {
     event->ignore();
     return;
@@ -763,9 +781,9 @@ void EditorWindow::ChooseAndImport() {
   const QString gift = T(texts::kGiftFilter);
   const QString aiken = T(texts::kAikenFilter);
   const QString xml = T(texts::kMoodleXmlFilter);
-  const QString file = QFileDialog::getOpenFileName(this, T(texts::kImportTitle), QString(),
-                                                    gift + QStringLiteral(";;") + aiken + QStringLiteral(";;") + xml,
-                                                    &filter);
+  const QString file =
+      QFileDialog::getOpenFileName(this, T(texts::kImportTitle), QString(),
+                                   gift + QStringLiteral(";;") + aiken + QStringLiteral(";;") + xml, &filter);
   if (file.isEmpty()) {
     return;
   }
@@ -786,9 +804,9 @@ bool EditorWindow::ChooseAndSave() {
 
 void EditorWindow::ChooseAndExport(ExportFormat format) {
   const bool gift = format == ExportFormat::kGift;
-  const QString file = QFileDialog::getSaveFileName(
-      this, T(gift ? texts::kExportGiftTitle : texts::kExportMoodleXmlTitle), QString(),
-      T(gift ? texts::kGiftFilter : texts::kMoodleXmlFilter));
+  const QString file =
+      QFileDialog::getSaveFileName(this, T(gift ? texts::kExportGiftTitle : texts::kExportMoodleXmlTitle), QString(),
+                                   T(gift ? texts::kGiftFilter : texts::kMoodleXmlFilter));
   if (!file.isEmpty()) {
     ExportTo(P(file), format);
   }

@@ -2,7 +2,9 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 #include <QUndoStack>
 #include <filesystem>
@@ -45,6 +47,11 @@ class EditorWindow : public QMainWindow {
   // `data_folder` holds the autosaved copy of the work; the copy of a
   // session that did not end is taken back at once.
   explicit EditorWindow(const QString& data_folder, QWidget* parent = nullptr);
+  EditorWindow(const EditorWindow&) = delete;
+  EditorWindow& operator=(const EditorWindow&) = delete;
+  EditorWindow(EditorWindow&&) = delete;
+  EditorWindow& operator=(EditorWindow&&) = delete;
+  ~EditorWindow() override;
 
   // The commands, without their file dialogs; each gives whether it was done.
   void NewTest();
@@ -74,9 +81,10 @@ class EditorWindow : public QMainWindow {
 
  signals:
   void MakeFinished(int code, const QString& report);
+  // From the thread that makes the programs.
+  void MakeDone(int code, const QString& report, const QString& output);
 
  public:
-
   [[nodiscard]] const BankDocument& Test() const { return bank_; }
   [[nodiscard]] int CurrentQuestion() const { return current_; }
   [[nodiscard]] bool Modified() const { return !undo_.isClean() || unsaved_; }
@@ -120,6 +128,7 @@ class EditorWindow : public QMainWindow {
   bool ChooseAndSave();
   void ChooseAndExport(ExportFormat format);
   void Make(bool windows);
+  void MakeReported(int code, const QString& report, const QString& output);
   void Recover();
   void SettingChanged(int row, const std::string& text);
 
@@ -165,6 +174,7 @@ class EditorWindow : public QMainWindow {
   QAction* make_windows_ = nullptr;
   QAction* make_debian_ = nullptr;
   QProgressDialog* progress_ = nullptr;
+  QPointer<QThread> worker_;
 };
 
 }  // namespace marvolin::editor

@@ -140,9 +140,8 @@ void QuestionForm::Build() {
     row.problem = ProblemLabel(group_);
     layout->addWidget(row.row);
     layout->addWidget(row.problem);
-    connect(row.text, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-      Push(DraftEdit::OptionText(*bank_, question_, i + 1, S(text)));
-    });
+    connect(row.text, &QLineEdit::textEdited, this,
+            [this, i](const QString& text) { Push(DraftEdit::OptionText(*bank_, question_, i + 1, S(text))); });
     connect(row.remove, &QPushButton::clicked, this, [this, i] {
       Push(DraftEdit::Question(*bank_, question_, authoring::WithOptionRemoved(Current(), i + 1)));
     });
@@ -218,9 +217,8 @@ void QuestionForm::Build() {
   layout->addWidget(description_);
   layout->addWidget(description_count_);
   layout->addWidget(description_problem_);
-  connect(description_, &QLineEdit::textEdited, this, [this](const QString& text) {
-    Push(DraftEdit::ImageDescription(*bank_, question_, S(text)));
-  });
+  connect(description_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { Push(DraftEdit::ImageDescription(*bank_, question_, S(text))); });
 
   // Tab goes down the form as it reads.
   QWidget* previous = text_;
@@ -313,8 +311,8 @@ QString QuestionForm::ProblemAt(Field field, int item) const {
       label = text_problem_;
       break;
     case Field::kOption:
-      label = item >= 1 && item <= kMaxOptions ? options_[static_cast<std::size_t>(item - 1)].problem
-                                               : options_problem_;
+      label =
+          item >= 1 && item <= kMaxOptions ? options_[static_cast<std::size_t>(item - 1)].problem : options_problem_;
       break;
     case Field::kCorrect:
       label = options_problem_;
@@ -439,8 +437,7 @@ bool QuestionForm::TakePictureFile(const QString& path) {
 }
 
 bool QuestionForm::TakePictureBytes(const QByteArray& bytes) {
-  TakenPicture taken =
-      TakePicture(std::span(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size()));
+  TakenPicture taken = TakePicture(std::span(reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size()));
   if (taken.jpeg.empty()) {
     picture_note_->setText(taken.note);
     picture_note_->show();

@@ -206,13 +206,14 @@ TEST(CheckDraftTest, TheBankChecksRunOverTheTestInMemory) {
   bank.questions[2].image_description = "x²";
   const std::vector<Problem> problems = CheckDraft(bank, FakeDecode);
   std::vector<Place> places;
+  places.reserve(problems.size());
   for (const Problem& p : problems) {
     places.push_back(p.place);
   }
-  EXPECT_EQ(places, (std::vector<Place>{{1, Field::kText, 0},
-                                        {2, Field::kOption, 1},
-                                        {3, Field::kImage, 0},
-                                        {3, Field::kImageDescription, 0}}));
+  EXPECT_EQ(
+      places,
+      (std::vector<Place>{
+          {1, Field::kText, 0}, {2, Field::kOption, 1}, {3, Field::kImage, 0}, {3, Field::kImageDescription, 0}}));
   EXPECT_NE(problems[2].message.find("not a usable JPEG picture: it is a PNG file"), std::string::npos);
 
   // A new test is one question short of a test: the checks say so.

@@ -1,3 +1,5 @@
+#include "editor/editor_window.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,7 +24,6 @@
 #include <memory>
 
 #include "bank/compiler/bank_reader.h"
-#include "editor/editor_window.h"
 #include "editor/question_form.h"
 #include "tool/compiler/bank_checks.h"
 #include "window/main_window.h"
@@ -344,7 +345,8 @@ TEST_F(EditorTest, PicturesAreFittedAsTheImportFitsThemAndBadOnesRefusedWithTheO
     const fs::path file = Work("picture");
     WriteBytes(file, c.bytes);
     EXPECT_EQ(form.TakePictureFile(QString::fromStdString(file.string())), c.taken);
-    EXPECT_NE(form.PictureNote()->text().indexOf(QString::fromUtf8(c.note)), -1) << form.PictureNote()->text().toStdString();
+    EXPECT_NE(form.PictureNote()->text().indexOf(QString::fromUtf8(c.note)), -1)
+        << form.PictureNote()->text().toStdString();
     if (!c.taken) {
       EXPECT_EQ(editor.w().Test().questions[0].image, kept);
       EXPECT_EQ(editor.w().Test().questions[0].image_description, "Отсечка");
@@ -435,7 +437,8 @@ TEST_F(EditorTest, MakeWritesTheDebianPackageOfTheUnsavedTestAsTheToolDoesAndSho
   EXPECT_EQ(finished.at(0).at(0).toInt(), 0) << finished.at(0).at(1).toString().toStdString();
   bool deb = false;
   for (const auto& entry : fs::directory_iterator(output)) {
-    deb = deb || (entry.path().filename().string().starts_with("marvolin-proba_") && entry.path().extension() == ".deb");
+    deb =
+        deb || (entry.path().filename().string().starts_with("marvolin-proba_") && entry.path().extension() == ".deb");
   }
   EXPECT_TRUE(deb);
   ASSERT_EQ(editor.shown_folders.size(), 1U);
