@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QScrollArea>
@@ -61,6 +62,7 @@ fs::path P(const QString& path) { return {path.toStdU16String()}; }
 // The pause in typing after which the checks run and the copy is written.
 constexpr int kCheckPauseMs = 300;
 constexpr int kAutosavePauseMs = 2000;
+constexpr int kAutosavePlaces = 20;
 
 // Settings rows shown as switches, and their check boxes' texts.
 constexpr int kPhraseRow = SettingsIndex(SettingsRow::kPhraseMode);
@@ -83,8 +85,19 @@ int WarningLine(const std::string& warning, const std::string& file) {
 
 }  // namespace
 
-EditorWindow::EditorWindow(const QString& data_folder, QWidget* parent)
-    : QMainWindow(parent), autosave_file_(QDir(data_folder).filePath(QStringLiteral("autosave.json"))) {
+EditorWindow::EditorWindow(const QString& data_folder, QWidget* parent) : QMainWindow(parent) {
+  // Each editor that runs at once keeps its copy under a place of its own;
+  // the place of one that crashed is free again, its copy waiting there.
+  QDir().mkpath(data_folder);
+  for (int place = 1; place <= kAutosavePlaces; ++place) {
+    auto lock = std::make_unique<QLockFile>(QDir(data_folder).filePath(QStringLiteral("autosave-%1.lock").arg(place)));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock()) {
+      autosave_lock_ = std::move(lock);
+      autosave_file_ = QDir(data_folder).filePath(QStringLiteral("autosave-%1.json").arg(place));
+      break;
+    }
+  }
   dialogs_.tell = [this](QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, T(texts::kWindowTitle), text, QMessageBox::Ok, this);
     box.exec();
@@ -276,6 +289,18 @@ void EditorWindow::BuildMenus() {
     grid->addWidget(button, place / 3, place % 3);
     ++place;
   }
+  // Tab goes as the window reads: the settings, the list and its commands,
+  // the question's form, the problems.
+  std::vector<QWidget*> order = {banner_, title_, guessing_, phrase_, explanations_, paging_, list_};
+  for (QToolButton* button : buttons->findChildren<QToolButton*>()) {
+    order.push_back(button);
+  }
+  order.push_back(form_->FirstField());
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
+  setTabOrder(form_->LastField(), problem_list_);
+
   auto* tools = addToolBar(T(texts::kTestMenu).remove(QLatin1Char('&')));
   tools->setObjectName(QStringLiteral("test_tools"));
   tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -717,6 +742,9 @@ void EditorWindow::MoveQuestion(int step) {
 
 void EditorWindow::AutosaveNow() {
   autosave_timer_.stop();
+  if (autosave_file_.isEmpty()) {
+    return;
+  }
   if (!Modified()) {
     QFile::remove(autosave_file_);
     return;
@@ -727,7 +755,7 @@ void EditorWindow::AutosaveNow() {
 }
 
 void EditorWindow::Recover() {
-  if (!QFile::exists(autosave_file_)) {
+  if (autosave_file_.isEmpty() || !QFile::exists(autosave_file_)) {
     return;
   }
   auto draft = authoring::ReadDraftFile(P(autosave_file_));

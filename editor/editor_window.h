@@ -9,6 +9,7 @@
 #include <QUndoStack>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "authoring/draft_checks.h"
@@ -23,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QLockFile;
 class QProgressDialog;
 
 namespace marvolin::editor {
@@ -148,6 +150,7 @@ class EditorWindow : public QMainWindow {
   };
   std::vector<ImportWarning> import_warnings_;
   QString autosave_file_;
+  std::unique_ptr<QLockFile> autosave_lock_;
   QTimer check_timer_;
   QTimer autosave_timer_;
   Dialogs dialogs_;

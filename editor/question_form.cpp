@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 
 #include "bank/utf8.h"
 #include "editor/editor_texts.h"
@@ -111,9 +113,23 @@ void QuestionForm::Build() {
   layout->addWidget(text_label);
   layout->addWidget(text_);
   layout->addWidget(text_problem_);
+  // A question is one line, which the pupils' window wraps: Enter adds no
+  // line break, and the lines of a pasted text are joined with a blank.
+  text_->installEventFilter(this);
   connect(text_, &QPlainTextEdit::textChanged, this, [this] {
     if (!syncing_) {
-      Push(DraftEdit::Text(*bank_, question_, S(text_->toPlainText())));
+      QString text = text_->toPlainText();
+      const int caret = text_->textCursor().position();
+      text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+      Push(DraftEdit::Text(*bank_, question_, S(text)));
+      if (text_->toPlainText() != text) {
+        syncing_ = true;
+        text_->setPlainText(text);
+        QTextCursor cursor = text_->textCursor();
+        cursor.setPosition(std::min(caret, static_cast<int>(text.size())));
+        text_->setTextCursor(cursor);
+        syncing_ = false;
+      }
     }
   });
 
@@ -234,6 +250,9 @@ void QuestionForm::Build() {
     previous = next;
   }
 }
+
+QWidget* QuestionForm::FirstField() const { return text_; }
+QWidget* QuestionForm::LastField() const { return description_; }
 
 const QuestionEntry& QuestionForm::Current() const {
   return bank_->questions.at(static_cast<std::size_t>(question_ - 1));
@@ -471,6 +490,16 @@ void QuestionForm::PastePicture() {
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   TakePictureBytes(png);
+}
+
+bool QuestionForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void QuestionForm::dragEnterEvent(QDragEnterEvent* event) {

@@ -43,6 +43,10 @@ class QuestionForm : public QWidget {
   bool TakePictureBytes(const QByteArray& bytes);
   void PastePicture();
 
+  // The first and the last control in the tab order.
+  [[nodiscard]] QWidget* FirstField() const;
+  [[nodiscard]] QWidget* LastField() const;
+
   // The widgets, for the tests and the tab order.
   [[nodiscard]] QPlainTextEdit* TextBox() const { return text_; }
   [[nodiscard]] QLineEdit* OptionBox(int i) const { return options_.at(i).text; }
@@ -58,6 +62,7 @@ class QuestionForm : public QWidget {
   [[nodiscard]] QString ProblemAt(authoring::Field field, int item = 0) const;
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -243,16 +244,14 @@ TEST_F(EditorTest, SavedTestIsTheBankTheToolChecksAndTheAutosaveBringsBackUnsave
     Type(editor.form().ExplanationBox(), QStringLiteral("6 = 3 + 3"));
     editor.w().AutosaveNow();
     EXPECT_TRUE(QFile::exists(editor.w().AutosaveFile()));
-    editor.w().setAttribute(Qt::WA_DeleteOnClose, false);
-    editor.w().hide();
-    // Leaves without its close event, as a crash would.
-    QFile copy(editor.w().AutosaveFile());
-    ASSERT_TRUE(copy.copy(data_.path() + QStringLiteral("/kept.json")));
+    // The editor goes without its close event, as in a crash.
   }
-  QFile::remove(data_.path() + QStringLiteral("/autosave.json"));
-  QFile::rename(data_.path() + QStringLiteral("/kept.json"), data_.path() + QStringLiteral("/autosave.json"));
 
   Editor again(data_.path());
+  // A second editor started beside it has work of its own, and no copy to bring back.
+  Editor beside(data_.path());
+  EXPECT_FALSE(beside.w().Recovered());
+  EXPECT_NE(beside.w().AutosaveFile(), again.w().AutosaveFile());
   EXPECT_TRUE(again.w().Recovered());
   EXPECT_TRUE(again.w().Banner()->isVisible());
   EXPECT_TRUE(again.w().Modified());
@@ -454,6 +453,35 @@ TEST_F(EditorTest, MakeWritesTheDebianPackageOfTheUnsavedTestAsTheToolDoesAndSho
   EXPECT_NE(refused.at(0).at(0).toInt(), 0);
   EXPECT_NE(editor.told.back().indexOf(QStringLiteral("--name")), -1) << editor.told.back().toStdString();
   EXPECT_FALSE(fs::exists(Work("none")));
+}
+
+TEST_F(EditorTest, TabGoesAsTheWindowReadsAndTheQuestionStaysOnOneLine) {
+  Editor editor(data_.path());
+  QuestionForm& form = editor.form();
+  editor.w().TitleBox()->setFocus();
+  std::vector<QWidget*> visited;
+  for (int i = 0; i < 60 && (visited.empty() || visited.back() != editor.w().ProblemList()); ++i) {
+    visited.push_back(QApplication::focusWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
+  const auto at = [&visited](const QWidget* widget) {
+    return std::find(visited.begin(), visited.end(), widget) - visited.begin();
+  };
+  const std::vector<QWidget*> in_order = {editor.w().TitleBox(),  editor.w().GuessingBox(), editor.w().QuestionList(),
+                                          form.TextBox(),         form.OptionBox(0),        form.OptionBox(3),
+                                          form.AddOptionButton(), form.ExplanationBox(),    editor.w().ProblemList()};
+  for (std::size_t i = 1; i < in_order.size(); ++i) {
+    ASSERT_LT(at(in_order[i]), static_cast<std::ptrdiff_t>(visited.size())) << "never reached: " << i;
+    EXPECT_LT(at(in_order[i - 1]), at(in_order[i])) << i;
+  }
+
+  form.TextBox()->setFocus();
+  Type(form.TextBox(), QStringLiteral("Едно"));
+  QTest::keyClick(form.TextBox(), Qt::Key_Return);
+  Type(form.TextBox(), QStringLiteral(" две"));
+  form.TextBox()->insertPlainText(QStringLiteral("\nтри"));
+  EXPECT_EQ(editor.w().Test().questions[0].text, "Едно две три");
+  EXPECT_EQ(form.TextBox()->toPlainText(), QStringLiteral("Едно две три"));
 }
 
 TEST_F(EditorTest, EveryControlThatTakesTheFocusHasAnAccessibleName) {
