@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "editor/editor_window.h"
+#include "tool/bank_tool/bank_replacement.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -23,7 +24,12 @@ int main(int argc, char** argv) {
   // brought back from a crash comes first.
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1 && !window.Recovered()) {
-    window.OpenFolder(std::filesystem::path(arguments.at(1).toStdU16String()));
+    const std::filesystem::path folder(arguments.at(1).toStdU16String());
+    if (marvolin::FolderProblem(folder, false)) {
+      window.OpenFolder(folder);
+    } else {
+      window.NewTestIn(folder);  // a new or empty folder: the new test's place
+    }
   }
   return QApplication::exec();
 }

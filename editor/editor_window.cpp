@@ -151,7 +151,7 @@ void EditorWindow::BuildWidgets() {
   for (QCheckBox* box : {guessing_, phrase_, explanations_, paging_}) {
     settings_layout->addRow(box);
   }
-  connect(title_, &QLineEdit::textEdited, this,
+  connect(title_, &QLineEdit::textChanged, this,
           [this](const QString& text) { SettingChanged(kTitleRow, text.toStdString()); });
   const auto switch_row = [this](QCheckBox* box, int row) {
     connect(box, &QCheckBox::clicked, this, [this, row](bool on) {
@@ -507,6 +507,12 @@ void EditorWindow::LoadTest(BankDocument bank, fs::path folder, bool unsaved) {
 }
 
 void EditorWindow::NewTest() { LoadTest(authoring::NewTest(T(texts::kNewTestTitle).toStdString()), {}, false); }
+
+void EditorWindow::NewTestIn(const fs::path& folder) {
+  NewTest();
+  folder_ = folder;
+  RefreshTitle();
+}
 
 bool EditorWindow::AskToKeepChanges() {
   if (!Modified()) {

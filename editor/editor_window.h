@@ -58,6 +58,8 @@ class EditorWindow : public QMainWindow {
   // The commands, without their file dialogs; each gives whether it was done.
   void NewTest();
   bool OpenFolder(const std::filesystem::path& folder);
+  // A new test that saving puts into the folder, a new or empty one.
+  void NewTestIn(const std::filesystem::path& folder);
   bool ImportFile(const std::filesystem::path& file, QuestionFile kind);
   bool Save();
   bool SaveTo(const std::filesystem::path& folder);

@@ -156,13 +156,18 @@ void QuestionForm::Build() {
     row.problem = ProblemLabel(group_);
     layout->addWidget(row.row);
     layout->addWidget(row.problem);
-    connect(row.text, &QLineEdit::textEdited, this,
+    connect(row.text, &QLineEdit::textChanged, this,
             [this, i](const QString& text) { Push(DraftEdit::OptionText(*bank_, question_, i + 1, S(text))); });
     connect(row.remove, &QPushButton::clicked, this, [this, i] {
       Push(DraftEdit::Question(*bank_, question_, authoring::WithOptionRemoved(Current(), i + 1)));
     });
   }
-  connect(right_group_, &QButtonGroup::idClicked, this, [this](int option) {
+  // Toggled, not clicked: a screen reader's toggle action checks the button
+  // without a click.
+  connect(right_group_, &QButtonGroup::idToggled, this, [this](int option, bool checked) {
+    if (!checked || syncing_ || bank_ == nullptr || Current().correct == option) {
+      return;
+    }
     QuestionEntry keyed = Current();
     keyed.correct = option;
     Push(DraftEdit::Question(*bank_, question_, keyed));
@@ -233,7 +238,7 @@ void QuestionForm::Build() {
   layout->addWidget(description_);
   layout->addWidget(description_count_);
   layout->addWidget(description_problem_);
-  connect(description_, &QLineEdit::textEdited, this,
+  connect(description_, &QLineEdit::textChanged, this,
           [this](const QString& text) { Push(DraftEdit::ImageDescription(*bank_, question_, S(text))); });
 
   // Tab goes down the form as it reads.

@@ -154,6 +154,9 @@ TEST_F(EditorTest, TypingAndTheKeyRadioEditTheTestAndUndoTakesEachBack) {
   editor.w().Undo().redo();
   EXPECT_EQ(editor.w().Test().questions[0].correct, 3);
   EXPECT_TRUE(editor.form().RightButton(2)->isChecked());
+  // A screen reader's toggle checks the button without a click.
+  editor.form().RightButton(1)->toggle();
+  EXPECT_EQ(editor.w().Test().questions[0].correct, 2);
 }
 
 TEST_F(EditorTest, TheQuestionListAddsDuplicatesMovesAndDeletesByKeyboard) {
