@@ -33,6 +33,7 @@
 #include <sstream>
 
 #include "authoring/draft_file.h"
+#include "authoring/message_catalog.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "bank/settings_rows.h"
@@ -444,9 +445,11 @@ void EditorWindow::RunChecksNow() {
 void EditorWindow::ShowProblems() {
   problem_list_->clear();
   for (const auto& problem : problems_) {
-    const QString text = problem.place.question > 0
-                             ? T(texts::kProblemAtQuestion).arg(problem.place.question).arg(Q(problem.what))
-                             : T(texts::kProblemOfTest).arg(Q(problem.what));
+    // In Bulgarian; the tool's own words, as `marvolin-bank check` prints
+    // them, in the item's tip.
+    const QString what = Q(authoring::InBulgarian(problem.what));
+    const QString text = problem.place.question > 0 ? T(texts::kProblemAtQuestion).arg(problem.place.question).arg(what)
+                                                    : T(texts::kProblemOfTest).arg(what);
     auto* item = new QListWidgetItem(text, problem_list_);
     item->setData(Qt::UserRole, problem.place.question);
     item->setData(Qt::UserRole + 1, static_cast<int>(problem.place.field));

@@ -9,6 +9,7 @@
 #include "authoring/draft_checks.h"
 #include "authoring/draft_edit.h"
 #include "authoring/draft_file.h"
+#include "authoring/message_catalog.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 
@@ -269,6 +270,43 @@ TEST(ProgramNameTest, TheTitleGivesANameTheToolTakes) {
   }
   EXPECT_EQ(SuggestedProgramName(std::string(100, 'a') + " b").size(), 60U);
   EXPECT_EQ(SuggestedProgramName(std::string(59, 'a') + " b"), std::string(59, 'a'));
+}
+
+}  // namespace
+}  // namespace marvolin::authoring
+
+namespace marvolin::authoring {
+namespace {
+
+// Each message the editor's teacher meets, from the checks themselves: a
+// change of their words that the catalog misses shows here.
+TEST(MessageCatalogTest, TheChecksMessagesReadInBulgarianAndUnknownOnesStayWhole) {
+  BankDocument bank = NewTest("Т");
+  bank.settings[2] = WithSwitch(bank.settings[2], false);
+  bank.questions.front().options = {"да", "да", "", "не"};
+  bank.questions.front().correct = 1;
+  bank.questions.front().image = {'J'};
+  bank.questions.front().image_description = "x²" + std::string(10, 'a');
+  bank.questions.push_back(NewQuestion());
+  bank.questions.back().options.resize(1);
+  std::vector<std::string> bulgarian;
+  for (const Problem& problem : CheckDraft(bank, FakeDecode)) {
+    bulgarian.push_back(InBulgarian(problem.what));
+    EXPECT_NE(bulgarian.back(), problem.what) << problem.what;
+  }
+  EXPECT_EQ(bulgarian, (std::vector<std::string>{
+                           "Тестът има 2 въпроса, а трябва да има от 3 до 29.",
+                           "Текстът на въпроса е празен.",
+                           "Отговор 3 е празен.",
+                           "Отговори 1 и 2 са еднакви („да“); никой друг отговор не може да има точно текста на "
+                           "верния отговор 1.",
+                           "Описанието на чертежа съдържа знаци, които програмата не може да пази (²); напишете ги с "
+                           "думи или със знаците на българската клавиатура.",
+                           "Текстът на въпроса е празен.",
+                           "Въпросът има 1 отговора, а трябва да има от 2 до 5.",
+                           "Отговор 1 е празен.",
+                       }));
+  EXPECT_EQ(InBulgarian("something new"), "something new");
 }
 
 }  // namespace

@@ -139,10 +139,10 @@ def make_test(at, screen, folder):
     # A check's message at its field: the wrong option 1 of question 3 made the
     # same as the right option 2 is said with that option's box.
     screen.type_into("Отговор 1", "2")
-    message = "no other option may have the exact text of the correct option 2"
+    message = "никой друг отговор не може да има точно текста на верния отговор 2"
     box = screen.wait("the check's message at 'Отговор 1'", lambda: (
         lambda node: node if message in node.description else None)(screen.find(at.ROLE_TEXT, "Отговор 1")))
-    if "options 1 and 2 are both" not in box.description:
+    if not box.description.startswith("Отговори 1 и 2 са еднакви („2“)"):
         raise Heard(f"text box 'Отговор 1': described as {box.description!r}")
     screen.type_into("Отговор 1", "1")
     screen.wait("the message to go", lambda: screen.find(at.ROLE_TEXT, "Отговор 1").description == "")

@@ -208,7 +208,9 @@ TEST_F(EditorTest, TheChecksShowAtTheirFieldAndKeepThePreviewAndMakeOffUntilFixe
   EXPECT_EQ(editor.w().Problems()[0].message,
             "bank.json: question 3: options 1 and 2 are both \"2\"; no other option may have the exact text of the "
             "correct option 2");
-  EXPECT_FALSE(editor.form().ProblemAt(Field::kOption, 1).isEmpty());
+  EXPECT_EQ(editor.form().ProblemAt(Field::kOption, 1).toStdString(),
+            "Отговори 1 и 2 са еднакви („2“); никой друг отговор не може да има точно текста на верния отговор 2.");
+  EXPECT_EQ(editor.w().ProblemList()->item(0)->toolTip().toStdString(), editor.w().Problems()[0].message);
   EXPECT_EQ(editor.form().OptionBox(0)->accessibleDescription(), editor.form().ProblemAt(Field::kOption, 1));
   EXPECT_FALSE(editor.w().PreviewAction()->isEnabled());
   // The problem in the list leads to its field.
