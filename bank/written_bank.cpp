@@ -126,7 +126,7 @@ std::optional<WrittenBank> WrittenBank::Decode(std::span<const unsigned char> by
   }
   bank.program_name_ = *name;
   // Every slot's rows first, so that the spans set below see no vector move.
-  bank.rows_.resize(static_cast<std::size_t>(kList1Slots + kQuestionSlots));
+  bank.rows_.resize(static_cast<std::size_t>(kList1Slots) + static_cast<std::size_t>(kQuestionSlots));
   for (auto& rows : bank.rows_) {
     const auto count = in.Count();
     if (!count) {
@@ -171,21 +171,6 @@ std::optional<WrittenBank> WrittenBank::Decode(std::span<const unsigned char> by
     return std::nullopt;
   }
   return bank;
-}
-
-std::optional<std::size_t> FindBankArea(std::span<const unsigned char> file) {
-  std::array<unsigned char, bank_area::kMarkBytes> mark{};
-  std::transform(std::begin(bank_area::kInvertedMark), std::end(bank_area::kInvertedMark), mark.begin(),
-                 [](unsigned char byte) { return static_cast<unsigned char>(~byte); });
-  const auto found = std::search(file.begin(), file.end(), mark.begin(), mark.end());
-  if (found == file.end()) {
-    return std::nullopt;
-  }
-  const auto again = std::search(found + 1, file.end(), mark.begin(), mark.end());
-  if (again != file.end()) {
-    return std::nullopt;
-  }
-  return static_cast<std::size_t>(found - file.begin());
 }
 
 std::optional<BankAreaFacts> ReadBankAreaFacts(std::span<const unsigned char> area) {

@@ -39,8 +39,8 @@ inline constexpr std::size_t kVersionBytes = 32;
 inline constexpr std::uint32_t kLayout = 1;
 // The mark, each byte inverted, so that no program holds the mark itself
 // except in its area.
-inline constexpr unsigned char kInvertedMark[kMarkBytes] = {
-    0xb2, 0xbe, 0xad, 0xa9, 0xb0, 0xb3, 0xb6, 0xb1, 0xd2, 0xbd, 0xbe, 0xb1, 0xb4, 0xd2, 0xbe, 0xad};
+inline constexpr unsigned char kInvertedMark[kMarkBytes] = {0xb2, 0xbe, 0xad, 0xa9, 0xb0, 0xb3, 0xb6, 0xb1,
+                                                            0xd2, 0xbd, 0xbe, 0xb1, 0xb4, 0xd2, 0xbe, 0xad};
 }  // namespace bank_area
 
 // The bank's rows and pictures as the area holds them: the program's name
@@ -69,10 +69,6 @@ class WrittenBank {
   std::vector<std::vector<std::string_view>> rows_;
   BankSource source_{};
 };
-
-// Where a program's area starts in the program's file, or nothing when the
-// file holds no area, or more than one.
-std::optional<std::size_t> FindBankArea(std::span<const unsigned char> file);
 
 // The header's fields of an area as the build left them.
 struct BankAreaFacts {

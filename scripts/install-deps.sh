@@ -29,7 +29,7 @@ for group in "${wanted[@]}"; do
       xvfb xauth x11-utils
       at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0 python3-gi
       orca speech-dispatcher xdotool
-      desktop-file-utils appstream lintian) ;;
+      desktop-file-utils appstream lintian mmdebstrap strace) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix nsis) ;;
     *) echo "install-deps.sh: no group \"$group\" (build, test, package, windows)" >&2; exit 64 ;;
   esac

@@ -5,7 +5,7 @@
 # the logic tests again under AddressSanitizer and UBSan, the fuzz targets for
 # a short fixed run each, the Debian package test and the Windows program's
 # test under Wine (whose first run on a machine builds the toolkit for
-# Windows).
+# Windows), and the teachers' tools on a fresh Debian root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -46,3 +46,7 @@ tests/package/package_test.sh
 # The Windows program and its setup program, made by package.sh --windows and
 # tried under Wine on a private X server.
 tests/windows/windows_test.sh
+
+# The teachers' tools' package on a fresh, minimal Debian root: make works
+# there with no compiler.
+tests/package/fresh_machine_test.sh --windows

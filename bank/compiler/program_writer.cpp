@@ -1,8 +1,31 @@
 #include "bank/compiler/program_writer.h"
 
+#include <algorithm>
+#include <array>
+
 #include "bank/written_bank.h"
 
 namespace marvolin {
+
+std::optional<std::size_t> FindBankArea(std::span<const unsigned char> file) {
+  // Read through volatile, so that the optimiser cannot fold the mark into a
+  // constant: a second copy of it in a program that links this (a test)
+  // would leave the area unfound.
+  std::array<unsigned char, bank_area::kMarkBytes> mark{};
+  const volatile unsigned char* inverted = bank_area::kInvertedMark;
+  for (std::size_t i = 0; i < mark.size(); ++i) {
+    mark[i] = static_cast<unsigned char>(~inverted[i]);
+  }
+  const auto found = std::search(file.begin(), file.end(), mark.begin(), mark.end());
+  if (found == file.end()) {
+    return std::nullopt;
+  }
+  const auto again = std::search(found + 1, file.end(), mark.begin(), mark.end());
+  if (again != file.end()) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(found - file.begin());
+}
 
 std::optional<std::string> WriteBankIntoProgram(std::vector<unsigned char>& program, const BankLayout& layout,
                                                 std::string_view program_name, std::string_view tool_version) {

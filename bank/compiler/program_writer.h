@@ -10,6 +10,10 @@
 
 namespace marvolin {
 
+// Where a program's area starts in the program's file, or nothing when the
+// file holds no area, or more than one.
+std::optional<std::size_t> FindBankArea(std::span<const unsigned char> file);
+
 // Writes a checked bank into the bytes of a test program (the prebuilt one, or
 // one written before) in place: into the area that the build reserved in it.
 // Refuses, with why in words, a file that holds no area, a program of another

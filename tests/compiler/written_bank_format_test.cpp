@@ -56,9 +56,14 @@ TEST(Sha256Test, PublishedVectors) {
 // characters, Cyrillic, empty rows, an empty slot, a picture with zero bytes.
 BankLayout HardLayout() {
   BankDocument document;
-  document.settings = {"Настройки - последната цифра", "ЧЕО - 0", "Проверка за Тото - 1", "Заглавие \"с\" \\",
-                       "Дава описание - 1", "Дава обяснения - 1"};
-  QuestionEntry first{"Колко е 2 + 2?", {"2см.;    ", "4", "\x01\t"}, 1, {"", "ред"}, {0xFF, 0xD8, 0x00, 0xD9}, "Чертеж"};
+  document.settings = {"Настройки - последната цифра",
+                       "ЧЕО - 0",
+                       "Проверка за Тото - 1",
+                       "Заглавие \"с\" \\",
+                       "Дава описание - 1",
+                       "Дава обяснения - 1"};
+  QuestionEntry first{"Колко е 2 + 2?", {"2см.;    ", "4", "\x01\t"}, 1,
+                      {"", "ред"},      {0xFF, 0xD8, 0x00, 0xD9},     "Чертеж"};
   QuestionEntry second{"Второ", {"да", "не"}, 2, {}, {}, ""};
   QuestionEntry third{"Трето", {"а", "б", "в", "г", "д"}, 5, {"обяснение"}, {}, ""};
   document.questions = {first, second, third};

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the example bank's Debian package under several names with
-# scripts/package.sh, from the bank folder and from its GIFT export, and
+# Makes the example bank's Debian package under several names with
+# scripts/package.sh (the teachers' tools' make, from the prebuilt program),
+# from the bank folder and from its GIFT export, and
 # checks what a pupil's computer gets from each: the files and nothing else, a
 # valid desktop entry and metainfo, lintian's verdict, the dependencies, a
 # binary that starts and stays up, and its window's class. Then: the same
@@ -34,7 +35,7 @@ EOF
 for name in A x geo_metria -geo гео "geo metria" ../up .hidden; do
   if out=$(scripts/package.sh bank/example --name "$name" 2>&1); then
     fault "--name \"$name\" was accepted"
-  elif [[ "$out" != *"--name \"$name\": use at least 2 characters"* ]]; then
+  elif [[ "$out" != *"--name \"$name\": use 2 to 60 characters"* ]]; then
     fault "--name \"$name\" was refused without the naming rule: $out"
   fi
 done
@@ -196,8 +197,8 @@ check_quiet_build() {
   if grep -qE '^\[[0-9]+/[0-9]+\] ' "$log"; then
     fault "$name: package.sh shows the build's progress line by line"
   fi
-  if grep -q 'warning:' "build/package-$name/build.log"; then
-    fault "$name: the package build has compiler warnings: $(grep -m 5 'warning:' "build/package-$name/build.log")"
+  if grep -q 'warning:' build/tools/build.log; then
+    fault "$name: the tools' build has compiler warnings: $(grep -m 5 'warning:' build/tools/build.log)"
   fi
 }
 
@@ -226,7 +227,6 @@ date_files "$bank" "2026-03-01 08:00:00 UTC"
 example_title=$(cmake -Dbank=bank/example -P "$scratch/title.cmake" 2>&1)
 project_version=$(sed -n 's/^project(marvolin VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
 version_one="$project_version+20260301.080000"
-rm -rf build/package-test-one  # a whole build, to compare with the next one
 started=$SECONDS
 package "$scratch" "$scratch/build-one.log" "$bank" --name test-one
 seconds_one=$((SECONDS - started))
@@ -235,8 +235,7 @@ check_package test-one "$version_one" bg.marvolin.test-one "$example_title" \
 check_quiet_build test-one "$scratch/build-one.log"
 deb_one="$scratch/marvolin-test-one_${version_one}_amd64.deb"
 
-# The same questions again, from an empty build folder: the same bytes.
-rm -rf build/package-test-one
+# The same questions again: the same bytes.
 package "$scratch/again" "$scratch/build-again.log" "$bank" --name test-one
 if ! cmp -s "$deb_one" "$scratch/again/$(basename "$deb_one")"; then
   fault "two builds of the same questions differ: $(cmp "$deb_one" "$scratch/again/$(basename "$deb_one")" 2>&1)"
@@ -270,9 +269,8 @@ fi
 # The same questions under a second name and version, by way of the bank
 # tool's GIFT export and the import, with a title that needs escaping in both
 # the desktop entry and the XML.
-tool=build/package-test-one/tool/marvolin-bank
-if ! { cmake --build build/package-test-one --target marvolin_bank_tool_cli >/dev/null &&
-  "$tool" export-gift bank/example "$scratch/example.gift" >/dev/null; }; then
+tool=build/tools/root/usr/bin/marvolin-bank
+if ! "$tool" export-gift bank/example "$scratch/example.gift" >/dev/null; then
   fault "the bank tool could not export bank/example as GIFT"
 fi
 scripts/package.sh "$scratch/example.gift" --name test.two+b --version 2.0.1 --title 'Тест "A & B" <7> \ клас' \

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "build_settings.h"
 #include "tool/bank_tool/export_command.h"
 #include "tool/bank_tool/import_command.h"
 #include "tool/bank_tool/make_command.h"
@@ -83,6 +84,9 @@ pictures. A test's programs are made from one bank folder or question file.
 
   marvolin-bank --help
       Shows this text.
+
+  marvolin-bank --version
+      Shows the tool's version, which is the version of the programs it makes.
 
 Exit code: 0 when done, 1 when the file or the bank has faults (the
 messages say which and where), 2 when the command line is wrong.
@@ -200,6 +204,10 @@ int Run(const std::vector<std::string>& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     std::cout << kHelp;
     return args.empty() ? kExitUsage : 0;
+  }
+  if (args[0] == "--version") {
+    std::cout << marvolin::kProgramVersion << '\n';
+    return 0;
   }
   const std::string& command = args[0];
   const std::span<const std::string> rest(args.begin() + 1, args.end());

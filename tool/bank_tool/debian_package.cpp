@@ -83,8 +83,8 @@ std::string Control(const PackageFacts& facts, const std::string& depends, std::
   }
   return "Package: " + PackageStem(facts) + "\nVersion: " + facts.version +
          "\nArchitecture: amd64\nMaintainer: " + facts.maintainer + "\nInstalled-Size: " + std::to_string(installed) +
-         "\nDepends: " + dependencies + "\nSection: education\nPriority: optional\nHomepage: " +
-         Homepage(facts.maker) + "\n" + DescriptionField(facts);
+         "\nDepends: " + dependencies + "\nSection: education\nPriority: optional\nHomepage: " + Homepage(facts.maker) +
+         "\n" + DescriptionField(facts);
 }
 
 std::optional<std::string> WriteFile(const fs::path& file, const std::vector<unsigned char>& bytes, bool executable) {
@@ -97,10 +97,10 @@ std::optional<std::string> WriteFile(const fs::path& file, const std::vector<uns
     return "the package's files cannot be written in " + file.parent_path().string() + " (is the disk full?)";
   }
   fs::permissions(file,
-                  executable ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                   fs::perms::others_read | fs::perms::others_exec
-                             : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                   fs::perms::others_read,
+                  executable
+                      ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec
+                      : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
                   error);
   return std::nullopt;
 }
@@ -139,8 +139,10 @@ std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts
       return Result(std::in_place_index<1>, (parts.icons / ("marvolin-" + std::to_string(size) + ".png")).string() +
                                                 ": the icon is missing; install the teachers' tools again");
     }
-    const std::string sized = std::to_string(size) + "x" + std::to_string(size);
-    entries.push_back({"usr/share/icons/hicolor/" + sized + "/apps/" + stem + ".png", *icon});
+    std::string path = "usr/share/icons/hicolor/";
+    path += std::to_string(size) + "x" + std::to_string(size);
+    path += "/apps/" + stem + ".png";
+    entries.push_back({path, *icon});
   }
   const auto svg = ReadWholeFile(parts.icons / "marvolin.svg");
   if (!svg) {
@@ -160,7 +162,8 @@ std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts
     md5sums += Md5(entry.bytes) + "  " + entry.path + "\n";
   }
   const std::string control = Control(facts, parts.depends, InstalledKibibytes(entries));
-  for (const auto& [name, text] : {std::pair<const char*, const std::string&>{"control", control}, {"md5sums", md5sums}}) {
+  for (const auto& [name, text] :
+       {std::pair<const char*, const std::string&>{"control", control}, {"md5sums", md5sums}}) {
     if (auto problem = WriteFile(root / "DEBIAN" / name, Bytes(text), false)) {
       return Result(std::in_place_index<1>, *problem);
     }
@@ -168,8 +171,9 @@ std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts
   std::error_code error;
   for (const auto& item : fs::recursive_directory_iterator(root, error)) {
     if (item.is_directory()) {
-      fs::permissions(item.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                       fs::perms::others_read | fs::perms::others_exec,
+      fs::permissions(item.path(),
+                      fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                          fs::perms::others_exec,
                       error);
     }
   }

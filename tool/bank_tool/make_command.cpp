@@ -134,8 +134,8 @@ fs::path DefaultProgramsFolder() {
   const fs::path tool = QCoreApplication::applicationDirPath().toStdString();
   // Debian: /usr/bin/marvolin-bank and /usr/lib/marvolin/prebuilt; Windows
   // and the build tree: beside the tool, or one folder up.
-  for (const fs::path& candidate : {tool.parent_path() / "lib" / "marvolin" / "prebuilt", tool / "prebuilt",
-                                    tool.parent_path() / "prebuilt"}) {
+  for (const fs::path& candidate :
+       {tool.parent_path() / "lib" / "marvolin" / "prebuilt", tool / "prebuilt", tool.parent_path() / "prebuilt"}) {
     std::error_code error;
     if (fs::is_directory(candidate, error)) {
       return candidate;
@@ -213,8 +213,9 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
       }
     }
     if (const int code = imported; code != 0) {
-      err << request.questions.string() << ": could not be made into a test (see the messages above); nothing was "
-                                           "written\n";
+      err << request.questions.string()
+          << ": could not be made into a test (see the messages above); nothing was "
+             "written\n";
       return code;
     }
     bank = import.folder;

@@ -65,8 +65,7 @@ std::optional<std::vector<unsigned char>> ReadWholeFile(const fs::path& file) {
   return bytes;
 }
 
-std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const unsigned char> bytes,
-                                          bool executable) {
+std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const unsigned char> bytes, bool executable) {
   const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".marvolin-" + RandomSuffix());
   std::error_code error;
   {
@@ -84,10 +83,10 @@ std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const 
   }
   Flush(temporary);
   fs::permissions(temporary,
-                  executable ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                   fs::perms::others_read | fs::perms::others_exec
-                             : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                   fs::perms::others_read,
+                  executable
+                      ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                            fs::perms::others_exec
+                      : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
                   error);
   fs::rename(temporary, file, error);
   if (error) {

@@ -194,10 +194,12 @@ std::string Metainfo(const PackageFacts& facts) {
   const std::string stem = PackageStem(facts);
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<component type=\"desktop-application\">\n  <id>" +
          AppId(facts.name) +
-         "</id>\n  <metadata_license>CC0-1.0</metadata_license>\n  <project_license>GPL-3.0-or-later</project_license>\n"
+         "</id>\n  <metadata_license>CC0-1.0</metadata_license>\n  "
+         "<project_license>GPL-3.0-or-later</project_license>\n"
          "  <name>" +
          Xml(facts.title) +
-         "</name>\n  <summary>Тест с избор само на един отговор</summary>\n  <developer_name>Marvolin</developer_name>\n"
+         "</name>\n  <summary>Тест с избор само на един отговор</summary>\n  "
+         "<developer_name>Marvolin</developer_name>\n"
          "  <description>\n    <p>Затворен тест с избор само на един отговор. При всяко стартиране редът на въпросите "
          "и на отговорите им се сменя.</p>\n    <p>Ученикът отбелязва по един отговор на всеки въпрос и може да го "
          "промени. След оценяването програмата показва резултата, избраните и верните отговори.</p>\n"
@@ -205,8 +207,7 @@ std::string Metainfo(const PackageFacts& facts) {
          stem + ".desktop</launchable>\n  <provides>\n    <binary>" + stem +
          "</binary>\n  </provides>\n  <categories>\n    <category>Education</category>\n  </categories>\n"
          "  <content_rating type=\"oars-1.1\"/>\n  <releases>\n    <release version=\"" +
-         Xml(facts.version) + "\" date=\"" + Date(facts.date, "%Y-%m-%d") +
-         "\"/>\n  </releases>\n</component>\n";
+         Xml(facts.version) + "\" date=\"" + Date(facts.date, "%Y-%m-%d") + "\"/>\n  </releases>\n</component>\n";
 }
 
 std::string Copyright(const PackageFacts& facts) {
@@ -231,9 +232,8 @@ std::string Copyright(const PackageFacts& facts) {
 std::string Changelog(const PackageFacts& facts) {
   const std::string questions =
       facts.questions == 0 ? std::string() : " with " + std::to_string(facts.questions) + " questions";
-  const std::string entry =
-      Replaced(Wrap("The test \"" + facts.title + "\"" + questions + ", built from its question bank.", 76), "\n",
-               "\n    ");
+  const std::string entry = Replaced(
+      Wrap("The test \"" + facts.title + "\"" + questions + ", built from its question bank.", 76), "\n", "\n    ");
   return PackageStem(facts) + " (" + facts.version + ") unstable; urgency=medium\n\n  * " + entry + "\n\n -- " +
          facts.maintainer + "  " + Date(facts.date, "%a, %d %b %Y %H:%M:%S +0000") + "\n";
 }

@@ -9,13 +9,13 @@ namespace marvolin {
 
 // What the texts of a test's package say about it.
 struct PackageFacts {
-  std::string name;          // the package's name: marvolin-<name>
-  std::string title;         // the test's title, on one line
-  std::string version;       // e.g. 1.0.0+20261218.093015
+  std::string name;           // the package's name: marvolin-<name>
+  std::string title;          // the test's title, on one line
+  std::string version;        // e.g. 1.0.0+20261218.093015
   std::size_t questions = 0;  // as the bank holds them, without the guessing check's copy
-  std::string maintainer;    // "Name <e-mail>"
-  std::string maker;         // the maker's web-site address, e.g. www.marvolin.bg
-  std::time_t date = 0;      // the newest change to the questions: every date in the package
+  std::string maintainer;     // "Name <e-mail>"
+  std::string maker;          // the maker's web-site address, e.g. www.marvolin.bg
+  std::time_t date = 0;       // the newest change to the questions: every date in the package
 };
 
 // Texts counted in characters, not bytes: a Cyrillic letter takes two bytes.

@@ -37,8 +37,7 @@ void RemoveOutput(const fs::path& output) {
 
 // Writes beside the output and renames over it, so the output is never half
 // written; a program keeps the prebuilt one's permissions.
-bool WriteOutput(const fs::path& output, std::string_view bytes,
-                 std::optional<fs::perms> permissions = std::nullopt) {
+bool WriteOutput(const fs::path& output, std::string_view bytes, std::optional<fs::perms> permissions = std::nullopt) {
   const fs::path temporary = fs::path(output) += ".tmp";
   if (output.has_parent_path()) {
     fs::create_directories(output.parent_path());
@@ -155,7 +154,10 @@ std::optional<Request> Parse(const std::vector<std::string_view>& args) {
   if (args.size() < 3) {
     return std::nullopt;
   }
-  Request request{args[0], args[1], args[2]};
+  Request request;
+  request.folder = args[0];
+  request.program = args[1];
+  request.output = args[2];
   for (std::size_t i = 3; i < args.size(); i += 2) {
     if (i + 1 == args.size()) {
       return std::nullopt;

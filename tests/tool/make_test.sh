@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# marvolin-bank make as a teacher runs it: the Debian package of a bank folder
+# and of a GIFT file, the same bytes for the same questions, a newer version
+# for changed ones, and every refusal with its words and nothing written.
+#   make_test.sh TOOL PROGRAMS SOURCE_DIR
+# PROGRAMS is the folder of prebuilt programs (build/<preset>/prebuilt).
+set -euo pipefail
+tool=$1 programs=$2 source=$3
+scratch=$(mktemp -d)
+mounts=()
+cleanup() {
+  local mount
+  for mount in "${mounts[@]}"; do umount "$mount" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+faults=0
+fault() {
+  echo "make_test: FAULT: $*" >&2
+  faults=$((faults + 1))
+}
+export SOURCE_DATE_EPOCH=1766000000
+make() { "$tool" make "$@" --programs "$programs"; }
+
+# A bank folder and a GIFT file, each into its package.
+out="$scratch/out"
+make "$source/bank/example" --name primer --output "$out" >"$scratch/log" 2>&1 || fault "the example bank: $(cat "$scratch/log")"
+deb="$out/marvolin-primer_1.0.0+20251217.193320_amd64.deb"
+if [ -f "$deb" ]; then
+  [ "$(dpkg-deb -f "$deb" Package)" = marvolin-primer ] || fault "Package is $(dpkg-deb -f "$deb" Package)"
+  [[ "$(dpkg-deb -f "$deb" Depends)" == fonts-liberation2,*libqt6widgets6* ]] ||
+    fault "Depends: $(dpkg-deb -f "$deb" Depends)"
+  dpkg-deb -x "$deb" "$scratch/root"
+  grep -qx 'StartupWMClass=marvolin-primer' "$scratch/root/usr/share/applications/marvolin-primer.desktop" ||
+    fault "the desktop entry names another window class"
+  # The program in the package holds the bank and its name.
+  grep -qaF 'Примерен тест' "$scratch/root/usr/bin/marvolin-primer" || fault "the packaged program holds no bank"
+  grep -qaF 'marvolin-primer' "$scratch/root/usr/bin/marvolin-primer" || fault "the packaged program has no name"
+  [ -z "$(find "$out" -name '.*')" ] || fault "temporary files left in the output folder: $(find "$out" -name '.*')"
+else
+  fault "no package $deb: $(cat "$scratch/log")"
+fi
+first=$(sha256sum "$deb" | cut -d' ' -f1)
+# The same questions again: the same bytes, also over a file that was there.
+make "$source/bank/example" --name primer --output "$out" >/dev/null 2>&1 || fault "the second run failed"
+[ "$(sha256sum "$deb" | cut -d' ' -f1)" = "$first" ] || fault "the same questions gave other bytes"
+echo junk >"$deb"
+make "$source/bank/example" --name primer --output "$out" >/dev/null 2>&1 || fault "the run over junk failed"
+[ "$(sha256sum "$deb" | cut -d' ' -f1)" = "$first" ] || fault "a file that was there was not replaced whole"
+# Changed questions: a greater version.
+cp -r "$source/bank/example" "$scratch/changed"
+SOURCE_DATE_EPOCH=1766000100 make "$scratch/changed" --name primer --output "$out" >/dev/null 2>&1 ||
+  fault "the changed bank failed"
+newer=$(find "$out" -name 'marvolin-primer_*' ! -name "$(basename "$deb")")
+if [ -z "$newer" ] || ! dpkg --compare-versions "$(dpkg-deb -f "$newer" Version)" gt "$(dpkg-deb -f "$deb" Version)"; then
+  fault "changed questions gave no greater version: $newer"
+fi
+
+make "$source/bank/samples/bulgarian-language.gift" --name bulgarski --output "$out" >"$scratch/log" 2>&1 ||
+  fault "the GIFT file: $(cat "$scratch/log")"
+ls "$out"/marvolin-bulgarski_*_amd64.deb >/dev/null 2>&1 || fault "no package of the GIFT file"
+grep -q '^title: ' "$scratch/log" || fault "the GIFT file's import said nothing: $(cat "$scratch/log")"
+if grep -q '/tmp/marvolin-make-' "$scratch/log"; then fault "make names its own scratch folder"; fi
+
+# A bank the checks accept only up to its size: ten pictures of 120 kB each.
+python3 - "$source/bank/shipped" "$scratch/large" <<'PY'
+import json, pathlib, shutil, sys
+source, target = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+shutil.copytree(source, target)
+bank = json.loads((target / "bank.json").read_text(encoding="utf-8"))
+picture = next(q["image"] for q in bank["questions"] if q.get("image"))
+jpeg = (target / picture).read_bytes()
+# Comment segments after the start of image keep the picture a picture.
+def comment(length):  # a COM segment of `length` bytes in all
+    return b"\xff\xfe" + (length - 2).to_bytes(2, "big") + bytes(length - 4)
+rest = 120 * 1024 - len(jpeg)
+padding = comment(60000) + comment(rest - 60000)
+for n in range(10):
+    (target / f"big{n}.jpg").write_bytes(jpeg[:2] + padding + jpeg[2:])
+template = bank["questions"][0]
+bank["questions"] = [dict(template, image=f"big{n}.jpg", text=f"Въпрос {n}") for n in range(10)]
+bank["settings"][2] = "Проверка за Тото - 0"
+(target / "bank.json").write_text(json.dumps(bank, ensure_ascii=False), encoding="utf-8")
+PY
+
+# Each refusal: its exit code, its words, and no file in the output folder.
+mkdir -p "$scratch/ro" "$scratch/full"
+if mount -t tmpfs -o ro,size=1m tmpfs "$scratch/ro" 2>/dev/null; then mounts+=("$scratch/ro"); fi
+if mount -t tmpfs -o size=300k tmpfs "$scratch/full" 2>/dev/null; then mounts+=("$scratch/full"); fi
+mkdir -p "$scratch/other-version"
+cp -r "$programs"/. "$scratch/other-version/"
+python3 - "$scratch/other-version/marvolin-prebuilt" <<'PY'
+import sys
+path = sys.argv[1]
+data = bytearray(open(path, "rb").read())
+at = data.find(b"MARVOLIN-BANK-AR")
+data[at + 24:at + 56] = b"0.9.0".ljust(32, b"\0")
+open(path, "wb").write(data)
+PY
+mkdir -p "$scratch/no-programs"
+refuse() {  # refuse WHAT RC WORDS OUTPUT ARGS...
+  local what=$1 rc=$2 words=$3 output=$4 status=0
+  shift 4
+  "$tool" make "$@" --output "$output" >"$scratch/refusal.log" 2>&1 || status=$?
+  [ "$status" = "$rc" ] || fault "$what: exit code $status, expected $rc: $(cat "$scratch/refusal.log")"
+  grep -qF -- "$words" "$scratch/refusal.log" || fault "$what: no \"$words\" in: $(cat "$scratch/refusal.log")"
+  if [ -d "$output" ] && [ -n "$(ls -A "$output" 2>/dev/null | grep -v lost+found)" ]; then
+    fault "$what: files were written: $(ls -A "$output")"
+  fi
+}
+example=$source/bank/example
+p=(--programs "$programs")
+for name in A x geo_metria -geo гео "geo metria" ../up .hidden; do
+  refuse "--name \"$name\"" 2 "--name \"$name\": use 2 to 60 characters" "$scratch/none" "$example" --name "$name" "${p[@]}"
+done
+refuse "a folder and --title" 2 "--title is for GIFT" "$scratch/none" "$example" --name t1 --title X "${p[@]}"
+refuse "a file of no known kind" 2 "give a bank folder, a GIFT file" "$scratch/none" "$source/README.md" --name t1 "${p[@]}"
+refuse "no such questions" 1 "no such folder or file" "$scratch/none" "$scratch/nothing" --name t1 "${p[@]}"
+refuse "a bank with faults" 1 "question 2: has 6 options; a question needs 2 to 5" "$scratch/none" \
+  "$source/tests/compiler/broken" --name t1 "${p[@]}"
+refuse "a bank too large" 1 "a test may take at most 1024 kB" "$scratch/none" "$scratch/large" --name t1 "${p[@]}"
+refuse "a prebuilt program of another version" 1 "of version 0.9.0, and this tool writes into version 1.0.0" \
+  "$scratch/none" "$example" --name t1 --programs "$scratch/other-version"
+refuse "no prebuilt program" 1 "the prebuilt test program is missing" "$scratch/none" "$example" --name t1 \
+  --programs "$scratch/no-programs"
+refuse "a bad --version" 2 "--version \"x1\": start with a digit" "$scratch/none" "$example" --name t1 --version x1 "${p[@]}"
+refuse "a bad --maintainer" 2 "--maintainer \"me\": give a name and an e-mail address" "$scratch/none" "$example" \
+  --name t1 --maintainer me "${p[@]}"
+[ ! -e "$scratch/none" ] || fault "a refused run left its output folder behind"
+if [ "${#mounts[@]}" = 2 ]; then
+  refuse "a read-only output folder" 1 "may not be written to" "$scratch/ro" "$example" --name t1 "${p[@]}"
+  refuse "a full disk" 1 "the disk is full" "$scratch/full" "$example" --name t1 "${p[@]}"
+else
+  echo "make_test: this machine cannot mount a scratch file system; the read-only and full-disk cases were not run"
+fi
+
+if [ "$faults" -ne 0 ]; then
+  echo "make_test: $faults faults"
+  exit 1
+fi
+echo "make_test: passed"
