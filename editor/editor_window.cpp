@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -24,6 +26,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QThread>
 #include <QToolBar>
 #include <QToolButton>
@@ -278,6 +281,9 @@ void EditorWindow::BuildMenus() {
 #if defined(Q_OS_WIN)
   make_debian_->setVisible(false);
 #endif
+
+  QMenu* help = menuBar()->addMenu(T(texts::kHelpMenu));
+  help->addAction(T(texts::kHelpGuide), QKeySequence::HelpContents, this, &EditorWindow::ShowGuide);
 
   auto* buttons = findChild<QWidget*>(QStringLiteral("question_buttons"));
   auto* grid = static_cast<QGridLayout*>(buttons->layout());
@@ -792,6 +798,23 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   // Closed on purpose: nothing to bring back at the next start.
   QFile::remove(autosave_file_);
   event->accept();
+}
+
+void EditorWindow::ShowGuide() {
+  auto* guide = new QDialog(this);
+  guide->setAttribute(Qt::WA_DeleteOnClose);
+  guide->setWindowTitle(T(texts::kHelpGuideTitle));
+  auto* layout = new QVBoxLayout(guide);
+  auto* text = new QTextBrowser(guide);
+  text->setHtml(T(texts::kGuide));
+  text->setAccessibleName(T(texts::kHelpGuideTitle));
+  layout->addWidget(text);
+  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, guide);
+  connect(close, &QDialogButtonBox::rejected, guide, &QDialog::close);
+  layout->addWidget(close);
+  guide->resize(fontMetrics().averageCharWidth() * 90, fontMetrics().lineSpacing() * 30);
+  guide->show();
+  text->setFocus();
 }
 
 void EditorWindow::Tell(QMessageBox::Icon icon, const QString& text) { dialogs_.tell(icon, text); }

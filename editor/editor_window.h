@@ -132,6 +132,7 @@ class EditorWindow : public QMainWindow {
   bool ChooseAndSave();
   void ChooseAndExport(ExportFormat format);
   void Make(bool windows);
+  void ShowGuide();
   void MakeReported(int code, const QString& report, const QString& output);
   void Recover();
   void SettingChanged(int row, const std::string& text);
