@@ -3,12 +3,16 @@
 #include <QDir>
 #include <QIcon>
 #include <QStandardPaths>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 
 #include "editor/editor_window.h"
 #include "tool/bank_tool/bank_replacement.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("marvolin-editor"));
   QGuiApplication::setDesktopFileName(QStringLiteral("marvolin-editor"));
@@ -32,4 +36,16 @@ int main(int argc, char** argv) {
     }
   }
   return QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Nothing the teacher does should end here; if it does, it says so.
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "marvolin-editor: %s\n", error.what());
+    return 1;
+  }
 }
