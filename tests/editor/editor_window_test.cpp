@@ -6,12 +6,16 @@
 #include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -367,6 +372,35 @@ TEST_F(EditorTest, PicturesAreFittedAsTheImportFitsThemAndBadOnesRefusedWithTheO
   EXPECT_NE(form.PictureNote()->text().indexOf(QStringLiteral("65 MB")), -1);
   editor.w().Undo().undo();  // back to the small picture
   EXPECT_EQ(editor.w().Test().questions[0].image, kept);
+}
+
+TEST_F(EditorTest, APictureIsPastedAndDroppedAndEachIsOneUndoStep) {
+  Editor editor(data_.path());
+  QuestionForm& form = editor.form();
+  QImage wide(450, 136, QImage::Format_RGB32);
+  wide.fill(Qt::blue);
+  QApplication::clipboard()->setImage(wide);
+  form.PastePicture();
+  ASSERT_FALSE(editor.w().Test().questions[0].image.empty());
+  const QImage pasted = QImage::fromData(editor.w().Test().questions[0].image.data(),
+                                         static_cast<int>(editor.w().Test().questions[0].image.size()), "JPEG");
+  EXPECT_EQ(pasted.size(), QSize(225, 68));
+  const std::vector<unsigned char> pasted_bytes = editor.w().Test().questions[0].image;
+
+  const fs::path file = Work("dropped.jpg");
+  WriteBytes(file, Picture(120, 90, "JPEG"));
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &drop);
+  EXPECT_EQ(editor.w().Test().questions[0].image.size(), static_cast<std::size_t>(fs::file_size(file)));
+  editor.w().Undo().undo();
+  EXPECT_EQ(editor.w().Test().questions[0].image, pasted_bytes);
+  editor.w().Undo().undo();
+  EXPECT_TRUE(editor.w().Test().questions[0].image.empty());
 }
 
 TEST_F(EditorTest, ImportListsTheToolsWarningsAtTheirQuestionsAndABadFileChangesNothing) {
