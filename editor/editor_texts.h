@@ -135,6 +135,7 @@ inline constexpr const char* kSaveFailed = "Тестът не е записан;
 inline constexpr const char* kSaved = "Тестът е записан в %1";
 inline constexpr const char* kReplaceOtherBank = "В папката %1 вече има друг тест. Да бъде ли заменен с този?";
 inline constexpr const char* kExported = "Тестът е изнесен в %1";
+inline constexpr const char* kExportRefusedFaults = "Тестът не е изнесен: има грешки (вижте „Проблеми“).";
 inline constexpr const char* kExportFailed = "Тестът не е изнесен:\n%1";
 inline constexpr const char* kRecovered =
     "Работата, която не беше записана при последното затваряне на редактора (например при спиране на тока), е "

@@ -22,6 +22,7 @@
 #include <QLockFile>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -230,7 +231,10 @@ void EditorWindow::BuildWidgets() {
     GoTo({question, static_cast<Field>(field), option});
   });
   connect(problem_list_, &QListWidget::itemClicked, problem_list_, &QListWidget::itemActivated);
-  resize(1100, 800);
+  // Room for the form at the system's font size, within the screen.
+  const QSize wanted(fontMetrics().averageCharWidth() * 150, fontMetrics().lineSpacing() * 45);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  resize(wanted.boundedTo(screen.size() * 9 / 10));
 }
 
 void EditorWindow::BuildMenus() {
@@ -622,6 +626,10 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
 
 bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
   RunChecksNow();
+  if (!problems_.empty()) {
+    Tell(QMessageBox::Warning, T(texts::kExportRefusedFaults));
+    return false;
+  }
   QTemporaryDir staging;
   std::ostringstream out;
   std::ostringstream err;

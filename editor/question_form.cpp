@@ -370,6 +370,11 @@ void QuestionForm::ShowProblems(const std::vector<authoring::Problem>& problems)
         text << what;
         break;
       case Field::kOption:
+        // An empty option is the same as an empty right one, which its
+        // own message says already.
+        if (p.what.find(" are both \"\";") != std::string::npos) {
+          break;
+        }
         if (p.place.item >= 1 && p.place.item <= kMaxOptions) {
           option[static_cast<std::size_t>(p.place.item - 1)] << what;
         } else {

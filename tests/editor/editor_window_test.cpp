@@ -274,6 +274,34 @@ TEST_F(EditorTest, SavedTestIsTheBankTheToolChecksAndTheAutosaveBringsBackUnsave
   EXPECT_FALSE(QFile::exists(again.w().AutosaveFile()));
 }
 
+TEST_F(EditorTest, ExportWritesAFileThatImportsBackToTheSameQuestions) {
+  Editor editor(data_.path());
+  editor.MakeThreeQuestions();
+  editor.w().ChooseQuestion(2);
+  Type(editor.form().ExplanationBox(), QStringLiteral("3 + 3 = 6"));
+  const fs::path gift = Work("export.gift");
+  const fs::path xml = Work("export.xml");
+  ASSERT_TRUE(editor.w().ExportTo(gift, ExportFormat::kGift));
+  ASSERT_TRUE(editor.w().ExportTo(xml, ExportFormat::kMoodleXml));
+  const BankDocument made = editor.w().Test();
+  for (const auto& [file, kind] : {std::pair{gift, QuestionFile::kGift}, std::pair{xml, QuestionFile::kMoodleXml}}) {
+    SCOPED_TRACE(file.string());
+    editor.answer = QMessageBox::Discard;
+    ASSERT_TRUE(editor.w().ImportFile(file, kind));
+    ASSERT_EQ(editor.w().Test().questions.size(), made.questions.size());
+    for (std::size_t k = 0; k < made.questions.size(); ++k) {
+      EXPECT_EQ(editor.w().Test().questions[k].text, made.questions[k].text);
+      EXPECT_EQ(editor.w().Test().questions[k].options, made.questions[k].options);
+      EXPECT_EQ(editor.w().Test().questions[k].correct, made.questions[k].correct);
+      EXPECT_EQ(editor.w().Test().questions[k].explanation, made.questions[k].explanation);
+    }
+  }
+  // A test with a fault is not exported, and no file appears.
+  editor.form().TextBox()->clear();
+  EXPECT_FALSE(editor.w().ExportTo(Work("faulty.gift"), ExportFormat::kGift));
+  EXPECT_FALSE(fs::exists(Work("faulty.gift")));
+}
+
 TEST_F(EditorTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
   Editor editor(data_.path());
   editor.TypeQuestion(QStringLiteral("Въпрос"), {"а", "б"}, 1);
