@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -15,6 +18,13 @@ namespace {
 int Run(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("marvolin-editor"));
+  // The toolkit's own dialogs (files, folders) in the editor's language,
+  // where Debian's qt6-translations-l10n or the Windows kit has them.
+  QTranslator toolkit;
+  if (toolkit.load(QLocale(QLocale::Bulgarian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(&toolkit);
+  }
   QGuiApplication::setDesktopFileName(QStringLiteral("marvolin-editor"));
   QIcon icon;
   icon.addFile(QStringLiteral(":/icons/marvolin-16.png"), QSize(16, 16));

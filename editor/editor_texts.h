@@ -122,7 +122,19 @@ inline constexpr const char* kExportMoodleXmlTitle = "Изнеси като Mood
 inline constexpr const char* kPictureTitle = "Отвори чертеж";
 inline constexpr const char* kPictureFilter = "Картини (*.jpg *.jpeg *.png *.gif *.bmp)";
 
+// The buttons of the editor's own questions.
+inline constexpr const char* kButtonSave = "&Запиши";
+inline constexpr const char* kButtonDiscard = "&Не записвай";
+inline constexpr const char* kButtonKeep = "&Пази за следващия път";
+inline constexpr const char* kButtonCancel = "&Отказ";
+inline constexpr const char* kButtonYes = "&Да";
+inline constexpr const char* kButtonNo = "&Не";
+inline constexpr const char* kButtonOk = "&Добре";
+
 // Messages.
+inline constexpr const char* kUnsavedWithFaults =
+    "Тестът има незаписани промени, но и грешки, затова не може да се запише в папка. Редакторът може да го пази "
+    "и да го отвори пак при следващото стартиране.";
 inline constexpr const char* kUnsavedQuestion = "Тестът има незаписани промени. Да се запишат ли?";
 inline constexpr const char* kNotABank = "Папката не може да се отвори като тест:\n%1";
 inline constexpr const char* kOpenedWithFaults =

@@ -1,5 +1,6 @@
 #include "editor/editor_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "authoring/draft_file.h"
 #include "authoring/message_catalog.h"
@@ -88,6 +90,22 @@ int WarningLine(const std::string& warning, const std::string& file) {
   return line;
 }
 
+// The buttons in the editor's language, also where the toolkit's own
+// translations are not installed.
+void NameButtons(QMessageBox& box) {
+  const std::pair<QMessageBox::StandardButton, const char*> names[] = {
+      {QMessageBox::Save, texts::kButtonSave},     {QMessageBox::Discard, texts::kButtonDiscard},
+      {QMessageBox::Cancel, texts::kButtonCancel}, {QMessageBox::Yes, texts::kButtonYes},
+      {QMessageBox::No, texts::kButtonNo},         {QMessageBox::Ok, texts::kButtonOk},
+      {QMessageBox::Retry, texts::kButtonKeep},
+  };
+  for (const auto& [button, name] : names) {
+    if (QAbstractButton* shown = box.button(button)) {
+      shown->setText(T(name));
+    }
+  }
+}
+
 }  // namespace
 
 EditorWindow::EditorWindow(const QString& data_folder, QWidget* parent) : QMainWindow(parent) {
@@ -105,11 +123,13 @@ EditorWindow::EditorWindow(const QString& data_folder, QWidget* parent) : QMainW
   }
   dialogs_.tell = [this](QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, T(texts::kWindowTitle), text, QMessageBox::Ok, this);
+    NameButtons(box);
     box.exec();
   };
   dialogs_.show_folder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
   dialogs_.ask = [this](const QString& text, QMessageBox::StandardButtons buttons) {
     QMessageBox box(QMessageBox::Question, T(texts::kWindowTitle), text, buttons, this);
+    NameButtons(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
   };
   BuildWidgets();
@@ -797,6 +817,26 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   if (making_) {
     Tell(QMessageBox::Information, T(texts::kWaitForMake));
     event->ignore();
+    return;
+  }
+  if (Modified()) {
+    RunChecksNow();
+  }
+  // A test with faults cannot be saved into a folder: its copy is kept for
+  // the next start instead ("Retry" stands for keeping it).
+  if (Modified() && !problems_.empty()) {
+    const auto answer =
+        Ask(T(texts::kUnsavedWithFaults), QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel) {
+      event->ignore();
+      return;
+    }
+    if (answer == QMessageBox::Retry) {
+      AutosaveNow();
+    } else {
+      QFile::remove(autosave_file_);
+    }
+    event->accept();
     return;
   }
   if (!AskToKeepChanges()) {

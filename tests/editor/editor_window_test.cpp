@@ -311,6 +311,24 @@ TEST_F(EditorTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
   EXPECT_TRUE(editor.w().isVisible());
   editor.answer = QMessageBox::Discard;
   EXPECT_TRUE(editor.w().close());
+  EXPECT_FALSE(QFile::exists(editor.w().AutosaveFile()));
+}
+
+TEST_F(EditorTest, ATestWithFaultsClosedIsKeptForTheNextStart) {
+  QString kept;
+  {
+    Editor editor(data_.path());
+    editor.TypeQuestion(QStringLiteral("Половин въпрос"), {"а"}, 1);
+    editor.answer = QMessageBox::Retry;  // keep it
+    EXPECT_TRUE(editor.w().close());
+    ASSERT_EQ(editor.asked.size(), 1U);
+    EXPECT_NE(editor.asked[0].indexOf(QStringLiteral("грешки")), -1);
+    kept = editor.w().AutosaveFile();
+    EXPECT_TRUE(QFile::exists(kept));
+  }
+  Editor again(data_.path());
+  EXPECT_TRUE(again.w().Recovered());
+  EXPECT_EQ(again.w().Test().questions[0].text, "Половин въпрос");
 }
 
 TEST_F(EditorTest, AFailedSaveLeavesTheOldBankWholeAndTheWorkInTheEditor) {
