@@ -64,7 +64,7 @@ GIFT/Moodle XML“ ги записва обратно.</li>
 избират команда; Ctrl+Z и Ctrl+Y отменят и повтарят всяка промяна.</p>)";
 
 // The question list.
-inline constexpr const char* kQuestionList = "Въпроси";
+inline constexpr const char* kQuestionList = "Въ&проси";
 inline constexpr const char* kQuestionListDescription = "Списък на въпросите на теста";
 inline constexpr const char* kQuestionItem = "%1. %2";
 inline constexpr const char* kEmptyQuestionItem = "(без текст)";
@@ -74,19 +74,19 @@ inline constexpr const char* kQuestionHasProblems = " – има грешки";
 inline constexpr const char* kSettingsGroup = "Настройки на теста";
 inline constexpr const char* kTitleLabel = "&Заглавие:";
 inline constexpr const char* kGuessingCheck = "Проверка за &налучкване (въпрос 1 се задава два пъти)";
-inline constexpr const char* kPhraseMode = "Режим на &фраза (изречение с празно място ___)";
+inline constexpr const char* kPhraseMode = "Ре&жим на фраза (изречение с празно място ___)";
 inline constexpr const char* kExplanationsInReview = "&Обяснения в прегледа след оценяването";
-inline constexpr const char* kReviewPaging = "П&релистване на всички въпроси в прегледа";
+inline constexpr const char* kReviewPaging = "Пре&листване на всички въпроси в прегледа";
 
 // The question's form.
 inline constexpr const char* kQuestionGroup = "Въпрос %1";
-inline constexpr const char* kTextLabel = "&Текст на въпроса:";
+inline constexpr const char* kTextLabel = "Те&кст на въпроса:";
 inline constexpr const char* kOptionsLabel = "Отговори (точката отбелязва верния):";
 inline constexpr const char* kOptionName = "Отговор %1";
 inline constexpr const char* kRightOptionName = "Верен е отговор %1";
 inline constexpr const char* kRemoveOption = "Премахни";
 inline constexpr const char* kRemoveOptionName = "Премахни отговор %1";
-inline constexpr const char* kAddOption = "Добави &отговор";
+inline constexpr const char* kAddOption = "Доба&ви отговор";
 inline constexpr const char* kBlanksAtStart = "%n интервал(а) в началото";
 inline constexpr const char* kBlanksAtEnd = "%n интервал(а) в края";
 inline constexpr const char* kNoRightOption = "Изберете верния отговор с точката до него.";
@@ -95,8 +95,8 @@ inline constexpr const char* kPictureLabel = "Чертеж (както го ви
 inline constexpr const char* kPictureBoxName = "Чертеж към въпроса";
 inline constexpr const char* kNoPicture = "Няма чертеж";
 inline constexpr const char* kOpenPicture = "Отвори &чертеж…";
-inline constexpr const char* kPastePicture = "Пос&тави чертеж";
-inline constexpr const char* kRemovePicture = "Махни чертежа";
+inline constexpr const char* kPastePicture = "По&стави чертеж";
+inline constexpr const char* kRemovePicture = "Ма&хни чертежа";
 inline constexpr const char* kDescriptionLabel = "Описание на ч&ертежа за незрящ ученик:";
 inline constexpr const char* kDescriptionCount = "%1 от 500 знака";
 

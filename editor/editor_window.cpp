@@ -190,7 +190,7 @@ void EditorWindow::BuildWidgets() {
 
   auto* list_label = new QLabel(T(texts::kQuestionList), this);
   list_ = new QListWidget(this);
-  list_->setAccessibleName(T(texts::kQuestionList));
+  list_->setAccessibleName(T(texts::kQuestionList).remove(QLatin1Char('&')));
   list_->setAccessibleDescription(T(texts::kQuestionListDescription));
   list_label->setBuddy(list_);
   connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {

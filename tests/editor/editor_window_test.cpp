@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "bank/compiler/bank_reader.h"
@@ -567,6 +570,38 @@ TEST_F(EditorTest, TabGoesAsTheWindowReadsAndTheQuestionStaysOnOneLine) {
   form.TextBox()->insertPlainText(QStringLiteral("\nтри"));
   EXPECT_EQ(editor.w().Test().questions[0].text, "Едно две три");
   EXPECT_EQ(form.TextBox()->toPlainText(), QStringLiteral("Едно две три"));
+}
+
+// Alt and a letter reach one control or menu: two with the same letter would
+// make the key ambiguous.
+TEST_F(EditorTest, EveryMnemonicOfTheWindowIsItsOwn) {
+  Editor editor(data_.path());
+  editor.form().TakePictureBytes(Picture(100, 60, "JPEG"));
+  std::map<QString, QString> owner;
+  const auto take = [&owner](const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    if (at < 0 || at + 1 >= text.size()) {
+      return;
+    }
+    const QString letter = text.mid(at + 1, 1).toLower();
+    EXPECT_FALSE(owner.contains(letter)) << "Alt+" << letter.toStdString() << ": " << text.toStdString() << " and "
+                                         << owner[letter].toStdString();
+    owner[letter] = text;
+  };
+  for (QAction* menu : editor.w().menuBar()->actions()) {
+    take(menu->text());
+  }
+  for (QWidget* widget : editor.w().findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&editor.w())) {
+      continue;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->buddy() != nullptr) {
+      take(label->text());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget); button != nullptr) {
+      take(button->text());
+    }
+  }
+  EXPECT_GE(owner.size(), 15U);
 }
 
 TEST_F(EditorTest, EveryControlThatTakesTheFocusHasAnAccessibleName) {
