@@ -35,6 +35,8 @@ inline constexpr const char* kNextProblem = "Следващ &проблем";
 inline constexpr const char* kHelpMenu = "По&мощ";
 inline constexpr const char* kHelpGuide = "&Как се прави тест";
 inline constexpr const char* kHelpGuideTitle = "Как се прави тест";
+inline constexpr const char* kHelpBankFormat = "&Банката с въпроси (bank.json)";
+inline constexpr const char* kHelpImport = "&Въпроси от Moodle (GIFT, Aiken, Moodle XML)";
 // The teachers' guide, in plain HTML for the help window.
 inline constexpr const char* kGuide = R"(<h2>Как се прави тест</h2>
 <ol>
@@ -130,6 +132,7 @@ inline constexpr const char* kButtonCancel = "&Отказ";
 inline constexpr const char* kButtonYes = "&Да";
 inline constexpr const char* kButtonNo = "&Не";
 inline constexpr const char* kButtonOk = "&Добре";
+inline constexpr const char* kButtonClose = "&Затвори";
 
 // Messages.
 inline constexpr const char* kUnsavedWithFaults =

@@ -23,6 +23,7 @@
 #include <QLockFile>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -307,7 +308,20 @@ void EditorWindow::BuildMenus() {
 #endif
 
   QMenu* help = menuBar()->addMenu(T(texts::kHelpMenu));
-  help->addAction(T(texts::kHelpGuide), QKeySequence::HelpContents, this, &EditorWindow::ShowGuide);
+  help->addAction(T(texts::kHelpGuide), QKeySequence::HelpContents, this,
+                  [this] { ShowHelp(T(texts::kHelpGuideTitle), T(texts::kGuide), Qt::RichText); });
+  // The teachers' documents in Bulgarian, carried inside the editor.
+  const auto document = [this](const char* title, const QString& resource) {
+    QFile file(resource);
+    const QString name = T(title).remove(QLatin1Char('&'));
+    if (file.open(QIODevice::ReadOnly)) {
+      ShowHelp(name, QString::fromUtf8(file.readAll()), Qt::MarkdownText);
+    }
+  };
+  help->addAction(T(texts::kHelpBankFormat), this,
+                  [document] { document(texts::kHelpBankFormat, QStringLiteral(":/docs/bank-format.bg.md")); });
+  help->addAction(T(texts::kHelpImport), this,
+                  [document] { document(texts::kHelpImport, QStringLiteral(":/docs/gift-import.bg.md")); });
 
   auto* buttons = findChild<QWidget*>(QStringLiteral("question_buttons"));
   auto* grid = static_cast<QGridLayout*>(buttons->layout());
@@ -848,21 +862,27 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void EditorWindow::ShowGuide() {
-  auto* guide = new QDialog(this);
-  guide->setAttribute(Qt::WA_DeleteOnClose);
-  guide->setWindowTitle(T(texts::kHelpGuideTitle));
-  auto* layout = new QVBoxLayout(guide);
-  auto* text = new QTextBrowser(guide);
-  text->setHtml(T(texts::kGuide));
-  text->setAccessibleName(T(texts::kHelpGuideTitle));
-  layout->addWidget(text);
-  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, guide);
-  connect(close, &QDialogButtonBox::rejected, guide, &QDialog::close);
+QWidget* EditorWindow::ShowHelp(const QString& title, const QString& text, Qt::TextFormat format) {
+  auto* window = new QDialog(this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle(title);
+  auto* layout = new QVBoxLayout(window);
+  auto* browser = new QTextBrowser(window);
+  if (format == Qt::MarkdownText) {
+    browser->setMarkdown(text);
+  } else {
+    browser->setHtml(text);
+  }
+  browser->setAccessibleName(title);
+  layout->addWidget(browser);
+  auto* close = new QDialogButtonBox(QDialogButtonBox::Close, window);
+  close->button(QDialogButtonBox::Close)->setText(T(texts::kButtonClose));
+  connect(close, &QDialogButtonBox::rejected, window, &QDialog::close);
   layout->addWidget(close);
-  guide->resize(fontMetrics().averageCharWidth() * 90, fontMetrics().lineSpacing() * 30);
-  guide->show();
-  text->setFocus();
+  window->resize(fontMetrics().averageCharWidth() * 90, fontMetrics().lineSpacing() * 30);
+  window->show();
+  browser->setFocus();
+  return window;
 }
 
 void EditorWindow::Tell(QMessageBox::Icon icon, const QString& text) { dialogs_.tell(icon, text); }

@@ -82,6 +82,8 @@ class EditorWindow : public QMainWindow {
   void AutosaveNow();
 
   void SetDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
+  // A help text in a window of its own; gives the window.
+  QWidget* ShowHelp(const QString& title, const QString& text, Qt::TextFormat format);
 
  signals:
   void MakeFinished(int code, const QString& report);
@@ -132,7 +134,7 @@ class EditorWindow : public QMainWindow {
   bool ChooseAndSave();
   void ChooseAndExport(ExportFormat format);
   void Make(bool windows);
-  void ShowGuide();
+
   void MakeReported(int code, const QString& report, const QString& output);
   void Recover();
   void SettingChanged(int row, const std::string& text);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
@@ -602,6 +604,23 @@ TEST_F(EditorTest, EveryMnemonicOfTheWindowIsItsOwn) {
     }
   }
   EXPECT_GE(owner.size(), 15U);
+}
+
+TEST_F(EditorTest, HelpOpensTheTeachersDocumentsInBulgarian) {
+  Editor editor(data_.path());
+  QMenu* help = editor.w().menuBar()->actions().back()->menu();
+  ASSERT_NE(help, nullptr);
+  ASSERT_EQ(help->actions().size(), 3);
+  for (QAction* action : help->actions()) {
+    SCOPED_TRACE(action->text().toStdString());
+    const int before = static_cast<int>(editor.w().findChildren<QTextBrowser*>().size());
+    action->trigger();
+    const QList<QTextBrowser*> browsers = editor.w().findChildren<QTextBrowser*>();
+    ASSERT_EQ(browsers.size(), before + 1);
+    const QString text = browsers.back()->toPlainText();
+    EXPECT_GT(text.size(), 1000);
+    EXPECT_NE(text.indexOf(QStringLiteral("въпрос")), -1);
+  }
 }
 
 TEST_F(EditorTest, EveryControlThatTakesTheFocusHasAnAccessibleName) {
