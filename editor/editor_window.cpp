@@ -642,7 +642,9 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
     return false;
   }
   std::ostringstream err;
-  if (const auto failure = PutBankInPlace(bank_, folder, err)) {
+  Placing placing;
+  placing.replace = true;  // the teacher's own bank, or one they chose to replace
+  if (const auto failure = PutBankInPlace(bank_, folder, placing, err)) {
     Tell(QMessageBox::Warning, T(texts::kSaveFailed).arg(Q(err.str() + *failure)));
     AutosaveNow();
     return false;
@@ -722,7 +724,7 @@ bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, boo
   if (Modified() || folder_.empty()) {
     bank = P(scratch->path()) / "bank";
     std::ostringstream err;
-    if (const auto failure = PutBankInPlace(bank_, bank, err)) {
+    if (const auto failure = PutBankInPlace(bank_, bank, Placing{}, err)) {
       Tell(QMessageBox::Warning, T(texts::kMakeFailed).arg(Q(err.str() + *failure)));
       return false;
     }

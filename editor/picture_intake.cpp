@@ -17,22 +17,21 @@ TakenPicture TakePicture(std::span<const unsigned char> bytes) {
   const bool other_format = facts.problem && facts.problem->find("; save the picture as JPEG") != std::string::npos;
   if (other_format ||
       (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || bytes.size() > kMaxPictureBytes))) {
-    const auto fitted = FitIntoFigureBox(bytes);
-    if (!fitted) {
-      taken.note = QString::fromUtf8(texts::kPictureUnreadable)
-                       .arg(QString::fromStdString(facts.problem.value_or("it could not be scaled down")));
+    const FittedPicture fitted = FitIntoFigureBox(bytes);
+    if (fitted.problem) {
+      taken.note = QString::fromUtf8(texts::kPictureUnreadable).arg(QString::fromStdString(*fitted.problem));
       return taken;
     }
-    if (fitted->fitted_width != fitted->width || fitted->fitted_height != fitted->height) {
+    if (fitted.fitted_width != fitted.width || fitted.fitted_height != fitted.height) {
       taken.note = QString::fromUtf8(texts::kPictureFitted)
-                       .arg(fitted->width)
-                       .arg(fitted->height)
-                       .arg(fitted->fitted_width)
-                       .arg(fitted->fitted_height);
-    } else if (fitted->format != "jpeg") {
+                       .arg(fitted.width)
+                       .arg(fitted.height)
+                       .arg(fitted.fitted_width)
+                       .arg(fitted.fitted_height);
+    } else if (fitted.format != "jpeg") {
       taken.note = QString::fromUtf8(texts::kPictureConverted);
     }
-    taken.jpeg = fitted->bytes;
+    taken.jpeg = fitted.bytes;
     facts = DecodeWithQt(taken.jpeg);
   } else {
     taken.jpeg.assign(bytes.begin(), bytes.end());

@@ -27,16 +27,17 @@ cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
 # A short fixed run of each fuzz target, so that they keep building and
-# passing: the bank reader, the GIFT and Aiken readers and the GIFT export's
-# round trip. New inputs go to scratch folders.
+# passing: the bank reader, the GIFT, Aiken and Moodle XML readers and the
+# GIFT export's round trip. New inputs go to scratch folders.
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 fuzz_scratch=$(mktemp -d)
-mkdir "$fuzz_scratch"/{bank,gift,aiken,export}
+mkdir "$fuzz_scratch"/{bank,gift,aiken,export,moodle}
 build/fuzz/fuzz/bank_fuzzer -seed=1 -runs=20000 "$fuzz_scratch/bank" build/fuzz/fuzz/corpus
 build/fuzz/fuzz/gift_fuzzer -seed=1 -runs=5000 "$fuzz_scratch/gift" build/fuzz/fuzz/question-corpus
 build/fuzz/fuzz/aiken_fuzzer -seed=1 -runs=20000 "$fuzz_scratch/aiken" build/fuzz/fuzz/question-corpus
 build/fuzz/fuzz/gift_export_fuzzer -seed=1 -runs=20000 "$fuzz_scratch/export" build/fuzz/fuzz/corpus
+build/fuzz/fuzz/moodle_xml_fuzzer -seed=1 -runs=5000 "$fuzz_scratch/moodle" build/fuzz/fuzz/moodle-xml-corpus
 rm -rf "$fuzz_scratch"
 
 # The example bank's Debian package, built, unpacked and started as a teacher

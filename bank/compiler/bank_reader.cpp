@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
@@ -78,6 +79,12 @@ std::string UnknownKey(const std::string& key, std::span<const std::string_view>
     }
   }
   return what + "; " + std::string(owner) + " has the keys " + KeyList(keys);
+}
+
+// Unicode's line and paragraph separators, which the window and HTML read as
+// line breaks.
+bool HasSeparator(std::string_view text) {
+  return text.find("\u2028") != std::string_view::npos || text.find("\u2029") != std::string_view::npos;
 }
 
 // A relative name that stays inside the folder, judged by its text alone; links
@@ -218,6 +225,24 @@ class Reader {
       }
       result_.document.settings.push_back(value.get<std::string>());
       CheckText(0, where, result_.document.settings.back());
+      CheckSettingsCharacters(where, result_.document.settings.back());
+    }
+  }
+
+  // The title goes out as the category of a Moodle XML export, plain text
+  // that no XML can hold these in; they would be lost on the way.
+  void CheckSettingsCharacters(const std::string& where, const std::string& row) {
+    std::string code;
+    for (std::size_t i = 0; i < row.size() && code.empty(); ++i) {
+      const auto c = static_cast<unsigned char>(row[i]);
+      if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != 0) || c == 0x7F) {
+        code = "the control character U+00" + std::string(1, "0123456789ABCDEF"[c >> 4]) + "0123456789ABCDEF"[c & 15];
+      } else if (row.compare(i, 3, "\xEF\xBF\xBE") == 0 || row.compare(i, 3, "\xEF\xBF\xBF") == 0) {
+        code = std::string("the noncharacter U+") + (row[i + 2] == '\xBE' ? "FFFE" : "FFFF");
+      }
+    }
+    if (!code.empty()) {
+      Fault(where + " holds " + code + ", which no export can carry; delete it (it is invisible in most editors)");
     }
   }
 
@@ -245,11 +270,21 @@ class Reader {
     std::string what;
     if (text.find('\0') != std::string::npos) {
       what = where + " contains a NUL character (\\u0000), which no text may hold";
-    } else if (text.find_first_of("\n\r") != std::string::npos) {
-      what = where + " holds a line break (\\n or \\r); a text stays on one line";
+    } else if (text.find_first_of("\n\r") != std::string::npos || HasSeparator(text)) {
+      what = where + (HasSeparator(text) ? " holds Unicode's line or paragraph separator (\\u2028 or \\u2029), a line "
+                                           "break to the window and to HTML; a text stays on one line"
+                                         : " holds a line break (\\n or \\r); a text stays on one line");
       what += kind == TextKind::kExplanationLine
                   ? ": write each line of the explanation as a text of its own in \"explanation\""
                   : "; only \"explanation\" has several lines, written as one text for each line";
+    } else if (const std::size_t length = utf8::CharCount(text); k != 0 && length > kMaxTextChars) {
+      what = where + " is " + std::to_string(length) + " characters long, and a text may be at most " +
+             std::to_string(kMaxTextChars) + "; shorten it or split it";
+    } else if (kind == TextKind::kOneLine && k != 0 && !text.empty() &&
+               text.find_first_not_of(" \t\v\f") == std::string::npos) {
+      // The window would show nothing, and no export carries blanks alone.
+      what = where + " is only blanks; write the text, or leave the " +
+             (where == "the text" ? std::string("question") : std::string("option")) + " out";
     } else {
       return;
     }
@@ -484,6 +519,16 @@ std::optional<std::string> ImageDescriptionProblem(std::string_view text) {
   }
   if (text.find_first_of("\n\r") != std::string_view::npos) {
     return "holds a line break (\\n or \\r); a description stays on one line";
+  }
+  // An alt text is an attribute of HTML, which holds no control character:
+  // the exports would drop it.
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F') {
+      char code[8];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+      return "holds the control character " + std::string(code) +
+             ", which a picture's description cannot carry; delete it (it is invisible in most editors)";
+    }
   }
   if (const std::string outside = NotInCp1251(text); !outside.empty()) {
     return "holds characters that the Windows-1251 code page has no place for (" + outside +

@@ -20,7 +20,7 @@ namespace marvolin {
 namespace {
 
 constexpr std::uint32_t kSeeds = 300;
-constexpr int kEvents = 120;
+constexpr int kStepsPerRun = 120;
 
 bool SamePicture(const PictureBox& a, const PictureBox& b) {
   return a.bounds == b.bounds && a.colour == b.colour && a.description == b.description &&
@@ -68,7 +68,7 @@ TEST(WrittenBankRunTest, TheWrittenAndTheFolderBankRunAlike) {
     folder.Form_Load();
     ExpectSameScreen(written.View(), folder.View(), "seed " + std::to_string(seed) + ", at the start");
     std::mt19937 dice(seed);
-    for (int step = 0; step < kEvents && !::testing::Test::HasFailure(); ++step) {
+    for (int step = 0; step < kStepsPerRun && !::testing::Test::HasFailure(); ++step) {
       const UserEvent event = RandomEvent(dice);
       EXPECT_EQ(Deliver(written, event), Deliver(folder, event));
       ExpectSameScreen(written.View(), folder.View(),

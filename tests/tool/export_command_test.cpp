@@ -83,5 +83,63 @@ TEST(Export, WritesWholeAndNeverOverTheBank) {
   }
 }
 
+std::string Export(const fs::path& bank, const fs::path& file, int rc) {
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(ExportCommand(ExportFormat::kMoodleXml, bank, file, out, err), rc) << err.str();
+  return rc == 0 ? out.str() : err.str();
+}
+
+// A file in the way keeps what it is: a read-only file stays as it was, a
+// link stays a link and its file is written, a file with other names is
+// not parted from them.
+TEST(Export, TheFileInTheWayKeepsWhatItIs) {
+  TempFolder temp;
+  fs::copy(fs::path(MARVOLIN_SOURCE_DIR) / "bank/example", temp.path() / "bank", fs::copy_options::recursive);
+  const fs::path bank = temp.path() / "bank";
+
+  temp.Write("locked.xml", "locked");
+  fs::permissions(temp.path() / "locked.xml", fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_NE(Export(bank, temp.path() / "locked.xml", 1).find("locked.xml: the file is read-only;"), std::string::npos);
+  EXPECT_EQ(Contents(temp.path() / "locked.xml"), "locked");
+  EXPECT_EQ(fs::status(temp.path() / "locked.xml").permissions(), fs::perms::owner_read | fs::perms::group_read);
+
+  fs::create_directories(temp.path() / "exports");
+  temp.Write("exports/real.xml", "older");
+  fs::permissions(temp.path() / "exports/real.xml", fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("exports/real.xml", temp.path() / "link.xml");
+  EXPECT_NE(Export(bank, temp.path() / "link.xml", 0).find("link.xml"), std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(temp.path() / "link.xml")));
+  EXPECT_NE(Contents(temp.path() / "exports/real.xml").find("<quiz>"), std::string::npos);
+  EXPECT_EQ(fs::status(temp.path() / "exports/real.xml").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Names(temp.path() / "exports"), (std::vector<std::string>{"real.xml"}));
+
+  fs::create_symlink("nowhere.xml", temp.path() / "dangling.xml");
+  EXPECT_NE(Export(bank, temp.path() / "dangling.xml", 1).find("is a link to a file that does not exist"),
+            std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(temp.path() / "dangling.xml")));
+
+  temp.Write("shared.xml", "shared");
+  fs::create_hard_link(temp.path() / "shared.xml", temp.path() / "other-name.xml");
+  EXPECT_NE(Export(bank, temp.path() / "shared.xml", 1).find("other names on the disk (hard links)"),
+            std::string::npos);
+  EXPECT_EQ(Contents(temp.path() / "other-name.xml"), "shared");
+}
+
+// What a stopped export left beside its file goes with the next export to
+// it; a file of the teacher's under a like name stays.
+TEST(Export, AStoppedExportsTemporaryFileGoesWithTheNext) {
+  TempFolder temp;
+  fs::copy(fs::path(MARVOLIN_SOURCE_DIR) / "bank/example", temp.path() / "bank", fs::copy_options::recursive);
+  temp.Write(".out.xml.marvolin-123.tmp",
+             "<?xml version=\"1.0\"?>\n<quiz>\n <!-- 5 questions, written by marvolin-bank export-moodle-xml");
+  temp.Write(".out.xml.marvolin-456.tmp", "");
+  temp.Write(".out.xml.marvolin-789.tmp", "a teacher's own file");
+  temp.Write(".other.xml.marvolin-1.tmp", "");
+  Export(temp.path() / "bank", temp.path() / "out.xml", 0);
+  EXPECT_EQ(Names(temp.path()),
+            (std::vector<std::string>{".other.xml.marvolin-1.tmp", ".out.xml.marvolin-789.tmp", "bank", "out.xml"}));
+}
+
 }  // namespace
 }  // namespace marvolin

@@ -300,7 +300,8 @@ const std::vector<GiftCase>& Cases() {
         {"Q", {"e", "f"}, 1, {}},
         {"R", {"g", "h"}, 1, {}},
         {"S", {"i", "j"}, 1, {}}},
-       {"t.gift:3: question \"Файл\": the picture @@PLUGINFILE@@/pic.png is left out; a picture must be written into",
+       {"t.gift:3: question \"Файл\": the picture @@PLUGINFILE@@/pic.png is left out; Moodle's GIFT export names its "
+        "pictures without carrying them: export the questions from Moodle as \"Moodle XML format\" instead",
         "t.gift:5: question \"Две\": a second picture is left out",
         "t.gift:7: question \"В отговор\": the picture in an answer is left out",
         "t.gift:9: question \"WebP\": the picture data:image/webp;base64,UklGRg== is left out; only JPEG, PNG and "

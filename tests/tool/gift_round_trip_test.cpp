@@ -99,6 +99,25 @@ TEST(GiftRoundTrip, TextsWithSpecialCharactersAndBlanks) {
   }));
 }
 
+// Moodle's reader drops a blank next to an entity of the XML (Qt's writer
+// gives &quot; for every double quote); a text that has anything to escape is
+// written in CDATA, as Moodle's own writer does, so
+// that no <text> holds an XML entity. "]]>" in a text still reads back.
+TEST(GiftRoundTrip, MoodleXmlWritesEscapedTextsInCdata) {
+  const BankDocument bank = Bank({
+      Q(R"("а" "б" и 'в' <г>)", {R"("а" "б")", "a]]>b & c", "просто"}, 1, {R"(&quot; "д")"}),
+      Q("Второ", {"a", "b"}, 1, {}),
+      Q("Трето", {"a", "b"}, 1, {}),
+  });
+  const std::string xml = WriteMoodleXml(bank);
+  for (std::size_t at = xml.find("<text>"); at != std::string::npos; at = xml.find("<text>", at + 1)) {
+    const std::string text = xml.substr(at + 6, xml.find("</text>", at) - at - 6);
+    EXPECT_TRUE(text.find('&') == std::string::npos || text.starts_with("<![CDATA[")) << text;
+  }
+  EXPECT_NE(xml.find(R"(<text><![CDATA["а" "б"]]></text>)"), std::string::npos) << xml;
+  ExpectSameQuestions(bank);
+}
+
 // Banks that the export once wrote so that the import, or Moodle, read them
 // differently; each row is one such bank.
 TEST(GiftRoundTrip, TextsThatOnceCameBackChanged) {

@@ -16,7 +16,10 @@
 #include <vector>
 
 #include "compiler/temp_folder.h"
+#include "compiler/tiny_jpeg.h"
+#include "tool/bank_tool/bank_folder_lock.h"
 #include "tool/bank_tool/bank_folder_writer.h"
+#include "tool/bank_tool/bank_replacement.h"
 #include "tool/compiler/bank_checks.h"
 #include "tool/compiler/picture_decoder.h"
 #include "tool/formats/base64.h"
@@ -153,6 +156,23 @@ TEST(Import, TitleFromTheOptionTheCategoryTheFirstNameOrTheFileName) {
   }
 }
 
+// What a question file may hold and the bank may not is mended on the way,
+// so that the import never writes a bank the build refuses: Unicode's line
+// separators in plain text, characters of a title no export carries.
+TEST(Import, WhatTheBankCannotHoldIsMendedOnTheWay) {
+  TempFolder temp;
+  const Outcome run = Import(temp,
+                             "$CATEGORY: $course$/top/Про\x07ба\uFFFE\u2028две\n\n"
+                             "[plain]Въпрос\u2028на два реда{=a\u2029b ~c}\n\n" +
+                                 Questions(2));
+  ASSERT_EQ(run.rc, 0) << run.err;
+  const ReadResult bank = ReadBankFolder(temp.path() / "bank");
+  ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+  EXPECT_EQ(bank.document.settings[3], "Проба две");
+  EXPECT_EQ(bank.document.questions[0].text, "Въпрос на два реда");
+  EXPECT_EQ(bank.document.questions[0].options, (std::vector<std::string>{"a b", "c"}));
+}
+
 TEST(Import, NeverWritesIntoAFolderOfOtherFiles) {
   TempFolder temp;
   temp.Write("bank/notes.txt", "my notes");
@@ -241,31 +261,136 @@ TEST(Replace, AFailureHalfWayLeavesTheOldBank) {
   EXPECT_TRUE(ReadBankFolder(temp.path() / "bank").ok());
 }
 
-// What a run killed before or after its last rename leaves behind: the old
-// bank or the new one in place, whole, and its staging folder, which the next
-// run clears with the pictures only that staging folder's banks named.
-TEST(Replace, ALaterRunClearsWhatAStoppedRunLeft) {
-  for (const bool killed_after_the_rename : {false, true}) {
-    SCOPED_TRACE(killed_after_the_rename ? "killed after" : "killed before");
-    TempFolder temp;
-    ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 1)).rc, 0);
-    const fs::path bank = temp.path() / "bank";
-    const fs::path staging = bank / ".marvolin-import-123";
-    fs::create_directories(staging);
-    // The stopped run's own bank: question 1 with shipped picture 7.
-    ASSERT_EQ(Import(temp, WithPictures("Спрян", 7, 1), "stopped").rc, 0);
-    fs::copy_file(temp.path() / "stopped" / Picture(1, 7), bank / Picture(1, 7));
-    if (killed_after_the_rename) {
-      fs::rename(bank / "bank.json", staging / "replaced-bank.json");
-      fs::copy_file(temp.path() / "stopped/bank.json", bank / "bank.json");
-    } else {
-      fs::copy_file(temp.path() / "stopped/bank.json", staging / "bank.json");
+struct Stopped {};
+
+// A run stopped before any change it makes on the disk (by a power cut, a
+// kill): right after it the folder holds the old bank whole, or the new one,
+// or in a new folder no bank and nothing that bars an import; the next run
+// finishes or undoes what it left, and leaves the new bank's files and the
+// teacher's own only.
+TEST(Replace, ARunStoppedAnywhereIsFinishedOrUndoneByTheNext) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, WithPictures("Нов", 5, 2), "new").rc, 0);
+  const BankDocument bank = ReadBankFolder(temp.path() / "new").document;
+  const std::vector<std::string> expected{"bank.json", Picture(1, 5), Picture(2, 6)};
+  for (const bool first : {true, false}) {
+    const auto prepare = [&](const std::string& name) {
+      if (!first) {
+        EXPECT_EQ(Import(temp, WithPictures("Стар", 1, 2), name).rc, 0);
+        temp.Write(name + "/notes.txt", "my notes");
+      }
+      return temp.path() / name;
+    };
+    int changes = 0;
+    Placing counting;
+    counting.replace = true;
+    counting.before_each_change = [&] { ++changes; };
+    std::ostringstream ignored;
+    ASSERT_EQ(PutBankInPlace(bank, prepare(first ? "count-first" : "count"), counting, ignored), std::nullopt);
+    ASSERT_GT(changes, 8);
+    for (int stop = 0; stop < changes; ++stop) {
+      SCOPED_TRACE((first ? "first import stopped before change " : "replace stopped before change ") +
+                   std::to_string(stop));
+      const std::string name = (first ? "first-" : "replace-") + std::to_string(stop);
+      const fs::path folder = prepare(name);
+      Placing stopping;
+      stopping.replace = true;
+      int seen = 0;
+      stopping.before_each_change = [&] {
+        if (seen++ == stop) {
+          throw Stopped{};
+        }
+      };
+      EXPECT_THROW(PutBankInPlace(bank, folder, stopping, ignored), Stopped);
+      if (fs::exists(folder / "bank.json") || !first) {
+        EXPECT_TRUE(ReadBankFolder(folder).ok());
+      } else {
+        EXPECT_EQ(FolderProblem(folder, false), std::nullopt);
+      }
+      const Outcome next = Import(temp, WithPictures("Нов", 5, 2), name, std::nullopt, true);
+      ASSERT_EQ(next.rc, 0) << next.err;
+      std::vector<std::string> files = expected;
+      if (!first) {
+        files.emplace_back("notes.txt");
+      }
+      EXPECT_EQ(Files(folder), files);
     }
-    EXPECT_TRUE(ReadBankFolder(bank).ok());
-    const Outcome run = Import(temp, WithPictures("Нов", 3, 1), "bank", std::nullopt, true);
-    ASSERT_EQ(run.rc, 0) << run.err;
-    EXPECT_EQ(Files(bank), (std::vector<std::string>{"bank.json", Picture(1, 3)}));
   }
+}
+
+// Files the tool did not write stay, whatever their names and whatever an
+// old bank or a folder named like the tool's own says of them.
+TEST(Replace, NoFileOfTheTeachersIsRemoved) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // written after the first import
+  } cases[] = {
+      {"a folder named like the tool's staging", {{".marvolin-import-mine/draft.txt", "draft"}}},
+      {"a bank.json in such a folder",
+       {{".marvolin-import-x/bank.json", R"({"questions": [{"image": "notes.txt"}, {"image": "images/mine.png"}]})"},
+        {"notes.txt", "notes"},
+        {"images/mine.png", "mine"}}},
+      {"an old bank naming bank.json as a picture",
+       {{"bank.json", R"({"settings": [], "questions": [{"image": "bank.json"}, {"image": "../outside.txt"}]})"}}},
+      {"an old bank naming a picture of the teacher's",
+       {{"bank.json", R"({"questions": [{"image": "images/mine.jpg"}, {"image": "notes.txt"}]})"},
+        {"images/mine.jpg", "mine"},
+        {"notes.txt", "notes"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    temp.Write("outside.txt", "outside");
+    ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 1)).rc, 0);
+    for (const auto& [file, contents] : c.files) {
+      temp.Write("bank/" + file, contents);
+    }
+    const Outcome run = Import(temp, WithPictures("Нов", 5, 1), "bank", std::nullopt, true);
+    ASSERT_EQ(run.rc, 0) << run.err;
+    EXPECT_TRUE(ReadBankFolder(temp.path() / "bank").ok());
+    EXPECT_NE(Contents(temp.path() / "bank/bank.json").find("Нов 3"), std::string::npos);
+    for (const auto& [file, contents] : c.files) {
+      if (file != "bank.json") {
+        EXPECT_EQ(Contents(temp.path() / "bank" / file), contents) << file;
+      }
+    }
+    EXPECT_EQ(Contents(temp.path() / "outside.txt"), "outside");
+    EXPECT_TRUE(fs::exists(temp.path() / "bank" / Picture(1, 5)));
+    // The first bank's picture goes with it, unless a hand-made bank took
+    // its place, which names it no more.
+    const bool hand_made =
+        std::any_of(c.files.begin(), c.files.end(), [](const auto& f) { return f.first == "bank.json"; });
+    EXPECT_EQ(fs::exists(temp.path() / "bank" / Picture(1, 1)), hand_made);
+  }
+}
+
+// While one run writes a bank into a folder, a second one waits for it, and
+// after the wait stops with a plain message, leaving the folder alone.
+TEST(Replace, ASecondRunWaitsForTheFirst) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, WithPictures("Нов", 3, 1), "new").rc, 0);
+  const BankDocument bank = ReadBankFolder(temp.path() / "new").document;
+  ASSERT_EQ(Import(temp, WithPictures("Стар", 1, 1)).rc, 0);
+  const fs::path folder = temp.path() / "bank";
+  const std::vector<std::string> before = Files(folder);
+  Placing placing;
+  placing.replace = true;
+  placing.lock_wait = std::chrono::milliseconds(0);
+  std::ostringstream err;
+  {
+    BankFolderLock held;
+    ASSERT_EQ(held.Take(folder, std::chrono::milliseconds(0)), std::nullopt);
+    const auto refused = PutBankInPlace(bank, folder, placing, err);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(*refused, folder.string() +
+                            ": another marvolin-bank is writing a bank into this folder; wait until it has finished, "
+                            "then try again");
+    std::vector<std::string> with_lock = before;
+    with_lock.insert(with_lock.begin(), BankFolderLock::kFileName);
+    EXPECT_EQ(Files(folder), with_lock);
+  }
+  EXPECT_EQ(PutBankInPlace(bank, folder, placing, err), std::nullopt);
+  EXPECT_EQ(Files(folder), (std::vector<std::string>{"bank.json", Picture(1, 3)}));
 }
 
 TEST(DiskWords, AFullDiskIsCalledSo) {
@@ -304,6 +429,42 @@ std::vector<unsigned char> Drawn(int width, int height, const char* format = "jp
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, format, 80);
   return {bytes.begin(), bytes.end()};
+}
+
+std::vector<unsigned char> Cut(std::vector<unsigned char> bytes) {
+  bytes.resize(bytes.size() * 6 / 10);
+  return bytes;
+}
+
+// A picture the import cannot take is left out, whatever its size, with the
+// decoder's complaint after plain words, or its true size and what to do.
+TEST(Import, AnUnusablePictureOfAnySizeIsLeftOutSayingWhy) {
+  const struct {
+    const char* name;
+    std::vector<unsigned char> picture;
+    std::string said;
+  } cases[] = {
+      {"a small JPEG cut short", Cut(Drawn(200, 100)),
+       "the picture is damaged or cut short (the decoder says \"Invalid JPEG file structure: missing SOS marker\"); "
+       "open it in a picture editor and save it again"},
+      {"a JPEG cut short, larger than the figure box", Cut(Drawn(800, 600)), "the picture is damaged or cut short"},
+      {"a JPEG cut short, larger than the build takes", Cut(Drawn(2400, 300)), "the picture is damaged or cut short"},
+      {"a PNG cut short", Cut(Drawn(450, 100, "png")), "the picture is damaged or cut short"},
+      {"a JPEG too large to scale", fixtures::TinyJpegClaiming(30000, 40000),
+       "it is 30000 × 40000 pixels, and pictures of up to 20000 × 20000 pixels are scaled down; save it smaller"},
+      {"a PNG too large to scale", Drawn(20001, 2, "png"),
+       "it is 20001 × 2 pixels, and pictures of up to 20000 × 20000 pixels are scaled down"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    const Outcome run = Import(temp, "[html]Фигура <img src\\=\"data\\:image/jpeg;base64," + EncodeBase64(c.picture) +
+                                         "\">{=a ~b}\n\n" + Questions(2));
+    ASSERT_EQ(run.rc, 0) << run.err;
+    EXPECT_NE(run.err.find("questions.gift:1: the question's picture is left out: " + c.said), std::string::npos)
+        << run.err;
+    EXPECT_EQ(Files(temp.path() / "bank"), (std::vector<std::string>{"bank.json"}));
+  }
 }
 
 // Moodle's figures are often PNG: such a picture is made a JPEG, on white

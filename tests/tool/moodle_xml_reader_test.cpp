@@ -80,6 +80,127 @@ TEST(MoodleXml, EntitiesAreBoundedAndNothingOutsideIsRead) {
   }
 }
 
+// Moodle never writes a DOCTYPE, and its entities could make a small file
+// gigabytes: it is refused at its line, whatever it declares.
+TEST(MoodleXml, ADocumentTypeIsRefusedAtItsLine) {
+  const std::string answers =
+      R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)";
+  const std::string big(4000, 'x');
+  std::string many;
+  for (int i = 0; i < 200; ++i) {
+    many += "&e;";
+  }
+  const std::string declarations[] = {
+      "<!DOCTYPE quiz [<!ENTITY e \"" + big + "\">]>",
+      "<!DOCTYPE quiz SYSTEM \"file:///etc/passwd\">",
+      "<!DOCTYPE quiz>",
+  };
+  for (const std::string& declaration : declarations) {
+    SCOPED_TRACE(declaration.substr(0, 40));
+    const ImportedQuestions read =
+        Read("<?xml version=\"1.0\"?>\n\n" + declaration + "\n<quiz>" + MultipleChoice(many, answers) + "</quiz>");
+    EXPECT_TRUE(read.questions.empty());
+    EXPECT_NE(read.error.find("q.xml: line 3: the file declares a document type (<!DOCTYPE ...>)"), std::string::npos)
+        << read.error;
+  }
+}
+
+// <single> as PHP reads a truth, which is how Moodle reads it.
+TEST(MoodleXml, SingleIsReadAsMoodleReadsIt) {
+  const std::string answers =
+      R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)";
+  const struct {
+    std::string single;
+    bool one_answer;
+  } cases[] = {{"true", true},     {"1", true},      {"FALSE", true}, {"no", true},
+               {" false ", false}, {"false", false}, {"0", false},    {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("<single>" + c.single + "</single>");
+    EXPECT_EQ(Read(Quiz(MultipleChoice("Q", answers, c.single))).questions.size(), c.one_answer ? 1U : 0U);
+  }
+  const std::string without =
+      "<question type=\"multichoice\"><questiontext><text>Q</text></questiontext>" + answers + "</question>";
+  EXPECT_EQ(Read(Quiz(without)).questions.size(), 1U);
+}
+
+// An answer, a feedback or the general feedback with no format attribute has
+// the question text's format.
+TEST(MoodleXml, TextsWithoutAFormatTakeTheQuestionTextsFormat) {
+  const ImportedQuestions plain = Read(Quiz(
+      "<question type=\"multichoice\"><questiontext format=\"plain_text\"><text>a&lt;b or b&gt;c?</text>"
+      "</questiontext><generalfeedback><text>x&lt;y&gt;z</text></generalfeedback>"
+      "<answer fraction=\"100\"><text>a&lt;b or b&gt;c</text><feedback><text>1&lt;2&gt;0</text></feedback></answer>"
+      "<answer fraction=\"0\" format=\"html\"><text>a&lt;b&gt;c</text></answer></question>"));
+  ASSERT_EQ(plain.questions.size(), 1U) << testing::PrintToString(plain.warnings);
+  const QuestionEntry& entry = plain.questions[0].entry;
+  EXPECT_EQ(entry.text, "a<b or b>c?");
+  EXPECT_EQ(entry.options, (std::vector<std::string>{"a<b or b>c", "ac"}));
+  EXPECT_EQ(entry.explanation, (std::vector<std::string>{"1<2>0", "x<y>z"}));
+
+  const ImportedQuestions html = Read(
+      Quiz("<question type=\"multichoice\"><questiontext><text>Q</text></questiontext>"
+           "<answer fraction=\"100\"><text>a&lt;b&gt;c</text></answer><answer fraction=\"0\"><text>d</text></answer>"
+           "</question>"));
+  ASSERT_EQ(html.questions.size(), 1U);
+  EXPECT_EQ(html.questions[0].entry.options[0], "ac");
+}
+
+// Moodle 1.9 wrote a question's picture after its text; Moodle takes it as a
+// picture after the text's own.
+TEST(MoodleXml, Moodle19PicturesAreTaken) {
+  const std::string answers =
+      R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)";
+  const std::string gif = "R0lGODlhAQABAAAAACw=";  // base64 of bytes, whatever they show: the import checks them
+  const auto question = [&](const std::string& text, const std::string& old) {
+    return R"(<question type="multichoice"><questiontext format="html"><text>)" + text + "</text></questiontext>" +
+           old + answers + "</question>";
+  };
+  const ImportedQuestions read =
+      Read(Quiz(question("Q", "<image>pics/moodle 1.png</image><image_base64>" + gif + "</image_base64>")));
+  ASSERT_EQ(read.questions.size(), 1U);
+  EXPECT_EQ(read.questions[0].entry.image.size(), 14U);
+  EXPECT_TRUE(read.warnings.empty()) << testing::PrintToString(read.warnings);
+
+  const ImportedQuestions second =
+      Read(Quiz(question("Q &lt;img src=\"data:image/gif;base64," + gif + "\"&gt;",
+                         "<image>moodle.png</image><image_base64>" + gif + "</image_base64>")));
+  ASSERT_EQ(second.questions.size(), 1U);
+  ASSERT_EQ(second.warnings.size(), 1U);
+  EXPECT_NE(second.warnings[0].find("a second picture is left out"), std::string::npos);
+
+  // A name without the picture, as Moodle 1.9 wrote a picture of the course's
+  // files, carries nothing.
+  const ImportedQuestions named = Read(Quiz(question("Q", "<image>moodle.png</image>")));
+  ASSERT_EQ(named.questions.size(), 1U);
+  EXPECT_TRUE(named.questions[0].entry.image.empty());
+}
+
+TEST(MoodleXml, AFileThatIsNoXmlIsNamedByItsKind) {
+  const struct {
+    std::string bytes;
+    std::string said;
+  } cases[] = {
+      {std::string("PK\x03\x04\x14\0\0\0", 8), "q.xml: the file is a ZIP archive, such as a Word (.docx)"},
+      {std::string("\x1F\x8B\x08\0\0\0", 6),
+       "q.xml: the file is a compressed archive, such as a Moodle course "
+       "backup (.mbz), not a text file; export the questions"},
+      {"<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\"><questiontext><text>\xC2\xFA\xEF\xF0\xEE\xF1",
+       "q.xml:3: not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(Read(c.bytes).error.find(c.said), std::string::npos) << Read(c.bytes).error;
+  }
+  // Text in the encoding its declaration names is XML all the same.
+  const std::string cp1251 =
+      "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<quiz>" +
+      MultipleChoice("\xC2\xFA\xEF\xF0\xEE\xF1",
+                     R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)") +
+      "</quiz>";
+  const ImportedQuestions read = Read(cp1251);
+  ASSERT_EQ(read.questions.size(), 1U) << read.error;
+  EXPECT_EQ(read.questions[0].entry.text, "Въпрос");
+}
+
 TEST(MoodleXml, AFileThatIsNoMoodleXmlIsRefused) {
   EXPECT_NE(
       Read("<html><body>Q</body></html>").error.find("q.xml: not a Moodle XML question file: it begins with <html>"),

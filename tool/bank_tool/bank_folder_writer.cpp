@@ -1,8 +1,13 @@
 #include "tool/bank_tool/bank_folder_writer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -37,7 +42,8 @@ std::error_code WriteFile(const std::filesystem::path& file, std::string_view by
   if (out == nullptr) {
     return {errno != 0 ? errno : EIO, std::generic_category()};
   }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size() && std::fflush(out) == 0 &&
+                       ::fsync(::fileno(out)) == 0;
   const int write_error = errno;
   const bool closed = std::fclose(out) == 0;
   if (!written || !closed) {
@@ -45,6 +51,37 @@ std::error_code WriteFile(const std::filesystem::path& file, std::string_view by
     return {error != 0 ? error : EIO, std::generic_category()};
   }
   return {};
+}
+
+std::error_code SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return {errno, std::generic_category()};
+  }
+  const int synced = ::fsync(fd);
+  const int error = errno;
+  ::close(fd);
+  return synced == 0 ? std::error_code() : std::error_code(error, std::generic_category());
+}
+
+bool IsToolPicture(const std::filesystem::path& folder, const std::string& name) {
+  // images/qNN-XXXXXXXX.jpg, and nothing else
+  if (name.size() != 23 || !name.starts_with("images/q") || !name.ends_with(".jpg") || name[10] != '-') {
+    return false;
+  }
+  const std::string number = name.substr(8, 2);
+  if (number[0] < '0' || number[0] > '9' || number[1] < '0' || number[1] > '9') {
+    return false;
+  }
+  std::error_code error;
+  const std::filesystem::path file = folder / name;
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, error)) ||
+      std::filesystem::file_size(file, error) > std::size_t{16} * 1024 * 1024 || error) {
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return !bytes.empty() && PictureName((number[0] - '0') * 10 + (number[1] - '0'), bytes) == name;
 }
 
 std::string DiskWords(const std::error_code& error) {
@@ -59,7 +96,30 @@ std::string DiskWords(const std::error_code& error) {
   if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
     return "you may not write there; choose a folder of your own";
   }
-  return error.message();
+  if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+    return "a folder on the way is missing or was moved while the tool wrote (a USB stick taken out?); check the "
+           "name and try again";
+  }
+  if (error == std::errc::file_exists || error == std::errc::is_a_directory ||
+      error == std::errc::directory_not_empty) {
+    return "a file or folder of that name is in the way (perhaps made by another program at the same time); move it "
+           "away and try again";
+  }
+  if (error == std::errc::filename_too_long) {
+    return "the name is too long for the disk; choose a shorter folder name or a folder nearer the top";
+  }
+  if (error == std::errc::too_many_symbolic_link_levels) {
+    return "the name leads through links that point at each other; choose a folder of your own";
+  }
+  if (error == std::errc::io_error) {
+    return "the disk could not be written (it may be failing or was taken out); try another disk";
+  }
+  if (error == std::errc::device_or_resource_busy || error == std::errc::text_file_busy) {
+    return "another program is using the file; close it there and try again";
+  }
+  // Only the system's number: its own words name no cause a teacher acts on.
+  return "the disk refused the change (system error " + std::to_string(error.value()) +
+         "); try again, or choose a folder on another disk";
 }
 
 std::string BankJson(const BankDocument& bank) {

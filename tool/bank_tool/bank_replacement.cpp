@@ -6,9 +6,11 @@
 #include <random>
 #include <set>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "bank/compiler/bank_reader.h"
+#include "tool/bank_tool/bank_folder_lock.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/compiler/bank_checks.h"
 
@@ -20,8 +22,48 @@ namespace fs = std::filesystem;
 // The old bank.json, kept in the staging folder until the new one is in
 // place, so that a later run knows which pictures were the old bank's.
 constexpr const char* kReplacedBank = "replaced-bank.json";
+// The staging folder's mark, written first and removed last, holding the
+// folder's own name: a folder the teacher made or copied has none that fits.
+constexpr const char* kMark = "marvolin-bank-staging";
 
-bool IsStaging(const fs::path& entry) { return entry.filename().string().starts_with(kStagingPrefix); }
+std::string MarkOf(const fs::path& staging) {
+  return "marvolin-bank staging folder " + staging.filename().string() + "\n";
+}
+
+std::string Contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool HasStagingName(const fs::path& entry) { return entry.filename().string().starts_with(kStagingPrefix); }
+
+bool IsPlainFolder(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(fs::symlink_status(path, error));
+}
+
+// A staging folder this tool made: its mark names it.
+bool IsOurStaging(const fs::path& staging) {
+  std::error_code error;
+  return HasStagingName(staging) && IsPlainFolder(staging) &&
+         fs::is_regular_file(fs::symlink_status(staging / kMark, error)) &&
+         Contents(staging / kMark) == MarkOf(staging);
+}
+
+// A staging folder whose run stopped before its mark was whole: nothing but
+// the start of the mark in it.
+bool IsUnmarkedStart(const fs::path& staging) {
+  if (!HasStagingName(staging) || !IsPlainFolder(staging)) {
+    return false;
+  }
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(staging, error)) {
+    if (entry.path().filename() != kMark || !MarkOf(staging).starts_with(Contents(entry.path()))) {
+      return false;
+    }
+  }
+  return !error;
+}
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
@@ -31,126 +73,205 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 }
 
 // The pictures a bank.json names, read leniently: an old bank may be one
-// with faults. Only names that stay inside the folder are given.
+// with faults.
 std::set<std::string> PicturesNamedBy(const fs::path& bank_json) {
   std::set<std::string> names;
-  std::ifstream in(bank_json, std::ios::binary);
-  if (!in) {
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(bank_json, error))) {
     return names;
   }
-  const nlohmann::json json =
-      nlohmann::json::parse(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>(), nullptr, false);
+  const nlohmann::json json = nlohmann::json::parse(Contents(bank_json), nullptr, false);
   if (!json.is_object() || !json.contains("questions") || !json["questions"].is_array()) {
     return names;
   }
   for (const auto& question : json["questions"]) {
     if (question.is_object() && question.contains("image") && question["image"].is_string()) {
-      const fs::path name = fs::path(question["image"].get<std::string>()).lexically_normal();
-      if (!name.empty() && name.is_relative() && *name.begin() != "..") {
-        names.insert(name.generic_string());
-      }
+      names.insert(question["image"].get<std::string>());
     }
   }
   return names;
 }
 
-// Removes the pictures that only the given banks named, not the folder's
-// bank.json, and folders they leave empty.
-void RemovePicturesOnlyNamedBy(const fs::path& folder, const std::vector<fs::path>& banks) {
-  const std::set<std::string> kept = PicturesNamedBy(folder / kBankFileName);
-  std::error_code ignored;
-  for (const fs::path& bank : banks) {
-    for (const std::string& name : PicturesNamedBy(bank)) {
-      if (kept.contains(name) || !fs::is_regular_file(fs::symlink_status(folder / name, ignored))) {
+class Placement {
+ public:
+  Placement(const BankDocument& bank, fs::path folder, const Placing& placing, std::ostream& err)
+      : bank_(bank), folder_(std::move(folder)), placing_(placing), err_(err) {}
+
+  std::optional<std::string> Run() {
+    ClearStale();
+    if (auto problem = FolderProblem(folder_, placing_.replace)) {
+      return problem;
+    }
+    std::optional<std::string> failure;
+    std::error_code error = MakeStaging();
+    if (error) {
+      if (IsUnmarkedStart(staging_) || IsOurStaging(staging_)) {
+        Clear(staging_);
+      }
+      return where_ + DiskWords(error);
+    }
+    Change();
+    if (const auto written = WriteBankFolder(bank_, staging_)) {
+      failure = where_ + *written;
+    } else {
+      const ReadResult check = ReadBankFolder(staging_);
+      for (const std::string& message : check.errors) {
+        err_ << Replaced(message, staging_.string(), folder_.string()) << '\n';
+      }
+      if (!check.ok()) {
+        failure = "no bank written: the imported bank does not pass the build's checks";
+      } else if ((error = MoveIn())) {
+        failure = where_ + DiskWords(error);
+      }
+    }
+    // After a failure the folder's bank.json is still the old one; what the
+    // run moved in goes again. After success the old bank's pictures go.
+    Clear(staging_);
+    return failure;
+  }
+
+ private:
+  void Change() const {
+    if (placing_.before_each_change) {
+      placing_.before_each_change();
+    }
+  }
+
+  // Removes a picture that one of the given banks named, when the folder's
+  // bank.json does not name it and it is one the tool wrote into images/;
+  // never bank.json, never a file of the teacher's.
+  void RemovePictures(const std::set<std::string>& named) const {
+    const std::set<std::string> kept = PicturesNamedBy(folder_ / kBankFileName);
+    std::error_code ignored;
+    for (const std::string& name : named) {
+      if (!kept.contains(name) && IsToolPicture(folder_, name)) {
+        Change();
+        fs::remove(folder_ / name, ignored);
+      }
+    }
+    if (IsPlainFolder(folder_ / "images") && fs::is_empty(folder_ / "images", ignored)) {
+      Change();
+      fs::remove(folder_ / "images", ignored);
+    }
+  }
+
+  // A staging folder of this tool, its run over or stopped: when its
+  // bank.json is still in it the switch was not made, and the pictures it
+  // moved in go; when it is not, the switch was made, and the replaced
+  // bank's pictures go. The bank.json in place stays, whichever it is.
+  void Clear(const fs::path& staging) const {
+    std::error_code ignored;
+    const bool switched = !fs::exists(fs::symlink_status(staging / kBankFileName, ignored));
+    RemovePictures(PicturesNamedBy(staging / (switched ? kReplacedBank : kBankFileName)));
+    // Only the files a run writes into it, the mark last: a staging folder
+    // is the tool's for as long as it is marked.
+    for (const auto& entry : fs::directory_iterator(staging / "images", ignored)) {
+      const std::string name = entry.path().filename().string();
+      if (name.size() == 16 && name.starts_with("q") && name.ends_with(".jpg")) {
+        Change();
+        fs::remove(entry.path(), ignored);
+      }
+    }
+    for (const char* name : {"images", kBankFileName, kReplacedBank, kMark}) {
+      Change();
+      fs::remove(staging / name, ignored);
+    }
+    Change();
+    fs::remove(staging, ignored);
+    SyncFolder(folder_);
+  }
+
+  void ClearStale() const {
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (const auto& entry : fs::directory_iterator(folder_, error)) {
+      if (IsOurStaging(entry.path()) || IsUnmarkedStart(entry.path())) {
+        stale.push_back(entry.path());
+      }
+    }
+    for (const fs::path& staging : stale) {
+      Clear(staging);
+    }
+  }
+
+  std::error_code MakeStaging() {
+    std::random_device seed;
+    std::error_code error;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      staging_ = folder_ / (std::string(kStagingPrefix) + std::to_string(seed()));
+      Change();
+      if (fs::create_directory(staging_, error)) {
+        Change();
+        return WriteFile(staging_ / kMark, MarkOf(staging_), true);
+      }
+      if (error) {
+        return error;
+      }
+    }
+    return std::make_error_code(std::errc::file_exists);
+  }
+
+  // Moves the new pictures next to the old ones (their names differ by their
+  // digest) and then bank.json over the old one: that one rename is the step
+  // from the old bank to the new.
+  [[nodiscard]] std::error_code MoveIn() const {
+    std::error_code error;
+    if (fs::exists(folder_ / kBankFileName, error)) {
+      Change();
+      fs::copy_file(folder_ / kBankFileName, staging_ / kReplacedBank, error);
+      if (!error) {
+        error = SyncFolder(staging_);
+      }
+      if (error) {
+        return error;
+      }
+    }
+    bool pictures = false;
+    for (std::size_t k = 0; k < bank_.questions.size(); ++k) {
+      const auto& image = bank_.questions[k].image;
+      if (image.empty()) {
         continue;
       }
-      fs::remove(folder / name, ignored);
-      for (fs::path parent = fs::path(name).parent_path(); !parent.empty(); parent = parent.parent_path()) {
-        if (!fs::is_empty(folder / parent, ignored) || !fs::remove(folder / parent, ignored)) {
-          break;
+      pictures = true;
+      const std::string name = PictureName(static_cast<int>(k) + 1, image);
+      if (!IsPlainFolder(folder_ / "images")) {
+        Change();
+        fs::create_directory(folder_ / "images", error);
+        if (error) {
+          return error;
         }
       }
-    }
-  }
-}
-
-// A staging folder of a run that was stopped: what it moved in goes, the
-// bank.json in place stays whichever it is.
-void ClearStale(const fs::path& folder) {
-  std::error_code error;
-  std::vector<fs::path> stale;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (IsStaging(entry.path()) && entry.is_directory(error)) {
-      stale.push_back(entry.path());
-    }
-  }
-  for (const fs::path& staging : stale) {
-    RemovePicturesOnlyNamedBy(folder, {staging / kBankFileName, staging / kReplacedBank});
-    fs::remove_all(staging, error);
-  }
-}
-
-std::error_code MakeStaging(const fs::path& folder, fs::path& staging) {
-  std::random_device seed;
-  std::error_code error;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    staging = folder / (std::string(kStagingPrefix) + std::to_string(seed()));
-    if (fs::create_directory(staging, error)) {
-      return {};
-    }
-    if (error) {
-      return error;
-    }
-  }
-  return std::make_error_code(std::errc::file_exists);
-}
-
-bool SameBytes(const fs::path& a, const fs::path& b) {
-  std::error_code error;
-  if (!fs::is_regular_file(a, error) || !fs::is_regular_file(b, error)) {
-    return false;
-  }
-  std::ifstream x(a, std::ios::binary);
-  std::ifstream y(b, std::ios::binary);
-  return std::equal(std::istreambuf_iterator<char>(x), std::istreambuf_iterator<char>(),
-                    std::istreambuf_iterator<char>(y), std::istreambuf_iterator<char>());
-}
-
-// Moves the new pictures next to the old ones (their names differ by their
-// digest) and then bank.json over the old one: that one rename is the step
-// from the old bank to the new.
-std::error_code MoveIn(const fs::path& staging, const fs::path& folder, const BankDocument& bank) {
-  std::error_code error;
-  if (fs::exists(folder / kBankFileName, error)) {
-    fs::copy_file(folder / kBankFileName, staging / kReplacedBank, error);
-    if (error) {
-      return error;
-    }
-  }
-  for (std::size_t k = 0; k < bank.questions.size(); ++k) {
-    const auto& image = bank.questions[k].image;
-    if (image.empty()) {
-      continue;
-    }
-    const std::string name = PictureName(static_cast<int>(k) + 1, image);
-    fs::create_directories((folder / name).parent_path(), error);
-    if (error) {
-      return error;
-    }
-    if (fs::exists(folder / name, error)) {
-      if (!SameBytes(folder / name, staging / name)) {
-        return std::make_error_code(std::errc::file_exists);
+      if (fs::exists(fs::symlink_status(folder_ / name, error))) {
+        if (!IsToolPicture(folder_, name)) {
+          return std::make_error_code(std::errc::file_exists);
+        }
+        continue;  // the old bank's picture, the same bytes
       }
-      continue;
+      Change();
+      fs::rename(staging_ / name, folder_ / name, error);
+      if (error) {
+        return error;
+      }
     }
-    fs::rename(staging / name, folder / name, error);
-    if (error) {
+    if (pictures && (error = SyncFolder(folder_ / "images"))) {
       return error;
     }
+    Change();
+    fs::rename(staging_ / kBankFileName, folder_ / kBankFileName, error);
+    if (!error) {
+      // The new bank is in place whatever the disk says of the sync now.
+      SyncFolder(folder_);
+    }
+    return error;
   }
-  fs::rename(staging / kBankFileName, folder / kBankFileName, error);
-  return error;
-}
+
+  const BankDocument& bank_;
+  const fs::path folder_;
+  const Placing& placing_;
+  std::ostream& err_;
+  const std::string where_ = folder_.string() + ": the bank cannot be written: ";
+  fs::path staging_;
+};
 
 }  // namespace
 
@@ -170,8 +291,25 @@ std::optional<std::string> FolderProblem(const fs::path& folder, bool replace) {
            ": holds a bank already (bank.json); add --replace to replace it (its pictures go with it), or give a new "
            "folder";
   }
+  const auto tools = [&folder](const fs::path& entry) {
+    if (entry.filename() == BankFolderLock::kFileName || IsOurStaging(entry) || IsUnmarkedStart(entry)) {
+      return true;
+    }
+    // Pictures of a first import that was stopped before its bank.json
+    // was in place.
+    std::error_code ignored;
+    if (entry.filename() != "images" || !IsPlainFolder(entry)) {
+      return false;
+    }
+    for (const auto& picture : fs::directory_iterator(entry, ignored)) {
+      if (!IsToolPicture(folder, "images/" + picture.path().filename().string())) {
+        return false;
+      }
+    }
+    return true;
+  };
   for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (!IsStaging(entry.path())) {
+    if (!tools(entry.path())) {
       return folder.string() +
              ": the folder holds other files and no bank.json; give a new or empty folder, or a bank folder to "
              "replace";
@@ -180,37 +318,25 @@ std::optional<std::string> FolderProblem(const fs::path& folder, bool replace) {
   return std::nullopt;
 }
 
-std::optional<std::string> PutBankInPlace(const BankDocument& bank, const fs::path& folder, std::ostream& err) {
-  const std::string where = folder.string() + ": the bank cannot be written: ";
+std::optional<std::string> PutBankInPlace(const BankDocument& bank, const fs::path& folder, const Placing& placing,
+                                          std::ostream& err) {
   std::error_code error;
   const bool created = !fs::exists(folder, error);
+  if (placing.before_each_change) {
+    placing.before_each_change();
+  }
   fs::create_directories(folder, error);
   if (error) {
-    return where + DiskWords(error);
+    return folder.string() + ": the bank cannot be written: " + DiskWords(error);
   }
-  ClearStale(folder);
-  fs::path staging;
-  error = MakeStaging(folder, staging);
   std::optional<std::string> failure;
-  if (error) {
-    failure = where + DiskWords(error);
-  } else if (const auto written = WriteBankFolder(bank, staging)) {
-    failure = where + *written;
-  } else {
-    const ReadResult check = ReadBankFolder(staging);
-    for (const std::string& message : check.errors) {
-      err << Replaced(message, staging.string(), folder.string()) << '\n';
-    }
-    if (!check.ok()) {
-      failure = "no bank written: the imported bank does not pass the build's checks";
-    } else if ((error = MoveIn(staging, folder, bank))) {
-      failure = where + DiskWords(error);
+  {
+    BankFolderLock lock;
+    failure = lock.Take(folder, placing.lock_wait);
+    if (!failure) {
+      failure = Placement(bank, folder, placing, err).Run();
     }
   }
-  // After a failure the folder's bank.json is still the old one; what the
-  // run moved in goes again. After success the old bank's pictures go.
-  RemovePicturesOnlyNamedBy(folder, {staging / kBankFileName, staging / kReplacedBank});
-  fs::remove_all(staging, error);
   if (failure && created) {
     fs::remove(folder, error);  // only when empty: nothing of the teacher's is in a folder made here
   }

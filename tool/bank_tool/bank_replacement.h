@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,20 +13,34 @@ namespace marvolin {
 
 // Where a bank is written before it takes the place of the folder's bank:
 // a hidden folder inside the bank folder, so that every move stays on one
-// disk (the root of a USB stick included).
+// disk (the root of a USB stick included). A name alone does not make a
+// folder the tool's: it holds a mark file that names it.
 inline constexpr std::string_view kStagingPrefix = ".marvolin-import-";
 
 // Why the bank may not be written into the folder: a file, a folder of other
 // files, or a bank when replacing was not asked for. Nothing when it may.
+// What the tool itself left there (its staging folders, the pictures it
+// wrote, its lock) is not the teacher's.
 std::optional<std::string> FolderProblem(const std::filesystem::path& folder, bool replace);
+
+struct Placing {
+  bool replace = false;  // a bank already in the folder may be replaced
+  // How long to wait for another run writing into the same folder.
+  std::chrono::milliseconds lock_wait{30000};
+  // Called before each change on the disk; a test stops a run there by
+  // throwing, as a power cut would.
+  std::function<void()> before_each_change;
+};
 
 // Writes the bank into the folder in one step: it is checked as the build
 // checks it (its messages on err, naming the folder), and only then does its
 // bank.json take the place of the old one, whose pictures stay until then
 // and are removed after. A run stopped at any point leaves the old bank or
-// the new one whole; what it left behind is cleared by the next run.
+// the new one whole (or, in a new folder, no bank); the next run finishes
+// or undoes what it left. Removes only files the tool wrote: pictures in
+// images/ that a replaced bank named, whose names are their own bytes'.
 // Gives why it failed, or nothing.
 std::optional<std::string> PutBankInPlace(const BankDocument& bank, const std::filesystem::path& folder,
-                                          std::ostream& err);
+                                          const Placing& placing, std::ostream& err);
 
 }  // namespace marvolin

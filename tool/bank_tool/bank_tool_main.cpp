@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "build_settings.h"
+#include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/export_command.h"
 #include "tool/bank_tool/import_command.h"
 #include "tool/bank_tool/make_command.h"
@@ -245,6 +246,8 @@ int main(int argc, char** argv) {
   try {
     marvolin::StartTextLayout();
     return Run(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::filesystem::filesystem_error& error) {
+    std::cerr << error.path1().string() << ": " << marvolin::DiskWords(error.code()) << '\n';
   } catch (const std::exception& error) {
     std::cerr << "marvolin-bank: " << error.what() << '\n';
   } catch (...) {

@@ -1,5 +1,6 @@
 #include "tool/bank_tool/export_command.h"
 
+#include <fstream>
 #include <random>
 #include <string>
 #include <system_error>
@@ -22,26 +23,64 @@ bool Same(const fs::path& a, const fs::path& b) {
   return !error && x == y;
 }
 
+// Every export says so near its start; a temporary file is the tool's only
+// when it does, or when it is empty (stopped before anything was written).
+constexpr std::string_view kExportMark = "written by marvolin-bank export-";
+
+std::string TemporaryPrefix(const fs::path& file) { return "." + file.filename().string() + ".marvolin-"; }
+
+// Temporary files that an export to this file left when it was stopped.
+void RemoveStoppedExports(const fs::path& parent, const fs::path& file) {
+  const std::string prefix = TemporaryPrefix(file);
+  std::error_code error;
+  std::vector<fs::path> stopped;
+  for (const auto& entry : fs::directory_iterator(parent, error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp") ||
+        name.find_first_not_of("0123456789", prefix.size()) != name.size() - 4 ||
+        !fs::is_regular_file(fs::symlink_status(entry.path(), error))) {
+      continue;
+    }
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string start(1000, '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    if (start.empty() || start.find(kExportMark) != std::string::npos) {
+      stopped.push_back(entry.path());
+    }
+  }
+  for (const fs::path& path : stopped) {
+    fs::remove(path, error);
+  }
+}
+
 // Written beside the file under a name of its own, created only when free,
-// then renamed over it: a teacher's file is never taken for the temporary one.
+// put on the disk and then renamed over it: a teacher's file is never taken
+// for the temporary one, and the file is the old one or the new one whole.
 std::error_code WriteWhole(const fs::path& file, const std::string& bytes) {
   const fs::path parent = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  RemoveStoppedExports(parent, file);
   std::random_device seed;
   std::error_code error;
+  const fs::file_status old = fs::status(file, error);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path temporary =
-        parent / ("." + file.filename().string() + ".marvolin-" + std::to_string(seed()) + ".tmp");
+    const fs::path temporary = parent / (TemporaryPrefix(file) + std::to_string(seed()) + ".tmp");
     error = WriteFile(temporary, bytes, true);
     if (error == std::errc::file_exists) {
       continue;
     }
+    if (!error && fs::exists(old)) {
+      fs::permissions(temporary, old.permissions(), error);  // who may read it stays as it was
+    }
     if (!error) {
       fs::rename(temporary, file, error);
     }
-    if (error) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
+    if (!error) {
+      SyncFolder(parent);  // the new file is in place whatever the disk says of the sync now
+      return error;
     }
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
     return error;
   }
   return error;
@@ -49,11 +88,45 @@ std::error_code WriteWhole(const fs::path& file, const std::string& bytes) {
 
 }  // namespace
 
-int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& file, std::ostream& out,
+// Why the file may not be written over: the export writes a new file in its
+// place, which would make a read-only file writable and part a file from its
+// other names. A link stays and the file it points to is written.
+std::optional<std::string> TargetProblem(const fs::path& given, fs::path& file) {
+  std::error_code error;
+  file = given;
+  if (fs::is_symlink(fs::symlink_status(given, error))) {
+    file = fs::canonical(given, error);
+    if (error) {
+      return given.string() +
+             ": is a link to a file that does not exist; give the name of the file to write, or mend the link";
+    }
+  }
+  const fs::file_status status = fs::status(file, error);
+  if (!fs::exists(status) || fs::is_directory(status)) {
+    return std::nullopt;
+  }
+  if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+    return given.string() +
+           ": the file is read-only; give another name, or clear its read-only mark first if it may be replaced";
+  }
+  if (fs::hard_link_count(file, error) > 1 && !error) {
+    return given.string() +
+           ": the file has other names on the disk (hard links), which would keep the old questions; give another "
+           "name";
+  }
+  return std::nullopt;
+}
+
+int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& given, std::ostream& out,
                   std::ostream& err) {
   std::error_code error;
+  fs::path file;
+  if (const auto problem = TargetProblem(given, file)) {
+    err << *problem << '\n';
+    return kExitFaults;
+  }
   if (fs::is_directory(file, error)) {
-    err << file.string() << ": is a folder; give the name of the file to write, such as "
+    err << given.string() << ": is a folder; give the name of the file to write, such as "
         << (file / (format == ExportFormat::kGift ? "test.gift" : "test.xml")).string() << '\n';
     return kExitFaults;
   }
@@ -70,17 +143,17 @@ int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& f
     of_the_bank = of_the_bank || Same(file, folder / picture);
   }
   if (of_the_bank) {
-    err << file.string() << ": is a file of the bank in " << folder.string()
+    err << given.string() << ": is a file of the bank in " << folder.string()
         << " itself; give the exported file another name, such as "
         << (format == ExportFormat::kGift ? "test.gift" : "test.xml") << '\n';
     return kExitFaults;
   }
   if (const std::error_code failed = WriteWhole(
           file, format == ExportFormat::kGift ? WriteGift(result.document) : WriteMoodleXml(result.document))) {
-    err << file.string() << ": cannot be written: " << DiskWords(failed) << '\n';
+    err << given.string() << ": cannot be written: " << DiskWords(failed) << '\n';
     return kExitFaults;
   }
-  out << "exported " << result.document.questions.size() << " questions to " << file.string() << '\n';
+  out << "exported " << result.document.questions.size() << " questions to " << given.string() << '\n';
   return 0;
 }
 

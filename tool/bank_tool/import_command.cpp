@@ -92,26 +92,25 @@ void FitPictures(const std::string& file, ImportedQuestions& imported) {
     const bool other_format = facts.problem && facts.problem->find("; save the picture as JPEG") != std::string::npos;
     if (other_format ||
         (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || image.size() > kMaxPictureBytes))) {
-      if (auto fitted = FitIntoFigureBox(image)) {
-        if (fitted->format != "jpeg") {
+      if (FittedPicture fitted = FitIntoFigureBox(image); !fitted.problem) {
+        if (fitted.format != "jpeg") {
           std::string said = where + " is a ";
-          for (const char c : fitted->format) {
+          for (const char c : fitted.format) {
             said += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
           }
           said += " file and is saved as JPEG";
           imported.warnings.push_back(said);
         }
-        if (fitted->fitted_width != fitted->width || fitted->fitted_height != fitted->height) {
-          imported.warnings.push_back(where + " is " + std::to_string(fitted->width) + " × " +
-                                      std::to_string(fitted->height) + " pixels and is scaled down to " +
-                                      std::to_string(fitted->fitted_width) + " × " +
-                                      std::to_string(fitted->fitted_height) + " to fit the window's figure box");
+        if (fitted.fitted_width != fitted.width || fitted.fitted_height != fitted.height) {
+          imported.warnings.push_back(where + " is " + std::to_string(fitted.width) + " × " +
+                                      std::to_string(fitted.height) + " pixels and is scaled down to " +
+                                      std::to_string(fitted.fitted_width) + " × " +
+                                      std::to_string(fitted.fitted_height) + " to fit the window's figure box");
         }
-        image = std::move(fitted->bytes);
+        image = std::move(fitted.bytes);
         facts = DecodeWithQt(image);
       } else {
-        facts.problem = "it is " + std::to_string(facts.width) + " × " + std::to_string(facts.height) +
-                        " pixels and could not be scaled down";
+        facts.problem = fitted.problem;
       }
     }
     if (facts.problem) {
@@ -215,8 +214,9 @@ std::string ImportTitle(const ImportedQuestions& imported, const fs::path& sourc
   if (title.empty()) {
     title = imported.title.empty() ? source.stem().string() : imported.title;
   }
-  // The title is a settings row, which stays on one line.
-  return text::JoinOnOneLine(text::SplitLines(title));
+  // The title is a settings row, which stays on one line and holds no
+  // character that the exports cannot carry.
+  return text::JoinOnOneLine(text::SplitLines(text::CarriedInTitle(title)));
 }
 
 int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream& err) {
@@ -247,7 +247,9 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   }
   const BankDocument bank = MakeBank(imported, ImportTitle(imported, request.source, request.title));
   const fs::path folder = FolderNamed(request.folder);
-  if (const auto failure = PutBankInPlace(bank, folder, err)) {
+  Placing placing;
+  placing.replace = request.replace;
+  if (const auto failure = PutBankInPlace(bank, folder, placing, err)) {
     err << *failure << '\n';
     return kExitFaults;
   }

@@ -9,37 +9,40 @@
 #include <algorithm>
 
 #include "bank/compiler/bank_reader.h"
+#include "tool/compiler/picture_decoder.h"
 
 namespace marvolin {
 
-namespace {
-
-// Beyond this a picture would take gigabytes to decode; no figure is drawn
-// that large.
-constexpr int kMaxDecodedSide = 20000;
-
-}  // namespace
-
 bool LargerThanFigureBox(int width, int height) { return width > kFigureBoxWidth || height > kFigureBoxHeight; }
 
-std::optional<FittedPicture> FitIntoFigureBox(std::span<const unsigned char> jpeg) {
-  QByteArray data(reinterpret_cast<const char*>(jpeg.data()), static_cast<qsizetype>(jpeg.size()));
+FittedPicture FitIntoFigureBox(std::span<const unsigned char> picture) {
+  QByteArray data(reinterpret_cast<const char*>(picture.data()), static_cast<qsizetype>(picture.size()));
   QBuffer buffer(&data);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
-  const QSize size = reader.size();
-  if (!size.isValid() || size.width() > kMaxDecodedSide || size.height() > kMaxDecodedSide) {
-    return std::nullopt;
-  }
   FittedPicture fitted;
   fitted.format = reader.format().toStdString();
+  const QSize size = reader.size();
+  if (!size.isValid()) {
+    fitted.problem = "it is a picture the decoder cannot read (it says \"" + reader.errorString().toStdString() +
+                     "\"); save it as JPEG in a picture editor";
+    return fitted;
+  }
   fitted.width = size.width();
   fitted.height = size.height();
+  const std::string pixels = std::to_string(size.width()) + " × " + std::to_string(size.height()) + " pixels";
+  if (size.width() > kMaxFittedSide || size.height() > kMaxFittedSide) {
+    fitted.problem = "it is " + pixels + ", and pictures of up to " + std::to_string(kMaxFittedSide) + " × " +
+                     std::to_string(kMaxFittedSide) + " pixels are scaled down; save it smaller (the window shows " +
+                     std::to_string(kFigureBoxWidth) + " × " + std::to_string(kFigureBoxHeight) + " pixels)";
+    return fitted;
+  }
   const QSize target = size.scaled(std::min(size.width(), kFigureBoxWidth), std::min(size.height(), kFigureBoxHeight),
                                    Qt::KeepAspectRatio);
   QImage image;
-  if (!reader.read(&image)) {
-    return std::nullopt;
+  if (const auto damage = ReadWhole(reader, image)) {
+    fitted.problem = *damage;
+    return fitted;
   }
   image = image.scaled(target.expandedTo({1, 1}), Qt::KeepAspectRatio, Qt::SmoothTransformation);
   if (image.hasAlphaChannel()) {
@@ -61,14 +64,16 @@ std::optional<FittedPicture> FitIntoFigureBox(std::span<const unsigned char> jpe
     QImageWriter writer(&out, "jpeg");
     writer.setQuality(quality);
     if (!writer.write(image)) {
-      return std::nullopt;
+      break;
     }
     if (static_cast<std::size_t>(encoded.size()) <= kMaxPictureBytes) {
       fitted.bytes.assign(encoded.begin(), encoded.end());
       return fitted;
     }
   }
-  return std::nullopt;
+  fitted.problem = "it is " + pixels + " and could not be saved as a JPEG of at most " +
+                   std::to_string(kMaxPictureBytes / 1024) + " kB; save it smaller, as JPEG, in a picture editor";
+  return fitted;
 }
 
 }  // namespace marvolin

@@ -40,9 +40,16 @@ class ComplaintsCollected {
   QtMessageHandler previous_;
 };
 
-std::string Said(const QStringList& complaints, const QString& fallback) {
+// The decoder's own words ("Unsupported marker type 0xf9") come after what
+// they mean to a teacher.
+std::string Damaged(const QStringList& complaints, const QString& fallback) {
   const QString said = complaints.isEmpty() ? fallback : complaints.join("; ");
-  return "the decoder says \"" + said.toStdString() + "\"";
+  return "the picture is damaged or cut short (the decoder says \"" + said.toStdString() +
+         "\"); open it in a picture editor and save it again, or take it anew from where it came from";
+}
+
+std::string Std(const QStringList& complaints, const QString& fallback) {
+  return (complaints.isEmpty() ? fallback : complaints.join("; ")).toStdString();
 }
 
 // Teachers often rename a picture instead of converting it; say what it is.
@@ -72,7 +79,8 @@ PictureFacts DecodeWithQt(std::span<const unsigned char> bytes) {
     if (!reader.canRead()) {
       facts.problem = OtherFormat(buffer);
       if (!facts.problem) {
-        facts.problem = Said(complaints, reader.errorString());
+        facts.problem = "it is not a JPEG picture, or one damaged at its start (the decoder says \"" +
+                        Std(complaints, reader.errorString()) + "\"); save the picture as JPEG";
       }
       return facts;
     }
@@ -84,16 +92,28 @@ PictureFacts DecodeWithQt(std::span<const unsigned char> bytes) {
     }
     QImage image;
     if (!reader.read(&image)) {
-      facts.problem = Said(complaints, reader.errorString());
+      facts.problem = Damaged(complaints, reader.errorString());
       return facts;
     }
     facts.width = image.width();
     facts.height = image.height();
   }
   if (!complaints.isEmpty()) {
-    facts.problem = "the picture is damaged (it may be cut short), " + Said(complaints, {});
+    facts.problem = Damaged(complaints, {});
   }
   return facts;
+}
+
+std::optional<std::string> ReadWhole(QImageReader& reader, QImage& image) {
+  QStringList complaints;
+  const ComplaintsCollected collecting(complaints);
+  if (!reader.read(&image)) {
+    return Damaged(complaints, reader.errorString());
+  }
+  if (!complaints.isEmpty()) {
+    return Damaged(complaints, {});
+  }
+  return std::nullopt;
 }
 
 }  // namespace marvolin

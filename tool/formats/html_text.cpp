@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QUrl>
+#include <QVariant>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +14,16 @@
 
 namespace marvolin {
 namespace {
+
+// A question's HTML may name files, devices and pages in its stylesheets
+// (<style> with @import or url(), <link>) and pictures; Qt loads them as it
+// reads or lays out the text, and /dev/zero or a pipe would never end.
+// Nothing is loaded: the readers take a data: picture by its source
+// themselves.
+class ClosedDocument : public QTextDocument {
+ protected:
+  QVariant loadResource(int /*type*/, const QUrl& /*name*/) override { return {}; }
+};
 
 // The raw text keeps a non-breaking space as written (the plain-text view
 // would turn it into a blank); the separators Qt uses for line, paragraph and
@@ -154,14 +166,14 @@ MarkupText ReadHtml(std::string_view html) {
     return refused;
   }
   StartTextLayout();
-  QTextDocument document;
+  ClosedDocument document;
   document.setHtml(FromUtf8(html));
   return FromDocument(document);
 }
 
 MarkupText ReadMarkdown(std::string_view markdown) {
   StartTextLayout();
-  QTextDocument document;
+  ClosedDocument document;
   document.setMarkdown(FromUtf8(markdown));
   return FromDocument(document);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bank/bank_document.h"
+#include "bank/compiler/bank_reader.h"
 #include "tool/formats/html_text.h"
 
 namespace marvolin {
@@ -39,7 +40,7 @@ struct GiftMarkup {
 // not one a teacher wrote, and reading it would take minutes and gigabytes.
 inline constexpr std::size_t kMaxQuestionFileBytes = std::size_t{20} * 1024 * 1024;
 inline constexpr std::size_t kMaxQuestionBytes = std::size_t{1024} * 1024;  // a picture written in included
-inline constexpr std::size_t kMaxTextCharacters = 10000;
+inline constexpr std::size_t kMaxTextCharacters = kMaxTextChars;
 
 // The longest text of a question in characters, to be held against
 // kMaxTextCharacters.

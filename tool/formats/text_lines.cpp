@@ -44,7 +44,10 @@ std::string At(std::string_view file, std::string_view text, std::size_t offset)
 // The kind of a file that is no plain text at all, by its first bytes.
 std::string_view KindOfDocument(std::string_view text) {
   if (text.starts_with("PK\x03\x04")) {
-    return "a ZIP archive, such as a Word (.docx) or LibreOffice (.odt) document";
+    return "a ZIP archive, such as a Word (.docx) or LibreOffice (.odt) document or a Moodle course backup (.mbz)";
+  }
+  if (text.starts_with("\x1F\x8B")) {
+    return "a compressed archive, such as a Moodle course backup (.mbz)";
   }
   if (text.starts_with("\xD0\xCF\x11\xE0")) {
     return "an old Word (.doc) or Excel (.xls) document";
@@ -96,11 +99,10 @@ std::string EightBitGuess(std::string_view text) {
 
 }  // namespace
 
-std::string ReadableText(std::string_view file, std::string_view& text) {
+std::string ReadableText(std::string_view file, std::string_view& text, std::string_view advice) {
   const std::string whole(file);
   if (const std::string_view kind = KindOfDocument(text); !kind.empty()) {
-    return whole + ": the file is " + std::string(kind) +
-           ", not a text file; save the questions as plain text with the UTF-8 encoding";
+    return whole + ": the file is " + std::string(kind) + ", not a text file; " + std::string(advice);
   }
   if (const std::string_view kind = Utf16Kind(text); !kind.empty()) {
     return whole + ": the file is saved as " + std::string(kind) +
@@ -118,6 +120,23 @@ std::string ReadableText(std::string_view file, std::string_view& text) {
     return {};
   }
   return At(file, text, bad) + "not UTF-8 text; save the file with the UTF-8 encoding (" + EightBitGuess(text) + ")";
+}
+
+std::string CarriedInTitle(std::string_view title) {
+  std::string carried;
+  for (std::size_t i = 0; i < title.size(); ++i) {
+    const auto c = static_cast<unsigned char>(title[i]);
+    const std::string_view three = title.substr(i, 3);
+    if (three == "\u2028" || three == "\u2029") {
+      carried += '\n';
+      i += 2;
+    } else if (three == "\xEF\xBF\xBE" || three == "\xEF\xBF\xBF") {
+      i += 2;
+    } else if ((c >= 0x20 && c != 0x7F) || c == '\t' || c == '\n' || c == '\r') {
+      carried += title[i];
+    }
+  }
+  return carried;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

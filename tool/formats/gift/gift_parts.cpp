@@ -128,7 +128,13 @@ MarkupText Render(const Part& part, const GiftMarkup& markup) {
     case Format::kMarkdown:
       return markup.markdown(part.text);
     case Format::kPlain:
-      read.text = part.text;
+      // Unicode's line and paragraph separators are line breaks, as HTML
+      // reads them; the bank's texts hold none.
+      for (std::size_t i = 0; i < part.text.size(); ++i) {
+        const bool separator = part.text.compare(i, 3, "\u2028") == 0 || part.text.compare(i, 3, "\u2029") == 0;
+        read.text += separator ? '\n' : part.text[i];
+        i += separator ? 2 : 0;
+      }
       break;
   }
   // A browser shows no blank at the edge of a line unless the HTML asks to

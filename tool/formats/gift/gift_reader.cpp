@@ -239,9 +239,14 @@ class QuestionReader {
         }
       }
       const bool data = source.starts_with("data:");
+      // Moodle's GIFT export names the pictures of its own file store, which
+      // it does not carry; its Moodle XML export carries them.
+      const bool moodle = source.starts_with("@@PLUGINFILE@@");
       Warn("the picture " + Shortened(source) + " is left out; " +
-           (data ? "only JPEG, PNG and GIF pictures written into the text as data:image/...;base64 are taken"
-                 : "a picture must be written into the text as data:image/jpeg;base64, not named as a file"));
+           (data     ? "only JPEG, PNG and GIF pictures written into the text as data:image/...;base64 are taken"
+            : moodle ? "Moodle's GIFT export names its pictures without carrying them: export the questions from "
+                       "Moodle as \"Moodle XML format\" instead and import that file with import-moodle-xml"
+                     : "a picture must be written into the text as data:image/jpeg;base64, not named as a file"));
     }
   }
 

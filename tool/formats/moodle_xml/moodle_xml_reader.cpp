@@ -18,10 +18,27 @@ namespace {
 
 using gift::Format;
 
+constexpr std::string_view kExportAgain = "export the questions from Moodle's question bank as \"Moodle XML format\"";
+
+// An XML declaration that names an encoding other than UTF-8, which Qt's
+// reader decodes by itself.
+bool DeclaresOtherEncoding(std::string_view text) {
+  const std::string declaration = Lowercase(text.substr(0, text.find('>')));
+  const std::size_t at = declaration.find("encoding=");
+  if (!declaration.starts_with("<?xml") || at == std::string::npos) {
+    return false;
+  }
+  std::string_view name = std::string_view(declaration).substr(at + 9);
+  if (!name.empty() && (name.front() == '"' || name.front() == '\'')) {
+    name.remove_prefix(1);
+  }
+  return !name.starts_with("utf-8");
+}
+
 // A text element of a question: <questiontext format="html"><text>...</text>
 // <file name="..." encoding="base64">...</file></questiontext>.
 struct XmlText {
-  Format format = Format::kHtml;
+  std::optional<Format> format;  // nothing when the element has no format attribute
   std::string text;
   std::map<std::string, std::string> files;  // by name, still base64
 };
@@ -39,11 +56,16 @@ struct XmlQuestion {
   XmlText text;
   XmlText general;
   std::string single = "true";
-  std::string category;  // of a category entry
+  std::string old_picture_name;  // Moodle 1.9's <image>, written after the text
+  std::string old_picture;       // and its <image_base64>
+  std::string category;          // of a category entry
   std::vector<XmlAnswer> answers;
 };
 
-Format FormatNamed(const QString& name) {
+std::optional<Format> FormatNamed(const QString& name) {
+  if (name.isEmpty()) {
+    return std::nullopt;
+  }
   if (name == "plain_text") {
     return Format::kPlain;
   }
@@ -64,7 +86,17 @@ class Parser {
 
   // The questions, or why the file is no Moodle XML.
   std::optional<std::string> Read(std::vector<XmlQuestion>& questions) {
-    if (!xml_.readNextStartElement()) {
+    // A DOCTYPE's entities would be expanded wherever they are named, one
+    // entity of a few kilobytes named a thousand times making gigabytes;
+    // Moodle never writes one.
+    while (!xml_.atEnd() && xml_.readNext() != QXmlStreamReader::StartElement) {
+      if (xml_.tokenType() == QXmlStreamReader::DTD) {
+        return "line " + std::to_string(xml_.lineNumber()) +
+               ": the file declares a document type (<!DOCTYPE ...>), which Moodle never writes and which is not "
+               "read; export the questions from Moodle again as \"Moodle XML format\", or delete the declaration";
+      }
+    }
+    if (xml_.tokenType() != QXmlStreamReader::StartElement) {
       return Fault();
     }
     if (xml_.name() != QLatin1String("quiz")) {
@@ -86,8 +118,9 @@ class Parser {
 
  private:
   std::string Fault() {
-    return "line " + std::to_string(xml_.lineNumber()) + ": not valid XML: " + Std(xml_.errorString()) +
-           "; the file may be cut short or damaged";
+    return "line " + std::to_string(xml_.lineNumber()) + ": not valid XML (the XML reader says \"" +
+           Std(xml_.errorString()) + "\"); the file may be cut short or damaged: " + std::string(kExportAgain) +
+           " again";
   }
 
   XmlQuestion Question() {
@@ -104,6 +137,10 @@ class Parser {
         question.general = Text();
       } else if (name == QLatin1String("single")) {
         question.single = Std(xml_.readElementText().trimmed());
+      } else if (name == QLatin1String("image")) {
+        question.old_picture_name = Std(xml_.readElementText().trimmed());
+      } else if (name == QLatin1String("image_base64")) {
+        question.old_picture = Std(xml_.readElementText());
       } else if (name == QLatin1String("category")) {
         question.category = Text().text;
       } else if (name == QLatin1String("answer")) {
@@ -164,7 +201,10 @@ class Converter {
     }
     label_ = text::FirstWords(shown);
     try {
-      if (question_.type == "multichoice" && question_.single != "true" && question_.single != "1") {
+      // Moodle reads <single> as PHP reads a truth: "false", "0" and nothing
+      // are several answers to tick, any other word one answer.
+      if (question_.type == "multichoice" &&
+          (question_.single == "false" || question_.single == "0" || question_.single.empty())) {
         throw Skipped{"a multiple-choice question with several right answers to tick; the test has one right option"};
       }
       if (question_.type != "multichoice" && question_.type != "truefalse") {
@@ -183,8 +223,15 @@ class Converter {
   }
   void Warn(const std::string& what) { pending_.push_back(Where() + ": " + what); }
 
+  // An answer or a feedback without a format attribute has the question
+  // text's format, as Moodle reads it; the question text is HTML unless it
+  // says otherwise.
+  [[nodiscard]] Format FormatOf(const XmlText& text) const {
+    return text.format.value_or(question_.text.format.value_or(Format::kHtml));
+  }
+
   std::vector<std::string> Lines(const XmlText& text, std::vector<HtmlPicture>* pictures) {
-    const MarkupText read = gift::Render({text.format, text.text}, markup_);
+    const MarkupText read = gift::Render({FormatOf(text), text.text}, markup_);
     if (!read.problem.empty()) {
       throw Skipped{read.problem};
     }
@@ -242,7 +289,16 @@ class Converter {
   void Take() {
     std::vector<HtmlPicture> pictures;
     entry_.text = text::JoinOnOneLine(Lines(question_.text, &pictures));
-    TakeFigure(question_.text, pictures);
+    XmlText text = question_.text;
+    // Moodle 1.9 wrote the picture after the text, as <image> and
+    // <image_base64>; Moodle shows it after the text's own pictures.
+    if (!question_.old_picture_name.empty() && !question_.old_picture.empty()) {
+      text.files[question_.old_picture_name] = question_.old_picture;
+      pictures.push_back({"@@PLUGINFILE@@/" +
+                              QUrl::toPercentEncoding(QString::fromStdString(question_.old_picture_name)).toStdString(),
+                          ""});
+    }
+    TakeFigure(text, pictures);
     if (entry_.text.empty()) {
       throw Skipped{"the question has no text"};
     }
@@ -315,11 +371,11 @@ class Converter {
       throw Skipped{"a text of it is " + std::to_string(longest) +
                     " characters long, and a text of the test may be at most " + std::to_string(kMaxTextCharacters)};
     }
-    for (std::string* text : AllTexts()) {
-      for (char& c : *text) {
+    for (std::string* each : AllTexts()) {
+      for (char& c : *each) {
         c = (c == '\r' || c == '\n') ? ' ' : c;
       }
-      std::erase(*text, '\0');
+      std::erase(*each, '\0');
     }
     if (result_.title.empty() && !question_.name.empty()) {
       result_.title = text::JoinOnOneLine(text::SplitLines(question_.name));
@@ -352,6 +408,14 @@ class Converter {
 
 ImportedQuestions ReadMoodleXml(std::string_view file, std::string_view text, const GiftMarkup& markup) {
   ImportedQuestions result;
+  // A document of another kind, or text in another encoding than the XML
+  // declaration's, is named as the other readers name it.
+  std::string_view checked = text;
+  result.error = text::ReadableText(file, checked, kExportAgain);
+  if (!result.error.empty() && !(DeclaresOtherEncoding(text) && result.error.find("not UTF-8") != std::string::npos)) {
+    return result;
+  }
+  result.error.clear();
   std::vector<XmlQuestion> questions;
   if (const auto fault = Parser(text).Read(questions)) {
     result.error = std::string(file) + ": " + *fault;

@@ -22,10 +22,24 @@ std::string HtmlLines(const std::vector<std::string>& lines) {
   return html;
 }
 
+// Moodle's reader drops a blank between two entities, or after one before a
+// letter outside ASCII ("&quot;а&quot; &quot;б&quot;" reaches it as
+// "а""б"); as Moodle's own writer does, a text with anything to escape goes
+// in CDATA, where it needs no entities.
+void Text(QXmlStreamWriter& xml, const std::string& text) {
+  xml.writeStartElement("text");
+  if (text.find_first_of("<>&\"'") == std::string::npos) {
+    xml.writeCharacters(Q(text));
+  } else {
+    xml.writeCDATA(Q(text));
+  }
+  xml.writeEndElement();
+}
+
 void TextElement(QXmlStreamWriter& xml, const char* element, const std::string& html) {
   xml.writeStartElement(element);
   xml.writeAttribute("format", "html");
-  xml.writeTextElement("text", Q(html));
+  Text(xml, html);
   xml.writeEndElement();
 }
 
@@ -35,7 +49,7 @@ void Question(QXmlStreamWriter& xml, const QuestionEntry& question, int k) {
   xml.writeStartElement("question");
   xml.writeAttribute("type", "multichoice");
   xml.writeStartElement("name");
-  xml.writeTextElement("text", Q(name));
+  Text(xml, name);
   xml.writeEndElement();
   xml.writeStartElement("questiontext");
   xml.writeAttribute("format", "html");
@@ -47,7 +61,7 @@ void Question(QXmlStreamWriter& xml, const QuestionEntry& question, int k) {
     }
     text += ">";
   }
-  xml.writeTextElement("text", Q(text));
+  Text(xml, text);
   if (!question.image.empty()) {
     xml.writeStartElement("file");
     xml.writeAttribute("name", Q(name + ".jpg"));
@@ -69,7 +83,7 @@ void Question(QXmlStreamWriter& xml, const QuestionEntry& question, int k) {
     xml.writeStartElement("answer");
     xml.writeAttribute("fraction", right ? "100" : "0");
     xml.writeAttribute("format", "html");
-    xml.writeTextElement("text", Q(HtmlText(question.options[p])));
+    Text(xml, HtmlText(question.options[p]));
     const std::string said =
         right ? HtmlLines(feedback.right) : (feedback.wrong[p] ? HtmlText(*feedback.wrong[p]) : std::string());
     TextElement(xml, "feedback", said);
@@ -92,7 +106,7 @@ std::string WriteMoodleXml(const BankDocument& bank) {
   xml.writeStartElement("question");
   xml.writeAttribute("type", "category");
   xml.writeStartElement("category");
-  xml.writeTextElement("text", Q(CategoryPath(title)));
+  Text(xml, CategoryPath(title));
   xml.writeEndElement();
   xml.writeEndElement();
   int k = 0;

@@ -1,0 +1,74 @@
+#include "tool/bank_tool/bank_folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "tool/bank_tool/bank_folder_writer.h"
+
+namespace marvolin {
+
+BankFolderLock::BankFolderLock(BankFolderLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), file_(std::move(other.file_)) {}
+
+BankFolderLock& BankFolderLock::operator=(BankFolderLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    fd_ = std::exchange(other.fd_, -1);
+    file_ = std::move(other.file_);
+  }
+  return *this;
+}
+
+BankFolderLock::~BankFolderLock() { Release(); }
+
+std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
+  Release();
+  const std::filesystem::path file = folder / kFileName;
+  const auto until = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+      return folder.string() +
+             ": the bank cannot be written: " + DiskWords(std::error_code(errno, std::generic_category()));
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // The run before may have removed the file it held while this one
+      // waited on it: only the file under the name counts.
+      struct stat held {};
+      struct stat named {};
+      if (::fstat(fd, &held) == 0 && ::stat(file.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+          held.st_dev == named.st_dev) {
+        fd_ = fd;
+        file_ = file;
+        return std::nullopt;
+      }
+      ::close(fd);
+      continue;
+    }
+    ::close(fd);
+    if (std::chrono::steady_clock::now() >= until) {
+      return folder.string() +
+             ": another marvolin-bank is writing a bank into this folder; wait until it has finished, then try "
+             "again";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+}
+
+void BankFolderLock::Release() {
+  if (fd_ < 0) {
+    return;
+  }
+  ::unlink(file_.c_str());
+  ::close(fd_);
+  fd_ = -1;
+}
+
+}  // namespace marvolin
