@@ -312,10 +312,10 @@ void EditorWindow::BuildMenus() {
                   [this] { ShowHelp(T(texts::kHelpGuideTitle), T(texts::kGuide), Qt::RichText); });
   // The teachers' documents in Bulgarian, carried inside the editor.
   const auto document = [this](const char* title, const QString& resource) {
-    QFile file(resource);
+    QFile text(resource);
     const QString name = T(title).remove(QLatin1Char('&'));
-    if (file.open(QIODevice::ReadOnly)) {
-      ShowHelp(name, QString::fromUtf8(file.readAll()), Qt::MarkdownText);
+    if (text.open(QIODevice::ReadOnly)) {
+      ShowHelp(name, QString::fromUtf8(text.readAll()), Qt::MarkdownText);
     }
   };
   help->addAction(T(texts::kHelpBankFormat), this,
