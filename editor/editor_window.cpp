@@ -146,6 +146,7 @@ EditorWindow::EditorWindow(const QString& data_folder, QWidget* parent) : QMainW
   qApp->installEventFilter(this);
   LoadTest(authoring::NewTest(T(texts::kNewTestTitle).toStdString()), {}, false);
   Recover();
+  form_->FirstField()->setFocus(Qt::OtherFocusReason);
 }
 
 // The make thread reports to this window: it finishes first.
@@ -778,6 +779,8 @@ void EditorWindow::MakeReported(int code, const QString& report, const QString& 
 
 void EditorWindow::AddQuestion() {
   Push(DraftEdit::Insert(current_ + (bank_.questions.empty() ? 0 : 1), authoring::NewQuestion()));
+  // The new question is there to be written: the keyboard goes to its text.
+  form_->FirstField()->setFocus(Qt::OtherFocusReason);
 }
 
 void EditorWindow::DuplicateQuestion() {

@@ -186,6 +186,7 @@ TEST_F(EditorTest, TheQuestionListAddsDuplicatesMovesAndDeletesByKeyboard) {
   ASSERT_EQ(editor.w().Test().questions.size(), 3U);
   QTest::keyClick(list, Qt::Key_Insert);
   ASSERT_EQ(editor.w().Test().questions.size(), 4U);
+  EXPECT_EQ(QApplication::focusWidget(), editor.form().TextBox());  // the new question is to be written
   EXPECT_EQ(list->count(), 4);
   for (int i = 0; i < 4; ++i) {
     editor.w().Undo().undo();
