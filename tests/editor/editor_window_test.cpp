@@ -566,6 +566,11 @@ TEST_F(EditorTest, TabGoesAsTheWindowReadsAndTheQuestionStaysOnOneLine) {
     EXPECT_LT(at(in_order[i - 1]), at(in_order[i])) << i;
   }
 
+  // From the right option's radio button Tab goes to its text.
+  form.RightButton(0)->setFocus();
+  QTest::keyClick(form.RightButton(0), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.OptionBox(0));
+
   form.TextBox()->setFocus();
   Type(form.TextBox(), QStringLiteral("Едно"));
   QTest::keyClick(form.TextBox(), Qt::Key_Return);
