@@ -68,14 +68,28 @@ class Screen:
                 yield from self._walk(child)
 
     def shown(self, role):
-        return [n for n in self._walk(self.frame) if n.getRole() == role and n.getState().contains(self.at.STATE_SHOWING)]
+        from gi.repository import GLib
+
+        # The window gives a control it shows anew a new accessible object; a
+        # walk that meets one gone looks again.
+        def walk():
+            try:
+                return [n for n in self._walk(self.frame)
+                        if n.getRole() == role and n.getState().contains(self.at.STATE_SHOWING)]
+            except GLib.Error:
+                return None
+
+        return self.wait(f"the shown controls of role {role}", walk)
 
     def find(self, role, name):
-        for node in self.shown(role):
-            if node.name == name:
-                return node
-        heard = [n.name for n in self.shown(role)]
-        raise Heard(f"no {role} named {name!r} is shown; heard {heard}")
+        def named():
+            return next((node for node in self.shown(role) if node.name == name), None)
+
+        try:
+            return self.wait(f"a {role} named {name!r}", named, timeout=5.0)
+        except Heard:
+            heard = [n.name for n in self.shown(role)]
+            raise Heard(f"no {role} named {name!r} is shown; heard {heard}") from None
 
     def type_into(self, name, text):
         box = self.find(self.at.ROLE_TEXT, name)
