@@ -103,32 +103,77 @@ function(marvolin_bank_facts title_out count_out bank_dir)
   set(${count_out} "${count}" PARENT_SCOPE)
 endfunction()
 
-# The four numbers of a Windows version, 16 bits each. A version that carries
-# its bank's date (1.0.0+20261218.201341) takes the date as the fourth number,
-# counted in days of 31 since 2020, so that a later build's numbers are greater
-# too; the full version is in the version texts.
+# The four numbers of a Windows version, 16 bits each, as the bank tool's
+# WindowsVersionNumbers gives them: major, minor * 256 + patch, and the
+# seconds from 2020 to the date and time a version carries
+# (1.0.0+20261218.201341) in the last two, so that every later edition's
+# numbers are greater, also two of one day. The full version is in the texts.
 function(marvolin_windows_version_numbers out version)
-  if(version MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)\\+([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9])\\.")
-    math(EXPR day "(${CMAKE_MATCH_4} - 2020) * 372 + (${CMAKE_MATCH_5} - 1) * 31 + ${CMAKE_MATCH_6} - 1")
-    set(numbers ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${day})
-  else()
-    string(REGEX MATCHALL "[0-9]+" numbers "${version}")
-    list(APPEND numbers 0 0 0 0)
-    list(SUBLIST numbers 0 4 numbers)
+  set(numbers 0 0 0)
+  if(version MATCHES "^([0-9]+)(\\.([0-9]+)(\\.([0-9]+))?)?")
+    set(numbers ${CMAKE_MATCH_1} 0${CMAKE_MATCH_3} 0${CMAKE_MATCH_5})
   endif()
   set(bounded "")
-  foreach(number IN LISTS numbers)
-    string(REGEX REPLACE "^0+([0-9])" "\\1" number "${number}")
-    if(number LESS 0)
+  set(limits 65535 255 255)
+  foreach(number limit IN ZIP_LISTS numbers limits)
+    # Leading zeros off (a REGEX REPLACE anchored with ^ would go on matching after each match).
+    string(REGEX REPLACE "^0+" "" number "${number}")
+    if(number STREQUAL "")
       set(number 0)
-    elseif(number GREATER 65535)
-      set(number 65535)
+    endif()
+    if(number GREATER limit)
+      set(number ${limit})
     endif()
     list(APPEND bounded ${number})
   endforeach()
-  string(JOIN "," numbers ${bounded})
-  set(${out} "${numbers}" PARENT_SCOPE)
+  list(GET bounded 0 major)
+  list(GET bounded 1 minor)
+  list(GET bounded 2 patch)
+  set(seconds 0)
+  if(version MATCHES "\\+([0-9][0-9][0-9][0-9])([0-9][0-9])([0-9][0-9])(\\.([0-9][0-9])([0-9][0-9])([0-9][0-9]))?")
+    # Taken before string(REGEX) sets the matches anew.
+    set(matched "")
+    foreach(i 1 2 3 5 6 7)
+      list(APPEND matched "0${CMAKE_MATCH_${i}}")
+    endforeach()
+    set(parts "")
+    foreach(part IN LISTS matched)
+      string(REGEX REPLACE "^0+" "" part "${part}")
+      if(part STREQUAL "")
+        set(part 0)
+      endif()
+      list(APPEND parts ${part})
+    endforeach()
+    list(GET parts 0 y)
+    list(GET parts 1 m)
+    list(GET parts 2 d)
+    # Days from 2020-01-01 by the civil-from-days arithmetic (March-based years).
+    if(m LESS_EQUAL 2)
+      math(EXPR y "${y} - 1")
+      math(EXPR m "${m} + 9")
+    else()
+      math(EXPR m "${m} - 3")
+    endif()
+    math(EXPR days "${y} * 365 + ${y} / 4 - ${y} / 100 + ${y} / 400 + (153 * ${m} + 2) / 5 + ${d} - 1 - 737730")
+    list(GET parts 3 hh)
+    list(GET parts 4 mm)
+    list(GET parts 5 ss)
+    math(EXPR seconds "${days} * 86400 + ${hh} * 3600 + ${mm} * 60 + ${ss}")
+    if(days LESS 0)
+      set(seconds 0)
+    elseif(seconds GREATER 4294967295)
+      set(seconds 4294967295)
+    endif()
+  endif()
+  math(EXPR second "(${minor} << 8) | ${patch}")
+  math(EXPR third "${seconds} >> 16")
+  math(EXPR fourth "${seconds} & 65535")
+  set(${out} "${major},${second},${third},${fourth}" PARENT_SCOPE)
 endfunction()
+
+# Room in a version resource for the test's title and names, which the bank
+# tool writes over the prebuilt program's (in a comment that it drops).
+string(REPEAT " " 1000 MARVOLIN_VERSION_ROOM)
 
 # The Windows program's resources: icon, manifest and version information,
 # with the test's title (UTF-8; the .rc says so to the resource compiler).
@@ -139,47 +184,44 @@ function(marvolin_add_windows_resources target stem title version)
   set(rc_version "${version}")
   set(rc_stem "${stem}")
   set(rc_maker "${MARVOLIN_MAKER_ADDRESS}")
+  set(rc_room "${MARVOLIN_VERSION_ROOM}")
   set(rc_icon "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico")
   set(rc_manifest "${PROJECT_SOURCE_DIR}/window/program.manifest")
   set(rc "${CMAKE_CURRENT_BINARY_DIR}/${target}_install/${stem}.rc")
   configure_file("${PROJECT_SOURCE_DIR}/window/program.rc.in" "${rc}" @ONLY)
-  target_sources(${target} PRIVATE "${rc}")
+  target_sources(${target} PRIVATE "${rc}" "${PROJECT_SOURCE_DIR}/window/load_config.cpp")
   set_property(SOURCE "${rc}" APPEND PROPERTY OBJECT_DEPENDS "${rc_icon}" "${rc_manifest}")
   # One file that runs from a USB stick: the C and C++ runtimes linked in, no
   # console window beside the test's. Qt's WinMain is left out: it would hand
   # the command line to main, which takes none; MinGW's start-up calls main.
   set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON qt_no_entrypoint ON)
   target_link_options(${target} PRIVATE -static $<$<NOT:$<CONFIG:Debug>>:-s>)
+  # The imported DLLs from System32 only (window/load_config.cpp), kept
+  # through the linker's garbage collection though nothing refers to it.
+  target_link_options(${target} PRIVATE -Wl,--undefined=_load_config_used)
+  add_custom_command(TARGET ${target} POST_BUILD COMMAND marvolin_load_config "$<TARGET_FILE:${target}>" VERBATIM)
+  marvolin_add_windows_installer(${target} "${stem}" "${rc_version_numbers}")
 endfunction()
 
 # <target>_installer writes <stem>-setup.exe beside the program: the NSIS
-# setup program of window/installer.nsi.in, with Bulgarian texts.
-function(marvolin_add_windows_installer target stem title version version_numbers)
+# setup program of window/installer.nsi.in, with Bulgarian texts, carrying
+# the program. It installs nothing as it is: the bank tool appends to a copy
+# the test's texts and what its program differs in (WriteWindowsSetup).
+function(marvolin_add_windows_installer target stem version_numbers)
   find_program(MARVOLIN_MAKENSIS makensis)
   if(NOT MARVOLIN_MAKENSIS)
     return()
   endif()
-  # In NSIS strings $ starts a variable and $\" is a quote.
-  string(REPLACE "$" "$$" nsis_title "${title}")
-  string(REPLACE "\"" "$\\\"" nsis_title "${nsis_title}")
-  # A file name takes none of \ / : * ? " < > |, nor a dot or a blank at its end.
-  string(REGEX REPLACE "[/\\\\:*?\"<>|]+" "-" nsis_shortcut "${title}")
-  string(REGEX REPLACE "[. ]+$" "" nsis_shortcut "${nsis_shortcut}")
-  string(REPLACE "$" "$$" nsis_shortcut "${nsis_shortcut}")
-  set(nsis_stem "${stem}")
-  set(nsis_version "${version}")
   string(REPLACE "," "." nsis_version_numbers "${version_numbers}")
-  set(nsis_maker "${MARVOLIN_MAKER_ADDRESS}")
+  set(nsis_room "${MARVOLIN_VERSION_ROOM}")
   file(TO_NATIVE_PATH "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico" nsis_icon)
   set(nsis_license "${PROJECT_SOURCE_DIR}/LICENSE")
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_install/${stem}-setup.nsi")
   configure_file("${PROJECT_SOURCE_DIR}/window/installer.nsi.in" "${script}" @ONLY)
-  get_target_property(program_file ${target} MARVOLIN_PROGRAM_FILE)
-  get_filename_component(program_dir "${program_file}" DIRECTORY)
-  set(setup "${program_dir}/${stem}-setup.exe")
+  set(setup "$<TARGET_FILE_DIR:${target}>/${stem}-setup.exe")
   add_custom_command(
     OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp"
-    COMMAND "${MARVOLIN_MAKENSIS}" -V2 -INPUTCHARSET UTF8 "-DEXE=${program_file}" "-DOUTFILE=${setup}"
+    COMMAND "${MARVOLIN_MAKENSIS}" -V2 -INPUTCHARSET UTF8 "-DEXE=$<TARGET_FILE:${target}>" "-DOUTFILE=${setup}"
             "${script}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp"
     DEPENDS ${target} "${script}" "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico" "${PROJECT_SOURCE_DIR}/LICENSE"
@@ -252,8 +294,7 @@ function(marvolin_add_program target)
   set_property(TARGET ${target} PROPERTY MARVOLIN_VERSION "${arg_VERSION}")
   set_property(TARGET ${target} PROPERTY MARVOLIN_QUESTION_COUNT "${question_count}")
   if(WIN32)
-    marvolin_windows_version_numbers(version_numbers "${arg_VERSION}")
-    marvolin_add_windows_installer(${target} "${stem}" "${title}" "${arg_VERSION}" "${version_numbers}")
+    # Its setup program is the prebuilt one with this test's trailer, written by the bank tool's make.
     return()
   endif()
 

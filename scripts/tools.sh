@@ -55,9 +55,11 @@ for program in "$root.new/usr/bin/marvolin-bank" "$root.new/usr/lib/marvolin/pre
   strip --strip-unneeded --remove-section=.comment --remove-section=.note "$program"
 done
 if [ -n "$windows" ]; then
-  quietly scripts/windows-build.sh "$build-windows" -DMARVOLIN_BUILD_TESTS=OFF --target marvolin_prebuilt ||
+  quietly scripts/windows-build.sh "$build-windows" -DMARVOLIN_BUILD_TESTS=OFF --target marvolin_prebuilt \
+    --target marvolin_prebuilt_installer ||
     { echo "tools.sh: the Windows program was not built (see the messages above)" >&2; exit 1; }
-  install -m 0644 "$build-windows/window/marvolin-prebuilt.exe" "$root.new/usr/lib/marvolin/prebuilt/"
+  install -m 0644 "$build-windows/window/marvolin-prebuilt.exe" "$build-windows/window/marvolin-prebuilt-setup.exe" \
+    "$root.new/usr/lib/marvolin/prebuilt/"
 fi
 rm -rf "$root"
 mv "$root.new" "$root"

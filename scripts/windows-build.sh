@@ -30,7 +30,7 @@ mkdir -p build
   # The configuration CI builds with warnings as errors, so that nothing is printed here.
   cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOLIN_BUILD_TESTS=OFF \
     -DMARVOLIN_BUILD_WINDOW=OFF >/dev/null
-  cmake --build "$host" --target marvolin_bankc marvolin_bank_tool_cli >&2
+  cmake --build "$host" --target marvolin_bankc marvolin_bank_tool_cli marvolin_load_config >&2
 ) 9>build/host-tools.lock
 [ "$build" != --host-tools ] || exit 0
 

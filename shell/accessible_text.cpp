@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "bank/numbers.h"
+#include "shell/menu_commands.h"
+#include "shell/option_differences.h"
+#include "window_model/design.h"
 
 namespace marvolin {
 namespace {
@@ -16,6 +19,10 @@ constexpr std::array<std::string_view, 5> kLabelRoles = {"Заглавие на 
 constexpr std::array<std::string_view, 7> kText2Names = {"Въпрос",    "Отговор A", "Отговор B",      "Отговор C",
                                                          "Отговор D", "Отговор E", "Завършена фраза"};
 constexpr std::array<std::string_view, 2> kText1Names = {"Описание", "Бележка за автора"};
+// The description box is named for what it holds.
+constexpr std::string_view kExplanationName = "Обяснение";
+constexpr std::string_view kAuthorName = "Автор";
+constexpr std::string_view kTabToQuestion = "Клавишът Tab води към въпроса";
 constexpr std::array<std::string_view, 2> kCommand1Roles = {"Следващ въпрос", "Предишен въпрос"};
 constexpr std::array<std::string_view, 3> kCommand2Roles = {"Край на отговорите и оценка", "Следващ въпрос в прегледа",
                                                             "Предишен въпрос в прегледа"};
@@ -60,15 +67,17 @@ std::string Sentences(const std::vector<std::string>& parts) {
 
 // In review green and red say whether the chosen option was right and where
 // the right one is; while answering every button is green and it means nothing.
-std::string_view OptionMeaning(const Controls& c, const OptionButton& button) {
+// A button says its mark by its state; a text box, which has none, in words.
+std::string OptionMeaning(const Controls& c, const OptionButton& button, bool mark_in_words) {
   if (!InReview(c)) {
     return {};
   }
   if (button.selected) {
-    if (button.colour == kGreen) {
-      return "избран, верен";
+    const std::string_view verdict = button.colour == kGreen ? "верен" : button.colour == kRed ? "грешен" : "";
+    if (!mark_in_words) {
+      return std::string(verdict);
     }
-    return button.colour == kRed ? "избран, грешен" : "избран";
+    return verdict.empty() ? "избран" : "избран, " + std::string(verdict);
   }
   return button.colour == kGreen ? "верен отговор" : "";
 }
@@ -100,8 +109,46 @@ Speech FigureSpeech(const Controls& c) {
   return {"Чертеж към въпроса", c.Picture2.description};
 }
 
-std::string OptionWords(const Controls& c, std::size_t slot) {
-  return "Отговор " + std::string(1, kSlots[slot]) + ": " + OneLine(c.Text2[slot + 1].text);
+// What tells each shown option from a twin that sounds the same, by slot.
+using Differences = std::array<std::string, 5>;
+
+Differences OptionDifferencesOf(const Controls& c) {
+  // The options change only with the page, the words are asked for at every
+  // event: the last page's are kept, by slot, and compared in place.
+  thread_local std::array<std::string, 5> last_shown;
+  thread_local std::array<bool, 5> last_visible{};
+  thread_local Differences last_words;
+  bool same = true;
+  for (std::size_t s = 0; s < c.Option1.size() && same; ++s) {
+    same = c.Option1[s].visible == last_visible[s] && (!last_visible[s] || c.Text2[s + 1].text == last_shown[s]);
+  }
+  if (same) {
+    return last_words;
+  }
+  std::vector<std::string> shown;
+  std::vector<std::size_t> slots;
+  for (std::size_t s = 0; s < c.Option1.size(); ++s) {
+    last_visible[s] = c.Option1[s].visible;
+    last_shown[s] = last_visible[s] ? c.Text2[s + 1].text : std::string();
+    if (last_visible[s]) {
+      shown.push_back(c.Text2[s + 1].text);
+      slots.push_back(s);
+    }
+  }
+  const std::vector<std::string> words = OptionDifferences(shown);
+  last_words = {};
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    last_words[slots[i]] = words[i];
+  }
+  return last_words;
+}
+
+std::string OptionWords(const Controls& c, const Differences& differences, std::size_t slot) {
+  std::string words = "Отговор " + std::string(1, kSlots[slot]) + ": " + OneLine(c.Text2[slot + 1].text);
+  if (!differences[slot].empty()) {
+    words += ", " + differences[slot];
+  }
+  return words;
 }
 
 std::string ScoreWords(const Controls& c) {
@@ -116,14 +163,13 @@ std::string PositionWords(const RunState& s) {
   return "Въпрос " + DecimalText(s.CurrentRow + 1) + " от " + DecimalText(s.QuestionCount);
 }
 
-// What a sighted pupil takes in at a glance of a page, beyond the question's
-// first line: the figure, how many options, the mark and, in review, what the
-// colours and the explanation say.
-std::string PageWords(const Controls& c, const SpeechContext& context) {
+bool HoldsAuthorMessage(const Controls& c) { return c.Text1[0].text == AuthorMessage(); }
+
+// What a sighted pupil takes in at a glance of a page, beyond the question,
+// which the box reads itself: the figure, how many options, the mark, the
+// count and, in review, what the colours and the explanation say.
+std::string PageWords(const Controls& c, const Differences& differences, const SpeechContext& context) {
   std::vector<std::string> parts;
-  if (context.Text2_wraps[0]) {
-    parts.push_back(OneLine(c.Text2[0].text));
-  }
   const Speech figure = FigureSpeech(c);
   if (!c.Picture2.image.empty()) {
     parts.push_back(Sentences({figure.name, figure.description}));
@@ -148,25 +194,57 @@ std::string PageWords(const Controls& c, const SpeechContext& context) {
     if (marked < 0) {
       parts.emplace_back("Без отговор");
     } else {
-      parts.push_back("Избран " + OptionWords(c, static_cast<std::size_t>(marked)));
+      parts.push_back("Избран " + OptionWords(c, differences, static_cast<std::size_t>(marked)));
       parts.push_back(OneLine(c.Text2[6].visible ? c.Text2[6].text : ""));
     }
+    // The counter, which a sighted pupil sees on every page.
+    parts.push_back(OneLine(c.Label1[2].caption));
     return Sentences(parts);
   }
   if (marked >= 0) {
     const auto slot = static_cast<std::size_t>(marked);
-    parts.push_back("Избран " + OptionWords(c, slot) + (c.Option1[slot].colour == kGreen ? ", верен" : ", грешен"));
+    parts.push_back("Избран " + OptionWords(c, differences, slot) +
+                    (c.Option1[slot].colour == kGreen ? ", верен" : ", грешен"));
     if (right >= 0) {
-      parts.push_back("Верен " + OptionWords(c, static_cast<std::size_t>(right)));
+      parts.push_back("Верен " + OptionWords(c, differences, static_cast<std::size_t>(right)));
     }
-    const std::string explanation = OneLine(c.Text1[0].text);
+    const std::string explanation = HoldsAuthorMessage(c) ? "" : OneLine(c.Text1[0].text);
     if (!explanation.empty()) {
-      parts.push_back("Обяснение: " + explanation);
+      parts.push_back(std::string(kExplanationName) + ": " + explanation);
     }
-  } else {
+  } else if (!HoldsAuthorMessage(c)) {
     parts.push_back(OneLine(c.Text1[0].text));
   }
+  // The score and the verdict stay on screen through the review; a page that
+  // did not just open the review says them after its own news.
+  if (!context.evaluated_now) {
+    parts.push_back(ScoreWords(c));
+  }
   return Sentences(parts);
+}
+
+std::string QuestionBoxName(const Controls& c, const RunState& s, const SpeechContext& context) {
+  std::vector<std::string> parts;
+  if (context.evaluated_now) {
+    parts.push_back(ScoreWords(c));
+  }
+  if (context.missing_slot >= 0 && static_cast<std::size_t>(context.missing_slot) < kSlots.size()) {
+    parts.push_back("Въпросът няма отговор " + std::string(1, kSlots[static_cast<std::size_t>(context.missing_slot)]));
+  }
+  if (context.page_end == PageEnd::kFirst) {
+    parts.emplace_back("Първи въпрос");
+  } else if (context.page_end == PageEnd::kLast) {
+    parts.emplace_back("Последен въпрос");
+  }
+  parts.push_back(PositionWords(s));
+  return Sentences(parts);
+}
+
+std::string_view DescriptionBoxName(const Controls& c) {
+  if (HoldsAuthorMessage(c)) {
+    return kAuthorName;
+  }
+  return InReview(c) ? kExplanationName : kText1Names[0];
 }
 
 }  // namespace
@@ -183,32 +261,35 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
     speech.Label1[i] = {c.Label1[i].caption, std::string(kLabelRoles[i])};
   }
   for (std::size_t i = 0; i < speech.Text2.size(); ++i) {
-    speech.Text2[i] = {std::string(kText2Names[i]), context.Text2_wraps[i] ? OneLine(c.Text2[i].text) : ""};
+    speech.Text2[i] = {std::string(kText2Names[i]), {}};
   }
   for (std::size_t i = 0; i < speech.Text1.size(); ++i) {
-    speech.Text1[i] = {std::string(kText1Names[i]), context.Text1_wraps[i] ? OneLine(c.Text1[i].text) : ""};
+    speech.Text1[i] = {std::string(kText1Names[i]), {}};
   }
   // The title stands on top of the window; the description box, where the
-  // focus starts, says it.
-  speech.Text1[0].description = Sentences({OneLine(c.Label1[0].caption), speech.Text1[0].description});
-  const std::string position = PositionWords(s);
-  speech.Text2[0] = {context.evaluated_now ? Sentences({ScoreWords(c), position}) : position, PageWords(c, context)};
+  // focus starts, says it, and while it holds the test's description, which
+  // keeps the page keys for itself, the way on to the question.
+  speech.Text1[0].name = DescriptionBoxName(c);
+  const bool start_text = c.Text1[0].text == kDescription;
+  speech.Text1[0].description =
+      Sentences({OneLine(c.Label1[0].caption), start_text ? std::string(kTabToQuestion) : std::string()});
+  const Differences differences = OptionDifferencesOf(c);
+  speech.Text2[0] = {QuestionBoxName(c, s, context),
+                     context.page_words ? PageWords(c, differences, context) : std::string()};
   for (std::size_t slot = 0; slot < speech.Option1.size(); ++slot) {
     const OptionButton& button = c.Option1[slot];
-    const std::string_view meaning = OptionMeaning(c, button);
-    std::string name = OptionWords(c, slot);
-    std::string description(meaning);
+    std::string description = OptionMeaning(c, button, false);
     if (!InReview(c) && button.selected) {
-      name += ", избран";
-      if (context.answered_now) {
-        description = OneLine(c.Label1[2].caption);
-      }
+      // What a sighted pupil sees change with a mark: the completed phrase
+      // and, at a question's first answer, the counter.
+      description = Sentences({OneLine(c.Text2[6].visible ? c.Text2[6].text : ""),
+                               context.answered_now ? OneLine(c.Label1[2].caption) : std::string()});
     }
-    speech.Option1[slot] = {name, description};
+    speech.Option1[slot] = {OptionWords(c, differences, slot), description};
     // In review the buttons are disabled and take no focus; the option's text
-    // box, which Tab still reaches, says the same.
-    Speech& box = speech.Text2[slot + 1];
-    box.description = Sentences({box.description, std::string(meaning)});
+    // box, which Tab still reaches, says the same, the mark included, since a
+    // text box has no state of its own to say it.
+    speech.Text2[slot + 1].description = Sentences({differences[slot], OptionMeaning(c, button, true)});
   }
   speech.Picture1 = {"Въведен отговор", std::string(StripMeaning(c))};
   speech.Picture2 = FigureSpeech(c);

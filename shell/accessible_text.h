@@ -17,8 +17,10 @@ namespace marvolin {
 //
 // A screen reader speaks a control's name and description when the focus
 // comes to it, and speaks a new name or description of the focused control;
-// it reads a text box only at the line of its caret and stays silent when a
-// text changes under the focus. So whatever an event makes new is said by the
+// it reads a text box only at the line of its caret (the window's boxes give
+// it each line as written, however wrapped) and stays silent when a text
+// changes under the focus. It says a control's state itself ("selected",
+// "избран"), so no name or description repeats it. So whatever an event makes new is said by the
 // control that has the focus after it: the question box after a page turn or
 // the evaluation, the marked option after an answer.
 struct Speech {
@@ -38,17 +40,24 @@ struct ControlsSpeech {
   Speech Picture2;
 };
 
-// What the words depend on besides the model: the event just handled and
-// what the toolkit knows of the text boxes' lines.
+// Where a page key found no page to turn to.
+enum class PageEnd : std::uint8_t { kNone, kFirst, kLast };
+
+// What the words depend on besides the model: the event just handled.
 struct SpeechContext {
   // The evaluation ran: the question box says the score and the verdict first.
   bool evaluated_now = false;
   // The row got its first answer: the marked option says the new count.
   bool answered_now = false;
-  // Boxes whose first line does not hold their whole text; a screen reader
-  // reads one line of a box, so their description says the whole text.
-  std::array<bool, 7> Text2_wraps{};
-  std::array<bool, 2> Text1_wraps{};
+  // A page key at the first or the last question: the question box says so.
+  PageEnd page_end = PageEnd::kNone;
+  // A digit named a slot the question does not show (0 for A): the question
+  // box says that the question has no such option.
+  int missing_slot = -1;
+  // Whether the question box's account of the page is worked out: it is
+  // heard only when the box is presented or takes the focus, and a window
+  // clicked without a screen reader can leave it until then.
+  bool page_words = true;
 };
 
 [[nodiscard]] ControlsSpeech Speak(const Controls& controls, const RunState& state, const SpeechContext& context = {});

@@ -1,15 +1,17 @@
+#include "shell/menu_commands.h"
+
 #include "build_settings.h"
 #include "run/bolk_prazno.h"
 
 namespace marvolin {
+
+std::string AuthorMessage() { return "За повече информация посетете " + std::string(kMakerAddress) + "."; }
 
 void BOLK_Prazno::izhod_Click(std::int16_t /*Index*/) {
   bank_.reset();
   controls_.exit_requested = true;
 }
 
-void BOLK_Prazno::autor_Click() {
-  controls_.Text1[0].text = "За повече информация посетете " + std::string(kMakerAddress) + ".";
-}
+void BOLK_Prazno::autor_Click() { controls_.Text1[0].text = AuthorMessage(); }
 
 }  // namespace marvolin

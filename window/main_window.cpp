@@ -64,6 +64,7 @@ QPushButton* MakeButton(QWidget* parent, const CommandButton& model) {
   button->setGeometry(ToPixels(model.bounds));
   button->setAutoDefault(false);
   SetBackground(button, model.colour);
+  KeepDisabledCaptionReadable(button);
   return button;
 }
 
@@ -79,12 +80,30 @@ QWidget* MakeShape(QWidget* parent, const Shape& model) {
 MainWindow::MainWindow(BOLK_Prazno& form, QWidget* parent) : QMainWindow(parent), form_(form) {
   // The widgets are made empty: start-up replaces most of the design's texts,
   // and the first mirror writes every text once, as the first frame shows it.
+  InstallTextBoxAccessibility();
   BuildWidgets();
   SetTabOrder();
   form_.Form_Load();
   Mirror();
   text1_[0]->setFocus(Qt::OtherFocusReason);
   qApp->installEventFilter(this);
+  QAccessible::installActivationObserver(this);
+}
+
+MainWindow::~MainWindow() { QAccessible::removeActivationObserver(this); }
+
+void MainWindow::accessibilityActiveChanged(bool active) {
+  if (active) {
+    MirrorPageWords();
+  }
+}
+
+void MainWindow::MirrorPageWords() {
+  if (!page_words_left_out_) {
+    return;
+  }
+  page_words_left_out_ = false;
+  MirrorAccessibility(*this, form_.View(), form_.State(), {}, mirrored_speech_);
 }
 
 void MainWindow::BuildWidgets() {
@@ -124,6 +143,8 @@ void MainWindow::BuildWidgets() {
   }
   for (int i = 0; i < 7; ++i) {
     text2_[i] = MakeTextBox(client, c.Text2[i]);
+    // The question, an option and the phrase are each heard whole.
+    SetReadAsOneLine(text2_[i], true);
   }
   for (int i = 0; i < 2; ++i) {
     text1_[i] = MakeTextBox(client, c.Text1[i]);
@@ -187,11 +208,19 @@ void MainWindow::SetTabOrder() {
 
 void MainWindow::Deliver(UserEvent event) {
   const std::int16_t answered = form_.State().AnsweredCount;
+  const auto row = form_.State().CurrentRow;
   if (!marvolin::Deliver(form_, event)) {
     return;
   }
   speech_context_.evaluated_now = event.action == UserAction::kCommand2 && event.index == 0;
   speech_context_.answered_now = form_.State().AnsweredCount > answered;
+  const bool forward = (event.action == UserAction::kCommand1 && event.index == 0) ||
+                       (event.action == UserAction::kCommand2 && event.index == 1);
+  const bool back = (event.action == UserAction::kCommand1 && event.index == 1) ||
+                    (event.action == UserAction::kCommand2 && event.index == 2);
+  if ((forward || back) && form_.State().CurrentRow == row) {
+    speech_context_.page_end = forward ? PageEnd::kLast : PageEnd::kFirst;
+  }
   Mirror();
   speech_context_ = {};
   Present(FocusAfter(event));
@@ -211,7 +240,7 @@ void MainWindow::Present(FocusTarget target) {
   } else if (target == FocusTarget::kMarkedOption) {
     control = option_group_->checkedButton();
   }
-  if (control == nullptr) {
+  if (control == nullptr || (!keyboard_in_use_ && !QAccessible::isActive())) {
     return;
   }
   // A screen reader presents a control when the focus comes to it from
@@ -219,10 +248,14 @@ void MainWindow::Present(FocusTarget target) {
   // the control is given a new accessible object and the focus comes to that:
   // also when it had the focus already, and without the old object's caret
   // and text events, which would read it as a scrolled page, line by line.
-  if (control->hasFocus()) {
-    control->clearFocus();
+  // Without a screen reader there is nobody to present it to, and no
+  // accessible object is made for nothing.
+  if (QAccessible::isActive()) {
+    if (control->hasFocus()) {
+      control->clearFocus();
+    }
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
   }
-  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
   control->setFocus(Qt::OtherFocusReason);
 }
 
@@ -240,8 +273,17 @@ void MainWindow::OptionToggled(int slot, bool checked) {
   // A click toggles first and reports the click right after, within the same
   // event; the toggle alone is what a screen reader's action sends.
   toggled_slot_ = slot;
-  QMetaObject::invokeMethod(
-      this, [this] { toggled_slot_ = -1; }, Qt::QueuedConnection);
+  // One reset waiting is enough: each would clear the same mark.
+  if (!toggle_reset_pending_) {
+    toggle_reset_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          toggled_slot_ = -1;
+          toggle_reset_pending_ = false;
+        },
+        Qt::QueuedConnection);
+  }
   Deliver({UserAction::kOption1, static_cast<std::int16_t>(slot)});
 }
 
@@ -271,10 +313,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     QMetaObject::invokeMethod(this, &MainWindow::MirrorImage, Qt::QueuedConnection);
     return false;
   }
+  if (event->type() == QEvent::MouseButtonPress) {
+    keyboard_in_use_ = false;
+  }
+  if (event->type() == QEvent::FocusIn && watched == text2_[0]) {
+    MirrorPageWords();
+  }
   if (event->type() != QEvent::KeyPress || !watched->isWidgetType() ||
       static_cast<QWidget*>(watched)->window() != this) {
     return false;
   }
+  keyboard_in_use_ = true;
   const auto* key = static_cast<QKeyEvent*>(event);
   return HandleKey(static_cast<QWidget*>(watched), key->key(), key->modifiers() & ~Qt::KeypadModifier);
 }
@@ -289,11 +338,34 @@ bool MainWindow::HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers
   if (modifiers != Qt::NoModifier) {
     return false;
   }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    // Enter presses the focused command button, as Space does.
+    for (QPushButton* button : command1_) {
+      if (target == button) {
+        button->click();
+        return true;
+      }
+    }
+    for (QPushButton* button : command2_) {
+      if (target == button) {
+        button->click();
+        return true;
+      }
+    }
+    return false;
+  }
   if (key >= Qt::Key_1 && key <= Qt::Key_5) {
     const int slot = key - Qt::Key_1;
     if (c.Option1[slot].visible && c.Option1[slot].enabled) {
       // The marked button takes the focus, and with it its new mark and count.
       Deliver({UserAction::kOption1, static_cast<std::int16_t>(slot)});
+    } else if (!c.Option1[slot].visible) {
+      // A key that marks nothing is not silent: the question box says why.
+      speech_context_.missing_slot = slot;
+      page_words_left_out_ = false;
+      MirrorAccessibility(*this, c, form_.State(), speech_context_, mirrored_speech_);
+      speech_context_ = {};
+      Present(FocusTarget::kQuestionBox);
     }
     return true;
   }
@@ -384,7 +456,11 @@ void MainWindow::Mirror() {
   }
   mirrored_ = c;
   MirrorImage();
-  MirrorAccessibility(*this, c, form_.State(), speech_context_);
+  // The question box's account of the page is the longest of the words; a
+  // click without a screen reader leaves it until the box is heard.
+  speech_context_.page_words = keyboard_in_use_ || QAccessible::isActive() || text2_[0]->hasFocus();
+  page_words_left_out_ = !speech_context_.page_words;
+  MirrorAccessibility(*this, c, form_.State(), speech_context_, mirrored_speech_);
 }
 
 void MainWindow::SetGroupTabStop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
@@ -25,12 +26,20 @@ namespace marvolin {
 // The main window on screen. It owns no behaviour: widget events become the
 // handlers' calls, and after each one the model of the controls is mirrored
 // onto the widgets.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public QAccessible::ActivationObserver {
   Q_OBJECT
 
  public:
   // Builds the widgets from the design, then runs the load event.
   explicit MainWindow(BOLK_Prazno& form, QWidget* parent = nullptr);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+  MainWindow(MainWindow&&) = delete;
+  MainWindow& operator=(MainWindow&&) = delete;
+
+  // A screen reader that starts late hears the question box's words too.
+  void accessibilityActiveChanged(bool active) override;
 
   // The widgets, for the window's tests.
   [[nodiscard]] QPushButton* Command1(int index) const { return command1_.at(index); }
@@ -71,6 +80,8 @@ class MainWindow : public QMainWindow {
   bool HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers modifiers);
   void PressPagingButton(bool forward);
   void Mirror();
+  // Writes the question box's account of the page where it was left out.
+  void MirrorPageWords();
   void SetGroupTabStop();
   void MirrorImage();
 
@@ -99,8 +110,16 @@ class MainWindow : public QMainWindow {
   bool ends_program_ = true;
   bool mirroring_ = false;
   int toggled_slot_ = -1;
-  // The event being mirrored, as far as the screen reader's words depend on it.
+  bool toggle_reset_pending_ = false;
+  // The event being mirrored, as far as the screen reader's words depend on it,
+  // and the words as last mirrored.
   SpeechContext speech_context_;
+  std::optional<ControlsSpeech> mirrored_speech_;
+  // Whether the pupil works the window by keys: the focus then goes where a
+  // command's news is. A click leaves it where the pointer put it, unless a
+  // screen reader listens.
+  bool keyboard_in_use_ = false;
+  bool page_words_left_out_ = false;
 };
 
 }  // namespace marvolin

@@ -35,6 +35,12 @@ void KeepCaptionReadableWhenDisabled(QWidget* widget) {
   widget->setPalette(palette);
 }
 
+void KeepDisabledCaptionReadable(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(51, 51, 51));
+  widget->setPalette(palette);
+}
+
 void MirrorText(QPlainTextEdit* box, const std::string& text) {
   QString shown = ToQString(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -29,6 +29,11 @@ void SetBackground(QWidget* widget, Rgb colour);
 // red and light blue cannot be read: the caption stays black.
 void KeepCaptionReadableWhenDisabled(QWidget* widget);
 
+// A disabled command button's caption is greyed, as everywhere, but in a
+// dark grey: the toolkit's own light grey can hardly be read on the window's
+// blue buttons, where Windows keeps such a caption readable.
+void KeepDisabledCaptionReadable(QWidget* widget);
+
 // Writes a text box's text only when it differs, so that an unchanged box
 // keeps its scroll position. Line breaks are stored as CR LF.
 void MirrorText(QPlainTextEdit* box, const std::string& text);

@@ -266,7 +266,18 @@ class Reader {
   // per line instead.
   enum class TextKind { kOneLine, kExplanationLine };
 
+  void Warn(int k, const std::string& what) {
+    result_.warnings.push_back(file_ + ": " + (k == 0 ? "" : "question " + std::to_string(k) + ": ") +
+                               "warning: " + what);
+  }
+
   void CheckText(int k, const std::string& where, const std::string& text, TextKind kind = TextKind::kOneLine) {
+    // The program's texts are kept in Windows-1251, as the tests that teachers
+    // pass around are; a character it has no place for is lost there.
+    if (const std::string outside = NotInCp1251(text); !outside.empty()) {
+      Warn(k, where + " holds characters that the Windows-1251 code page has no place for (" + outside +
+                  "); write them in words or with the letters and signs of a Bulgarian keyboard");
+    }
     std::string what;
     if (text.find('\0') != std::string::npos) {
       what = where + " contains a NUL character (\\u0000), which no text may hold";

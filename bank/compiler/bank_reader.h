@@ -43,6 +43,10 @@ struct ReadResult {
   // One message per fault, each naming the file, the question where there is
   // one, and what is wrong. Empty when the bank is well formed.
   std::vector<std::string> errors;
+  // What the bank may hold but an author should know of, as the errors are
+  // written, with "warning:" before what is said: texts with characters that
+  // the Windows-1251 code page has no place for.
+  std::vector<std::string> warnings;
   // Every picture name the bank asked for, found or not, in question order.
   std::vector<std::string> picture_names;
   [[nodiscard]] bool ok() const { return errors.empty(); }

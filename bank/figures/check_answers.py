@@ -44,7 +44,8 @@ LOOKALIKES = str.maketrans("АВСНМ", "ABCHM")
 
 
 def latin_names(text):
-    """The text with point names written in Latin letters only."""
+    """The text with point names written in Latin letters only, and its decimal commas as points."""
+    text = re.sub(r"(?<=\d),(?=\d)", ".", text)
     return re.sub(r"\b[A-ZАВСНМ]{2,3}\b", lambda m: m.group(0).translate(LOOKALIKES), text)
 
 
@@ -157,6 +158,7 @@ def residuals(equations, x):
 
 NUMBER = r"(\d+(?:\.\d+)?)"
 TRIG = {"синус": "sin", "косинус": "cos", "тангенс": "tg", "котангенс": "cotg"}
+SPOKEN = {short: word for word, short in TRIG.items()}
 
 
 def read_text(text):
@@ -165,8 +167,9 @@ def read_text(text):
     givens, faults = [], []
     if not re.search(r"ъгъл ACB ?= ?90°", text) and "правоъгълен триъгълник" not in text:
         faults.append("the text gives no right angle at C")
-    for seg, value in re.findall(r"\b([A-Z]{2}) = " + NUMBER + r"см\.", text):
-        givens.append((f"{seg} = {value}см.", name_of(seg), float(value)))
+    # A length takes a blank and no full stop: "AC = 9 см".
+    for seg, value in re.findall(r"\b([A-Z]{2}) = " + NUMBER + r" ?см(?!\w)", text):
+        givens.append((f"{seg} = {value} см", name_of(seg), float(value)))
     for angle, value in re.findall(r"ъгъл ([A-Z]{3}) = " + NUMBER + "°", text):
         if name_of("angle " + angle) != "angle ACB":
             givens.append((f"ъгъл {angle} = {value}°", name_of("angle " + angle), float(value)))
@@ -343,7 +346,9 @@ def check_description(description, fig, key_text):
         faults.append("the description does not mention the circle")
     for _, note in fig.get("notes", []):
         tokens = note.replace("∠", " ").split()
-        patterns = ["въпросителен знак|\\?" if t == "?" else rf"(?<!\w){re.escape(t)}(?!\w)" for t in tokens]
+        # A function the figure writes as "cos" is said in words: "косинус на ъгъл BAC".
+        patterns = ["въпросителен знак|\\?" if t == "?" else rf"(?<!\w)({re.escape(t)}|{SPOKEN[t]})(?!\w)"
+                    if t in SPOKEN else rf"(?<!\w){re.escape(t)}(?!\w)" for t in tokens]
         if not find_clause(d, *patterns):
             faults.append(f"the description does not give the note {note!r}")
     shown = labelled_points(fig)
@@ -395,7 +400,7 @@ def fig_texts(fig):
 # ---------------------------------------------------------------------------
 # Options.
 
-OPTION = re.compile(r"^(\d+(?:\.\d+)?)(?:/(\d+)| : (\d+))?(кв\.см\.|см\.|°)?;( *)$")
+OPTION = re.compile(r"^(\d+(?:,\d+)?)(?:/(\d+)| : (\d+))?(кв\.см\.|см\.|°)?;( *)$")
 
 
 def option_value(text):
@@ -403,7 +408,7 @@ def option_value(text):
     m = OPTION.match(text)
     if not m:
         raise ValueError(f"unreadable option {text!r}")
-    num = Fraction(m.group(1))
+    num = Fraction(m.group(1).replace(",", "."))
     den = m.group(2) or m.group(3)
     return (num / int(den) if den else num), m.group(4) or ""
 
@@ -436,11 +441,11 @@ MISTAKES = {
     5: {
         "20см.;": ("doubling instead of halving", lambda q: 2 * q["AB"]),
         "10/3см.;": ("sides taken in proportion to their angles, 30 : 90", lambda q: q["AB"] * q["angle BAC"] / 90),
-        "8.66см.;": ("the adjacent leg AC = AB cos 30, rounded", lambda q: round(q["AC"], 2)),
+        "8,66см.;": ("the adjacent leg AC = AB cos 30, rounded", lambda q: round(q["AC"], 2)),
     },
     6: {
         "13см.;": ("the hypotenuse AH + BH", lambda q: q["AH"] + q["BH"]),
-        "6.5см.;": ("the arithmetic mean instead of the geometric", lambda q: (q["AH"] + q["BH"]) / 2),
+        "6,5см.;": ("the arithmetic mean instead of the geometric", lambda q: (q["AH"] + q["BH"]) / 2),
         "36см.;": ("CH^2 left without its square root", lambda q: q["AH"] * q["BH"]),
     },
     7: {
@@ -451,7 +456,7 @@ MISTAKES = {
     8: {
         "20см.;": ("the whole hypotenuse, not halved", lambda q: q["AB"]),
         "14см.;": ("the mean of the legs", lambda q: (q["AC"] + q["BC"]) / 2),
-        "9.6см.;": ("the height to the hypotenuse instead of the median", lambda q: q["CH"]),
+        "9,6см.;": ("the height to the hypotenuse instead of the median", lambda q: q["CH"]),
     },
     9: {
         "68кв.см.;": ("the hypotenuse taken for a height: AC * AB / 2", lambda q: q["AC"] * q["AB"] / 2),
@@ -488,12 +493,12 @@ MISTAKES = {
         "45°;": ("the triangle taken for isosceles", lambda q: 90 / 2),
         # The median taken for the bisector: angle ACM = 45, and the isosceles
         # triangle ACM gives angle BAC = (180 - 45) / 2.
-        "22.5°;": ("the median taken for the bisector", lambda q: 90 - (180 - 45) / 2),
+        "22,5°;": ("the median taken for the bisector", lambda q: 90 - (180 - 45) / 2),
     },
     16: {
         "50кв.см.;": ("AC * BC, not halved", lambda q: q["AC"] * q["BC"]),
         "100кв.см.;": ("AB^2", lambda q: q["AB"] ** 2),
-        "12.5кв.см.;": ("the legs taken as half the hypotenuse", lambda q: (q["AB"] / 2) ** 2 / 2),
+        "12,5кв.см.;": ("the legs taken as half the hypotenuse", lambda q: (q["AB"] / 2) ** 2 / 2),
     },
     17: {
         "36см.;": ("the ratio turned over, BC / AC = 3/4",
@@ -508,8 +513,8 @@ MISTAKES = {
     },
     19: {
         "21см.;": ("sides taken in proportion to their angles, 90 : 30", lambda q: q["BC"] * 90 / q["angle BAC"]),
-        "3.5см.;": ("halving instead of doubling", lambda q: q["BC"] / 2),
-        "10.5см.;": ("sides in proportion to their angles, 90 : 60 with the given angle",
+        "3,5см.;": ("halving instead of doubling", lambda q: q["BC"] / 2),
+        "10,5см.;": ("sides in proportion to their angles, 90 : 60 with the given angle",
                      lambda q: q["BC"] * 90 / q["angle ABC"]),
     },
 }
@@ -591,7 +596,7 @@ def symbols_of(solved):
 def expression(piece, symbols):
     """The value of a piece of an equation, or None when it is not one."""
     text = piece.strip().rstrip(".").strip()
-    text = re.sub(r"(кв\.см\.?|см\.?|°)", "", text)
+    text = re.sub(r"(кв\. ?см\.?|см\.?|°)", "", text)
     text = re.sub(r"корен квадратен от (\d+)", r"root(\1)", text)
     text = re.sub(r"(sin|cos|tg) ?\(?[Ъъ]гъл ([A-Z]{3})\)?", r"\1(angle_\2)", text)
     text = re.sub(r"(sin|cos|tg) (\d+)", r"\1(\2)", text)

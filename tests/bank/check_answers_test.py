@@ -80,8 +80,8 @@ def move_point(k, name, to):
 # (what is changed, the change, a phrase of the fault it must cause)
 MUTATIONS = [
     # A given changed in a question text.
-    ("q1: BC 12 -> 40 in the text", edit_text(1, "BC = 12см.", "BC = 40см."), "question 1: key '15см.;' but AB is"),
-    ("q7: AH 9 -> 16 in the text", edit_text(7, "AH = 9см.", "AH = 16см."), "question 7: key '15см.;'"),
+    ("q1: BC 12 -> 40 in the text", edit_text(1, "BC = 12 см", "BC = 40 см"), "question 1: key '15см.;' but AB is"),
+    ("q7: AH 9 -> 16 in the text", edit_text(7, "AH = 9 см", "AH = 16 см"), "question 7: key '15см.;'"),
     ("q13: sin 3/5 -> 4/5 in the text", edit_text(13, "е 3/5", "е 4/5"), "question 13: key"),
     ("q19: angle ABC 60 -> 30 in the text", edit_text(19, "ABC = 60°", "ABC = 30°"), "question 19: key"),
     # The question asks for something else.
@@ -96,13 +96,14 @@ MUTATIONS = [
     ("q2: a wrong option in кв.см.", edit_option(2, "18см.;", "18кв.см.;"), "option '18кв.см.;' has the unit"),
     # A false number in an explanation.
     ("q1: 81 + 144 = 226", edit_line(1, "= 225.", "= 226."), "question 1: 225 != 226"),
-    ("q3: AB = 18см. where it is 17", edit_line(3, "AB = 17см.", "AB = 18см."), "question 3: 17 != 18"),
-    ("q10: CH = 300/25 = 13см.", edit_line(10, "= 12см.", "= 13см."), "question 10: 12 != 13"),
+    ("q3: AB = 18 см where it is 17", edit_line(3, "AB = 17 см", "AB = 18 см"), "question 3: 17 != 18"),
+    ("q10: CH = 300/25 = 13 см", edit_line(10, "= 12 см.", "= 13 см."), "question 10: 12 != 13"),
     ("q20: CL : LB = 0.5 : 1 -> 0.4 : 1", edit_line(20, "AB = 0.5 : 1", "AB = 0.4 : 1"), "question 20: 0.5 != 0.4"),
     ("q2: a number no equation checks", edit_line(2, "Числото 144 е", "Числото 145 е"), "the number 145"),
     # A wrong option that no longer models its mistake, or two equal options.
     ("q1: 21см. -> 22см.", edit_option(1, "21см.;", "22см.;"), "'22см.;' is neither a named mistake"),
-    ("q6: 6.5см. -> 6см.", edit_option(6, "6.5см.;", "6.0см.;"), "2 options carry the answer 6"),
+    ("q6: 6,5см. -> 6см.", edit_option(6, "6,5см.;", "6,0см.;"), "2 options carry the answer 6"),
+    ("q5: a decimal point, not a comma", edit_option(5, "8,66см.;", "8.66см.;"), "unreadable option '8.66см.;'"),
     # The figure's labels against the texts.
     ("figure 1: 9 см -> 8 см", edit_length_label(1, "9 см", "8 см"), "question 1: the figure gives CA = 8 см"),
     ("figure 18: 16 см -> 15 см", edit_length_label(18, "16 см", "15 см"), "the figure gives AH = 15 см"),

@@ -32,6 +32,8 @@ Json Question(const std::string& text, std::vector<std::string> options, int cor
 // Three questions, the guessing check off; question 2 has a figure with its
 // description and two options that differ only in trailing blanks, which is
 // allowed.
+const std::string kWriteInWords = "; write them in words or with the letters and signs of a Bulgarian keyboard";
+
 Json ValidBank() {
   Json second = Question("Хипотенузата е:", {"2см.;    ", "2см.;", "3см.;", "4см.;"}, 1, {});
   second["image"] = "images/q2.jpg";
@@ -668,6 +670,28 @@ TEST(ReadBankTest, KeepsTextsAndPicturesExactly) {
   EXPECT_TRUE(document.questions[0].image_description.empty());
   EXPECT_EQ(document.questions[2].explanation, (std::vector<std::string>{"ред 1", "ред 2"}));
   EXPECT_TRUE(document.questions[0].image.empty());
+}
+
+// A character outside Windows-1251 in a text the window shows is kept, and
+// the author warned of it, once for each text that holds one.
+TEST(ReadBankTest, WarnsOfCharactersOutsideTheCodePageInEveryText) {
+  Json bank = ValidBank();
+  bank["settings"][3] = "Проба – c²";
+  bank["questions"][0]["text"] = "c² = a² + b²?";
+  bank["questions"][0]["options"][1] = "√2;";
+  bank["questions"][2]["explanation"][1] = "≈ 1,41";
+  const ReadResult result = ReadInMemory(bank.dump());
+  ASSERT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
+  EXPECT_EQ(result.document.questions[0].text, "c² = a² + b²?");
+  const std::string outside = " holds characters that the Windows-1251 code page has no place for (";
+  EXPECT_EQ(result.warnings,
+            (std::vector<std::string>{
+                "my-test/bank.json: warning: the 4th settings row" + outside + "²)" + kWriteInWords,
+                "my-test/bank.json: question 1: warning: the text" + outside + "²²²)" + kWriteInWords,
+                "my-test/bank.json: question 1: warning: option 2" + outside + "√)" + kWriteInWords,
+                "my-test/bank.json: question 3: warning: explanation line 2" + outside + "≈)" + kWriteInWords,
+            }));
+  EXPECT_TRUE(ReadInMemory(ValidBank().dump()).warnings.empty());
 }
 
 // Bytes after the end-of-image marker harm no one: the decoder ignores them.

@@ -61,8 +61,10 @@ for program in $started; do
 done
 deb=$(ls "$root"/tmp/made/marvolin-bulgarski_*_amd64.deb 2>/dev/null || true)
 [ -n "$deb" ] && [ "$(dpkg-deb -f "$deb" Package)" = marvolin-bulgarski ] || fault "no package marvolin-bulgarski was made"
-if [ -n "$windows" ] && [ ! -s "$root/tmp/made/marvolin-bulgarski.exe" ]; then
-  fault "no Windows program was made"
+if [ -n "$windows" ]; then
+  for file in marvolin-bulgarski.exe marvolin-bulgarski-setup.exe; do
+    [ -s "$root/tmp/made/$file" ] || fault "no $file was made"
+  done
 fi
 
 if [ "$faults" -ne 0 ]; then

@@ -1,10 +1,13 @@
 """Debian's screen reader Orca on a private desktop, and what it says.
 
-Orca speaks through speech-dispatcher, whose only voice here is its dummy
-module on ALSA's null device: nothing is heard. What Orca would have said is
-read from its debug file, one "SPEECH OUTPUT" line per utterance. Orca opens
-that file with a full buffer, so it is started here with the file opened line
-by line; each step then sees its own speech as soon as Orca says it.
+Orca runs in the language of a pupil's desktop, English (C) or Bulgarian
+(bg_BG.UTF-8), and speaks through speech-dispatcher's espeak-ng module, whose
+sound goes to ALSA's null device: nothing is heard. What Orca says is read from
+its debug file, one "SPEECH OUTPUT" line per utterance; what espeak-ng was
+given, in which voice, and whether it made sound of it, from the module's own
+log. Orca opens its file with a full buffer, so it is started here with the
+file opened line by line; each step then sees its own speech as soon as Orca
+says it.
 """
 
 import os
@@ -34,10 +37,28 @@ sys.exit(scope["main"]())
 SPEECHD_CONF = """\
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
 LogLevel 2
 """
+# The module logs each text it is given, the voice it takes and the samples it makes.
+ESPEAK_CONF = "Debug 1\n"
+
+# What Orca itself says, in each language it runs in: its own words and the
+# names of roles, from at-spi2-core's translations.
+LANGUAGES = {
+    "C": {"locale": "C.UTF-8", "language": "en", "on": "Screen reader on", "read_only": "read only",
+          "selected": "selected", "not_selected": "not selected",
+          "frame": "frame", "text": "text", "radio": "radio button", "button": "push button"},
+    "bg": {"locale": "bg_BG.UTF-8", "language": "bg", "on": "Екранният четец е включен",
+           "read_only": "само за четене", "selected": "избран", "not_selected": "неизбран",
+           "frame": "рамка", "text": "текст", "radio": "радио бутон", "button": "бутон"},
+}
+
+# Sat Dec 19 00:32:54 2026 [899535]: Espeak-ng: Requested data: |<speak>Въпрос 1 от 21</speak>| 0 37
+ESPEAK_TEXT = re.compile(r"Espeak-ng: Requested data: \|(.*)\| \d+ \d+\s*$")
+ESPEAK_VOICE = re.compile(r'Espeak-ng: Successfully set voice to "([^"]*)"')
+ESPEAK_SAMPLES = re.compile(r"Espeak-ng: pushing (\d+) samples")
 
 # 12:34:56.789012 - SPEECH OUTPUT: 'Въпрос 1 от 21 read only text.'{'established': False}
 # An echo of a key or a character has a blank before its voice: 'tab ' {...}
@@ -47,9 +68,11 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'( voice=\S+| )?\{[^{}]*\}\s*$")
 class Orca:
     """Starts speech-dispatcher and Orca in a DesktopSession and reads what Orca says."""
 
-    def __init__(self, session, folder):
+    def __init__(self, session, folder, language="C"):
         self.session = session
         self.folder = folder
+        self.language = language
+        self.words = LANGUAGES[language]
         self.log = os.path.join(folder, "orca-debug.log")
         self._read = 0
         self._partial = ""
@@ -59,11 +82,15 @@ class Orca:
 
     def start(self):
         env = self.session.env
-        env.update(HOME=self.folder, GSETTINGS_BACKEND="memory", LANG="C.UTF-8", LANGUAGE="en", LC_ALL="C.UTF-8")
+        words = self.words
+        env.update(HOME=self.folder, GSETTINGS_BACKEND="memory", LANG=words["locale"], LANGUAGE=words["language"],
+                   LC_ALL=words["locale"])
         conf = os.path.join(self.folder, "speechd")
-        os.makedirs(conf)
+        os.makedirs(os.path.join(conf, "modules"))
         with open(os.path.join(conf, "speechd.conf"), "w", encoding="utf-8") as out:
             out.write(SPEECHD_CONF)
+        with open(os.path.join(conf, "modules", "espeak-ng.conf"), "w", encoding="utf-8") as out:
+            out.write(ESPEAK_CONF)
         socket = os.path.join(self.folder, "speechd.sock")
         # Orca's client finds this server and never spawns one of its own.
         env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
@@ -74,7 +101,7 @@ class Orca:
         launcher = LAUNCHER.format(orca=ORCA, log=self.log, prefs=os.path.join(self.folder, "orca-prefs"))
         out = open(os.path.join(self.folder, "orca.out"), "w", encoding="utf-8")
         self.session.spawn(["/usr/bin/python3", "-c", launcher], stdout=out, stderr=subprocess.STDOUT)
-        wait_for("Orca to say that it is on", lambda: self.heard_since(0, "Screen reader on"), timeout=30)
+        wait_for("Orca to say that it is on", lambda: self.heard_since(0, words["on"]), timeout=60)
 
     def poll(self):
         """Reads what Orca wrote since the last poll; returns the count of utterances so far."""
@@ -117,6 +144,35 @@ class Orca:
             elif count > start and time.monotonic() - changed >= quiet:
                 break
         return self.utterances[start:]
+
+    def spoken_by_espeak(self):
+        """(text, voice, samples) of each text speech-dispatcher's espeak-ng module was given."""
+        path = os.path.join(self.folder, "espeak-ng.log")
+        if not os.path.exists(path):
+            return []
+        spoken = []
+        current = None
+        with open(path, encoding="utf-8", errors="replace") as log:
+            for line in log:
+                text = ESPEAK_TEXT.search(line)
+                voice = ESPEAK_VOICE.search(line)
+                samples = ESPEAK_SAMPLES.search(line)
+                if text:
+                    # The module names a voice only when it changes.
+                    spoken.append([re.sub(r"<[^>]*>", "", text.group(1)), current, 0])
+                elif voice:
+                    current = voice.group(1)
+                    if spoken:
+                        spoken[-1][1] = current
+                elif samples and spoken:
+                    spoken[-1][2] += int(samples.group(1))
+        return [tuple(entry) for entry in spoken]
+
+    def languages_asked_for(self):
+        """The languages Orca's speech generator was asked for, as its debug file tells."""
+        self.poll()
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            return re.findall(r"voice requested with language='([^']*)'", log.read())
 
     def output(self):
         path = os.path.join(self.folder, "orca.out")

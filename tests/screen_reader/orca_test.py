@@ -1,18 +1,26 @@
 #!/usr/bin/python3
 """A whole run of a test by keys alone, as a blind pupil takes it, checked by what Orca says.
 
-    orca_test.py <marvolin> <bank folder>
+    orca_test.py <marvolin> <bank folder> [--language C|bg]
 
-Debian's screen reader Orca runs on a private X server with its own buses; the
-keys go to the program as a keyboard's would, and every step is checked
-against the speech that Orca wrote into its debug file: the new question
-after a page turn, each option whole, the count after a first answer, the
-score and the verdict after the evaluation, the review's marks and the
-author's message. The bank folder is the one built into the program: it tells
-which option is right and what each question says. A failure prints the keys
-pressed and what Orca said; a pass prints the whole run, key by key.
+Debian's screen reader Orca runs on a private X server with its own buses, in
+the desktop language given (English by default, or Bulgarian, as a Bulgarian
+pupil's desktop has it), speaking through espeak-ng; the keys go to the
+program as a keyboard's would, and every step is checked against the speech
+that Orca wrote into its debug file: the new question after a page turn, once
+and whole, with the count; each option whole, and what tells apart options
+that sound alike; the count after a first answer and the completed phrase
+after each mark; the ends of the test and a digit beyond the options; the
+score and the verdict after the evaluation and through the review; the
+review's marks and the author's message. No word the program adds repeats
+Orca's own word for a control's state, and espeak-ng speaks the program's
+texts in its Bulgarian voice on a Bulgarian desktop. The bank folder is the
+one built into the program: it tells which option is right and what each
+question says. A failure prints the keys pressed and what Orca said; a pass
+prints the whole run, key by key.
 """
 
+import argparse
 import re
 import signal
 import subprocess
@@ -24,7 +32,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from bank_file import BankFile, flag, plain  # noqa: E402
 from desktop_session import DesktopSession, wait_for  # noqa: E402
-from orca_session import Orca  # noqa: E402
+from orca_session import LANGUAGES, Orca  # noqa: E402
 
 SLOTS = "ABCDE"
 KEY_HOLD_MS = 80
@@ -34,6 +42,13 @@ class NotHeard(AssertionError):
     """Orca did not say what the pupil needed to hear."""
 
 
+def hearable(text):
+    """What the ear takes of a text: its words, without case, signs or blanks between them."""
+    return " ".join(re.findall(r"\w+", text.lower()))
+
+
+def sound_alike(a, b):
+    return a != b and "".join(re.findall(r"\w", a.lower())) == "".join(re.findall(r"\w", b.lower()))
 
 
 class Bank(BankFile):
@@ -50,11 +65,32 @@ class Bank(BankFile):
         return max(heard)[1] if heard else None
 
     def option_named(self, q, name):
-        """The option of q that a button's name gives: Orca may end a name with a full stop of its own."""
-        for candidate in (name, name[:-1] if name.endswith(".") else None):
-            if candidate is not None and candidate in self.options(q):
-                return candidate
-        return None
+        """(option, the words that follow it) of the option of q that a button's name starts with;
+        Orca may end a name with a full stop of its own."""
+        if name.endswith("."):
+            name = name[:-1]
+        for option in sorted(self.options(q), key=len, reverse=True):
+            if name == option or name.startswith(option + ", "):
+                return option, name[len(option) + 2:]
+            if option.endswith(".") and name.startswith(option[:-1]) and name[len(option) - 1:] in ("", "."):
+                return option, ""
+        return None, None
+
+    def twins(self, q):
+        """Whether two options of q differ only in signs, blanks or case."""
+        options = self.options(q)
+        return any(sound_alike(a, b) for a in options for b in options)
+
+    def phrase(self, q, option):
+        """The sentence completed with `option`: the gap and the one character after it give way to it."""
+        text = self.questions[q]["text"]
+        gap = text.find("_")
+        if gap < 0:
+            gap = len(text)
+        after = gap
+        while after < len(text) and text[after] == "_":
+            after += 1
+        return plain(text[:gap] + " " + option + " " + text[after + 1:])
 
 
 class Ear:
@@ -63,7 +99,12 @@ class Ear:
     def __init__(self, orca, env):
         self.orca = orca
         self.env = env
+        self.words = orca.words
         self.transcript = []
+
+    def text_box(self, name):
+        """What Orca says of a read-only text box of that name."""
+        return f"{name} {self.words['read_only']} {self.words['text']}"
 
     def press(self, key, *expected, patterns=(), timeout=10.0):
         """Presses `key`, waits until Orca has said every fragment of `expected` and
@@ -88,7 +129,18 @@ class Ear:
         lacking = missing()
         if lacking:
             raise NotHeard(f"after {what}: Orca did not say {lacking}")
+        self.last_utterances = [plain(u) for u in self.orca.said_since(start)]
         return plain(" ".join(utterances))
+
+    def once_and_whole(self, what, text):
+        """The text was said once, and no first screen line of it before or after."""
+        whole = sum(1 for u in self.last_utterances if text in (u, u.rstrip(".")) or u.rstrip(".") == text.rstrip("."))
+        if whole != 1:
+            raise NotHeard(f"after {what}: {text!r} was said {whole} times in {self.last_utterances}")
+        for utterance in self.last_utterances:
+            bare = utterance.rstrip(".")
+            if 1 < len(bare) < len(text) and text.startswith(bare) and text[len(bare)] in " -":
+                raise NotHeard(f"after {what}: a piece of {text!r} was said on its own: {utterance!r}")
 
     def condensed(self, last=None):
         steps = self.transcript if last is None else self.transcript[-last:]
@@ -108,26 +160,34 @@ def focus_window(env, process):
     subprocess.run(["xdotool", "windowfocus", ids[-1]], env=env, check=True)
 
 
-def radio_heard(bank, q, said):
-    """(slot, option text, marked) of the option button whose name Orca said."""
-    match = re.search(r"Отговор ([A-E]): (.*?)(, избран)?\.? (?:not )?selected radio button", said)
+def radio_heard(bank, ear, q, said):
+    """(slot, option text, marked, the words after the option) of the option button whose name Orca said."""
+    words = ear.words
+    state = rf"(?:(?P<off>{re.escape(words['not_selected'])})|(?<!\w){re.escape(words['selected'])})"
+    match = re.search(rf"Отговор ([A-E]): (.*?)\.? {state} {re.escape(words['radio'])}", said)
     if not match:
         raise NotHeard(f"no option button's name in {said!r}")
     name = match.group(2)
-    text = bank.option_named(q, name) or bank.option_named(q, name + ".")
+    text, after = bank.option_named(q, name)
     if text is None:
         raise NotHeard(f"option button {match.group(1)}: {name!r} is no whole option of the question")
-    return match.group(1), text, match.group(3) is not None
+    # Orca says whether the button is selected; the program's words never say it again.
+    heard = re.findall(r"\w+", match.group(0).lower())
+    if sum(heard.count(word) for word in ("избран", "неизбран", "selected")) != 1:
+        raise NotHeard(f"option button {match.group(1)}: its state was said more than once in {match.group(0)!r}")
+    return match.group(1), text, match.group("off") is None, after
 
 
-def answering_page(bank, ear, key, row, marked=None):
+def answering_page(bank, ear, key, row, answered, marked=None, end=None):
     """Turns to `row` by `key` and checks what the page says; returns the question heard."""
     rows = bank.rows
-    said = ear.press(key, f"Въпрос {row + 1} от {rows} read only text")
+    place = f"Въпрос {row + 1} от {rows}" if end is None else f"{end}. Въпрос {row + 1} от {rows}"
+    said = ear.press(key, ear.text_box(place))
     q = bank.question_in(said)
     if q is None:
         raise NotHeard(f"after {key}: no question of the bank was said whole in {said!r}")
-    expected = [f"{len(bank.questions[q]['options'])} отговора"]
+    ear.once_and_whole(key, plain(bank.questions[q]["text"]))
+    expected = [f"{len(bank.questions[q]['options'])} отговора", f"Въведени отговори: {answered}/{rows}"]
     expected.append("Без отговор" if marked is None else f": {marked}")
     lacking = [f for f in expected if f not in said]
     if lacking:
@@ -143,49 +203,68 @@ def answering_page(bank, ear, key, row, marked=None):
 
 
 def hear_options(bank, ear, q):
-    """Tabs through the option boxes into the group and arrows through it: slot -> text, all heard whole."""
+    """Tabs through the option boxes into the group and arrows through it: slot -> text, all heard whole,
+    options that sound alike told apart."""
     boxes = {}
+    text_box = re.escape(f"{ear.words['read_only']} {ear.words['text']}")
+    radio = ear.words["radio"]
     for _ in range(8):
-        said = ear.press("Tab", patterns=[r"read only text|radio button"])
-        if "radio button" in said:
+        said = ear.press("Tab", patterns=[rf"{text_box}|{re.escape(radio)}"])
+        if radio in said:
             break
-        box = re.search(r"Отговор ([A-E]) read only text", said)
+        box = re.search(rf"Отговор ([A-E]) {text_box}", said)
         if box:
             shown = said[box.end():]
             heard = [o for o in bank.options(q) if o in shown]
             if not heard:
                 raise NotHeard(f"text box 'Отговор {box.group(1)}': no whole option in {said!r}")
             boxes[box.group(1)] = max(heard, key=len)
+            ear.once_and_whole("Tab", boxes[box.group(1)])
     else:
         raise NotHeard("Tab never reached the option buttons")
-    slot, text, _ = radio_heard(bank, q, said)
+    slot, text, _, after = radio_heard(bank, ear, q, said)
     radios = {slot: text}
+    names = {slot: f"{text}, {after}" if after else text}
     # The group takes the focus where it last had it: right to the last
     # option, then left to the first.
     last = SLOTS[len(bank.options(q)) - 1]
     steps = ["Right"] * (SLOTS.index(last) - SLOTS.index(slot)) + ["Left"] * SLOTS.index(last)
     for key in steps if slot != "A" else steps[: SLOTS.index(last)]:
-        slot, text, marked = radio_heard(bank, q, ear.press(key, patterns=[r"selected radio button"]))
+        slot, text, marked, after = radio_heard(bank, ear, q, ear.press(key, patterns=[re.escape(radio)]))
         if marked:
             raise NotHeard(f"{key} marked option {slot} of a question without an answer")
         radios[slot] = text
+        names[slot] = f"{text}, {after}" if after else text
     if sorted(radios.values()) != sorted(bank.options(q)):
         raise NotHeard(f"the option buttons said {radios}, the question's options are {bank.options(q)}")
+    # Options a spelling question tells apart by a hyphen, a blank or a capital
+    # are heard apart: what the program adds spells the difference out.
+    for a in radios:
+        for b in radios:
+            if a < b and sound_alike(radios[a], radios[b]) and hearable(names[a]) == hearable(names[b]):
+                raise NotHeard(f"options {a} and {b} sound the same: {names[a]!r}, {names[b]!r}")
     for slot, text in boxes.items():
         if radios.get(slot) != text:
             raise NotHeard(f"slot {slot}: the text box said {text!r}, the button {radios.get(slot)!r}")
     return radios
 
 
-def review_page(bank, said, row, q, chosen, copy):
+def review_page(bank, said, row, q, chosen, copy, score=None):
     rows = bank.rows
     lacking = [] if f"Въпрос {row + 1} от {rows}" in said else [f"Въпрос {row + 1} от {rows}"]
     right = chosen == bank.key(q)
-    mark = re.search(rf"Избран Отговор [A-E]: {re.escape(chosen)}, (верен|грешен)", said)
-    if not mark or mark.group(1) != ("верен" if right else "грешен"):
+    mark = re.search(rf"Избран Отговор [A-E]: {re.escape(chosen)}((?:, [^.]*?)?), (верен|грешен)", said)
+    if not mark or mark.group(2) != ("верен" if right else "грешен"):
         lacking.append(f"Избран Отговор ?: {chosen}, {'верен' if right else 'грешен'}")
-    if not right and not re.search(rf"Верен Отговор [A-E]: {re.escape(bank.key(q))}", said):
+    key = re.search(rf"Верен Отговор [A-E]: {re.escape(bank.key(q))}((?:, [^.]*?)?)(?:\.|$)", said)
+    if not right and not key:
         lacking.append(f"Верен Отговор ?: {bank.key(q)}")
+    if mark and key and sound_alike(chosen, bank.key(q)) and \
+            hearable(chosen + mark.group(1)) == hearable(bank.key(q) + key.group(1)):
+        raise NotHeard(f"review page {row + 1}: the chosen and the right option sound the same in {said!r}")
+    # The score and the verdict stay within reach on every review page.
+    if score is not None and score not in said:
+        lacking.append(score)
     if flag(bank.settings, 4) > 0:
         # The copy of question 1 keeps the explanation of the bank's last slot.
         lines = [] if copy else bank.questions[q].get("explanation", [])
@@ -200,18 +279,28 @@ def run_whole_test(bank, ear, process):
     rows = bank.rows
     start = ear.orca.poll()
     focus_window(ear.env, process)
-    said = ear.listen("(window shown)", start, ["frame", "Описание read only text", plain(bank.settings[3])],
-                      timeout=20)
-    address = re.search(r"(\S+) {2,}БОЛК - Марволин frame", " ".join(ear.orca.since(start)))
+    words = ear.words
+    radio = re.escape(words["radio"])
+    said = ear.listen("(window shown)", start, [words["frame"], ear.text_box("Описание"), plain(bank.settings[3]),
+                                                 "Клавишът Tab води към въпроса"], timeout=20)
+    address = re.search(rf"(\S+) {{2,}}БОЛК - Марволин {words['frame']}", " ".join(ear.orca.since(start)))
     if not address:
         raise NotHeard(f"the window's name was not said: {said!r}")
+    phrase_mode = flag(bank.settings, 0) == 1
 
     # Forward through the test: each option heard whole, then one marked by its digit.
     choices = []
     for row in range(rows):
         # At the start the focus is in the description, which keeps Page Down
         # for its own long text; Tab leaves it for the question.
-        q = answering_page(bank, ear, "Tab" if row == 0 else "Next", row)
+        q = answering_page(bank, ear, "Tab" if row == 0 else "Next", row, answered=row)
+        if row == 0:
+            # A page key at the first question says so; a digit beyond the
+            # question's options says that it has none such.
+            answering_page(bank, ear, "Prior", 0, answered=0, end="Първи въпрос")
+            options = len(bank.questions[q]["options"])
+            if options < 5:
+                ear.press(str(options + 1), f"Въпросът няма отговор {SLOTS[options]}")
         radios = hear_options(bank, ear, q)
         earlier = [text for question, text in choices if question == q]
         others = [text for text in radios.values() if text != bank.key(q)]
@@ -219,38 +308,47 @@ def run_whole_test(bank, ear, process):
             # The same question twice, answered differently: the guessing check says so.
             chosen = next(text for text in radios.values() if text != earlier[0])
         else:
-            chosen = others[0] if row in (0, 3) else bank.key(q)
+            twins = [text for text in others if sound_alike(text, bank.key(q))]
+            chosen = (twins or others)[0] if row in (0, 3) else bank.key(q)
         slot = next(s for s, text in radios.items() if text == chosen)
-        ear.press(str(SLOTS.index(slot) + 1), f"Отговор {slot}: {chosen}, избран",
-                  f"Въведени отговори: {row + 1}/{rows}")
+        expected = [f"Отговор {slot}: {chosen}", f"Въведени отговори: {row + 1}/{rows}"]
+        if phrase_mode:
+            expected.append(bank.phrase(q, chosen))
+        said = ear.press(str(SLOTS.index(slot) + 1), *expected)
+        radio_heard(bank, ear, q, said)
         choices.append((q, chosen))
+    answering_page(bank, ear, "Next", rows - 1, answered=rows, marked=choices[-1][1], end="Последен въпрос")
 
     # Back two pages: each says its mark; on the second Space marks another
     # option, and the count, already full, is not said again.
     for row in (rows - 2, rows - 3):
         q, chosen = choices[row]
-        answering_page(bank, ear, "Prior", row, marked=chosen)
+        answering_page(bank, ear, "Prior", row, answered=rows, marked=chosen)
     q, chosen = choices[rows - 3]
     for _ in range(8):
-        said = ear.press("Tab", patterns=[r"read only text|radio button"])
-        if "radio button" in said:
+        said = ear.press("Tab", patterns=[rf"{words['text']}|{radio}"])
+        if words["radio"] in said:
             break
-    slot, text, marked = radio_heard(bank, q, said)
+    slot, text, marked, _ = radio_heard(bank, ear, q, said)
     if marked != (text == chosen):
         raise NotHeard(f"option {slot} {text!r} was said {'' if marked else 'not '}marked; the mark is on {chosen!r}")
     key = "Right" if slot != SLOTS[len(bank.options(q)) - 1] else "Left"
-    slot, other, marked = radio_heard(bank, q, ear.press(key, patterns=[r"selected radio button"]))
+    slot, other, marked, _ = radio_heard(bank, ear, q, ear.press(key, patterns=[radio]))
     if other == chosen:
-        ear.press(key, patterns=[r"selected radio button"])
-        slot, other, marked = radio_heard(bank, q, ear.press(key, patterns=[r"selected radio button"]))
-    ear.press("space", f"Отговор {slot}: {other}, избран")
+        ear.press(key, patterns=[radio])
+        slot, other, marked, _ = radio_heard(bank, ear, q, ear.press(key, patterns=[radio]))
+    expected = [f"Отговор {slot}: {other}"] + ([bank.phrase(q, other)] if phrase_mode else [])
+    said = ear.press("space", *expected)
+    if radio_heard(bank, ear, q, said)[2] is not True:
+        raise NotHeard(f"Space did not mark option {slot}: {said!r}")
     if "Въведени отговори" in plain(" ".join(ear.transcript[-1][1])):
         raise NotHeard("the count was said again for a question that already had an answer")
     choices[rows - 3] = (q, other)
 
-    # The evaluation, from its button: the score and the verdict, then the first page.
+    # The evaluation, from its button by Enter: the score and the verdict, then the first page.
     for _ in range(6):
-        if "Оценяване push button" in ear.press("Tab", patterns=[r"push button|read only text"]):
+        said = ear.press("Tab", patterns=[rf"{re.escape(words['button'])}|{words['text']}"])
+        if f"Оценяване {words['button']}" in said:
             break
     else:
         raise NotHeard("Tab never reached 'Оценяване'")
@@ -260,8 +358,9 @@ def run_whole_test(bank, ear, process):
     if flag(bank.settings, 2) > 0:
         first = [chosen for q, chosen in choices if q == 0]
         verdict = "Проверка - Да" if len(set(first)) == 1 else "Вероятно!"
-        expected.insert(1, f"Проверка за налучкване: {verdict}")
-    said = ear.press("space", *expected)
+        score += f". Проверка за налучкване: {verdict}"
+        expected[0] = score
+    said = ear.press("Return", *expected)
     if said.find(score) > said.find(f"Въпрос 1 от {rows}"):
         raise NotHeard(f"the score came after the first review page: {said!r}")
     copies = {row for row, (q, _) in enumerate(choices) if bank.guessing and q == 0 and row != rows - 1}
@@ -269,9 +368,12 @@ def run_whole_test(bank, ear, process):
 
     # Review pages, where the test offers them; else Page Down turns nothing.
     if flag(bank.settings, 5) == 1:
-        for row, key in [(row, "Next") for row in range(1, rows)] + [(rows - 2, "Prior")]:
-            said = ear.press(key, f"Въпрос {row + 1} от {rows}")
-            review_page(bank, said, row, choices[row][0], choices[row][1], row in copies)
+        for row in range(1, rows):
+            said = ear.press("Next", f"Въпрос {row + 1} от {rows}")
+            review_page(bank, said, row, choices[row][0], choices[row][1], row in copies, score=score)
+        ear.press("Next", f"Последен въпрос. Въпрос {rows} от {rows}")
+        said = ear.press("Prior", f"Въпрос {rows - 1} от {rows}")
+        review_page(bank, said, rows - 2, choices[rows - 2][0], choices[rows - 2][1], rows - 2 in copies, score=score)
     else:
         said = ear.press("Next")
         if "Въпрос 2" in said:
@@ -280,7 +382,9 @@ def run_whole_test(bank, ear, process):
     # The menu, by Alt and the arrows: the author's message, then the end.
     ear.press("alt", "Изход")
     ear.press("Right", "Автор")
-    ear.press("Return", "Описание read only text", f"За повече информация посетете {address.group(1)}.")
+    said = ear.press("Return", ear.text_box("Автор"), f"За повече информация посетете {address.group(1)}.")
+    if "Обяснение: За повече" in said:
+        raise NotHeard(f"the author's message was called an explanation: {said!r}")
     ear.press("alt", "Изход")
     subprocess.run(["xdotool", "key", "--delay", str(KEY_HOLD_MS * 2), "Return"], env=ear.env, check=True)
     ear.transcript.append(("Return", ["(the program ends)"]))
@@ -290,20 +394,53 @@ def run_whole_test(bank, ear, process):
         raise NotHeard(str(error)) from None
     if process.returncode != 0:
         raise NotHeard(f"marvolin ended with exit code {process.returncode} after 'Изход'")
+    check_voice(ear.orca, rows)
     return f"{rows} pages answered and heard, {score!r}"
+
+
+def check_voice(orca, rows):
+    """espeak-ng spoke the program's texts, on a Bulgarian desktop in its Bulgarian voice; the text
+    boxes asked Orca for Bulgarian in every language."""
+    spoken = orca.spoken_by_espeak()
+    ours = [(text, voice, samples) for text, voice, samples in spoken if f"от {rows}" in text]
+    if not ours:
+        raise NotHeard(f"espeak-ng was given none of the program's texts; it was given {spoken[-5:]}")
+    silent = [text for text, _, samples in ours if samples == 0]
+    if silent:
+        raise NotHeard(f"espeak-ng made no sound of {silent[:3]}")
+    if orca.language == "bg":
+        other = {voice for _, voice, _ in ours if not (voice or "").startswith("bg")}
+        if other:
+            raise NotHeard(f"the program's texts were read in the voices {other}, not espeak-ng's Bulgarian")
+    if "bg" not in orca.languages_asked_for():
+        raise NotHeard("no text box asked Orca for Bulgarian")
+
+
+def bulgarian_voice_writes_sound(folder):
+    """espeak-ng's Bulgarian voice is there and makes sound: it writes a few words to a file."""
+    wav = Path(folder) / "bulgarian.wav"
+    subprocess.run(["espeak-ng", "-v", "bg", "-w", str(wav), "Въпрос 1 от 21"], check=True, capture_output=True)
+    if wav.stat().st_size < 10000:
+        raise NotHeard(f"espeak-ng's Bulgarian voice wrote only {wav.stat().st_size} bytes of sound")
 
 
 def main():
     # Stopped from outside (a test runner's timeout), it still stops what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped from outside"))
-    program, bank_folder = sys.argv[1], sys.argv[2]
-    bank = Bank(bank_folder)
+    parser = argparse.ArgumentParser(description="A whole run of a test under Orca, by keys alone.")
+    parser.add_argument("program")
+    parser.add_argument("bank_folder")
+    parser.add_argument("--language", choices=sorted(LANGUAGES), default="C",
+                        help="the desktop's language, which Orca speaks in")
+    arguments = parser.parse_args()
+    bank = Bank(arguments.bank_folder)
     with DesktopSession() as session, tempfile.TemporaryDirectory(prefix="marvolin-orca-") as folder:
-        orca = Orca(session, folder)
+        orca = Orca(session, folder, arguments.language)
         ear = Ear(orca, session.env)
         try:
+            bulgarian_voice_writes_sound(folder)
             orca.start()
-            process = session.start_program([program])
+            process = session.start_program([arguments.program])
             summary = run_whole_test(bank, ear, process)
         except BaseException as failure:
             print(f"FAILED: {failure}\n--- the last keys and what Orca said ---\n{ear.condensed(last=15)}",

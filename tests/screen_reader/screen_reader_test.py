@@ -32,13 +32,17 @@ class Heard(AssertionError):
 
 
 
-def meaning_of(description, option):
-    """A text box's description less the whole option it may start with."""
-    whole = plain(option)
+# What a text box of an option adds in review, after the words that tell apart
+# options that sound alike.
+BOX_MEANINGS = ("избран, верен", "избран, грешен", "верен отговор", "избран")
+# The description box is named for what it holds.
+DESCRIPTION_NAMES = ("Описание", "Обяснение", "Автор")
+
+
+def meaning_of(description):
+    """A text box's description less the words that tell its option from a twin."""
     description = plain(description)
-    if description.startswith(whole):
-        description = description[len(whole):].lstrip(". ")
-    return description
+    return next((m for m in BOX_MEANINGS if description == m or description.endswith(". " + m)), "")
 
 
 class Bank(BankFile):
@@ -196,7 +200,8 @@ class Page:
             if name.startswith("Отговор ") and name[-1] in SLOTS:
                 self.options[name[-1]] = read(box).rstrip("\n")
                 self.box_meanings[name[-1]] = description
-        # An option button says its slot and its whole option: "Отговор C: <text>[, избран]".
+        # An option button says its slot and its whole option, "Отговор C: <text>", and
+        # what tells it from a twin that sounds the same; its checked state says the mark.
         radios = [c for c in screen.shown(at.ROLE_RADIO_BUTTON, seen) if c[2].startswith("Отговор ")]
         self.buttons = {c[2][8]: c[0] for c in radios}
         self.button_names = {c[2][8]: c[2] for c in radios}
@@ -205,7 +210,11 @@ class Page:
         self.strip = [c[3] for c in screen.shown(at.ROLE_FILLER, seen) if c[2] == "Въведен отговор"]
         # A picture box without a picture is announced as a label.
         self.figure = [(c[2], c[3]) for c in seen if c[2] in FIGURE_NAMES and c[1] in (at.ROLE_IMAGE, at.ROLE_LABEL)]
-        self.description = read(screen.find(at.ROLE_TEXT, name="Описание", seen=seen)).rstrip("\n")
+        boxes = [c for c in screen.shown(at.ROLE_TEXT, seen) if c[2] in DESCRIPTION_NAMES]
+        if not boxes:
+            raise Heard(f"no text box named one of {DESCRIPTION_NAMES}")
+        self.description_name = boxes[0][2]
+        self.description = read(boxes[0][0]).rstrip("\n")
         if not self.strip or not self.figure:
             raise Heard(f"no strip 'Въведен отговор' or no figure box named {FIGURE_NAMES} is shown")
         self.strip, self.figure = self.strip[0], self.figure[0]
@@ -254,16 +263,18 @@ def answering_page(bank, question=None, chosen=None):
             return f"text boxes 'Отговор A'..: expected the options {wanted}"
         if sorted(page.buttons) != sorted(page.options):
             return "the option buttons shown do not match the option texts shown"
-        # Before the evaluation a button's description says at most the new
-        # count, and a box's the whole text it wraps: no colour means anything.
-        if any(d and not d.startswith("Въведени отговори: ") for d in page.meanings.values()):
+        # Before the evaluation only the marked button says more, the phrase
+        # or the new count: no colour means anything.
+        if any(d for slot, d in page.meanings.items() if slot not in page.checked):
             return "option buttons: no colour meaning is due before the evaluation"
-        if any(d and plain(d) != plain(page.options[slot]) for slot, d in page.box_meanings.items()):
+        if any(meaning_of(d) for d in page.box_meanings.values()):
             return "text boxes 'Отговор A'..: no colour meaning is due before the evaluation"
         for slot, name in page.button_names.items():
-            marked = ", избран" if slot in page.checked else ""
-            if name != f"Отговор {slot}: {plain(page.options[slot])}{marked}":
+            whole = f"Отговор {slot}: {plain(page.options[slot])}"
+            if name != whole and not name.startswith(whole + ", "):
                 return f"radio button {slot}: heard the name {name!r}, expected its whole option {page.options[slot]!r}"
+            if name.endswith(", избран"):
+                return f"radio button {slot}: its name {name!r} repeats the checked state"
         expected_checked = [] if chosen is None else [page.slot_of(chosen)]
         if page.checked != expected_checked:
             return f"radio buttons: expected checked {expected_checked}"
@@ -292,11 +303,13 @@ def review_page(bank, question, chosen, explanations):
                 expected[slot] = "верен отговор"
             else:
                 expected[slot] = ""
-        if page.meanings != expected:
-            return f"radio buttons: expected the descriptions {expected}"
-        # The disabled buttons take no focus; the text boxes that Tab reaches say the same.
-        # A box whose first line does not hold its option says the whole option first.
-        box_meanings = {slot: meaning_of(d, page.options[slot]) for slot, d in page.box_meanings.items()}
+        # A button's checked state says the mark; its description only the verdict.
+        buttons = {slot: m.removeprefix("избран, ") for slot, m in expected.items()}
+        if page.meanings != buttons:
+            return f"radio buttons: expected the descriptions {buttons}"
+        # The disabled buttons take no focus; the text boxes that Tab reaches say
+        # the same, the mark in words, after what tells apart twins.
+        box_meanings = {slot: meaning_of(d) for slot, d in page.box_meanings.items()}
         if box_meanings != expected:
             return f"text boxes 'Отговор A'..: expected the descriptions {expected}, heard {page.box_meanings}"
         if page.checked != ([] if chosen is None else [page.slot_of(chosen)]):
@@ -307,7 +320,9 @@ def review_page(bank, question, chosen, explanations):
         lines = bank.questions[question].get("explanation", []) if explanations else []
         text = "Няма въведен отговор!" if chosen is None else "\n".join(lines)
         if page.description != text:
-            return f"text box 'Описание': expected {text!r}, heard {page.description!r}"
+            return f"text box 'Обяснение': expected {text!r}, heard {page.description!r}"
+        if page.description_name != "Обяснение":
+            return f"the explanation box is named {page.description_name!r}, not 'Обяснение'"
         return None
 
     return check
@@ -434,7 +449,7 @@ def run_whole_test(pyatspi, process, bank):
     address = screen.frame.name.split("    ")[0]
     screen.act(screen.menu_item("Автор"), "press", "click")
     message = f"За повече информация посетете {address}."
-    screen.wait(f"text box 'Описание' to say {message!r}", lambda: screen.text("Описание").rstrip("\n") == message)
+    screen.wait(f"text box 'Автор' to say {message!r}", lambda: screen.text("Автор").rstrip("\n") == message)
     screen.act(screen.menu_item("Изход"), "press", "click")
     screen.wait("marvolin to end after 'Изход'", lambda: process.poll() is not None)
     if process.returncode != 0:

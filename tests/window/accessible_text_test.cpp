@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,8 @@ TEST(AccessibleText, ButtonsSpeakTheirCaptionsAndTextBoxesTheirRole) {
     EXPECT_EQ(speech.Text2[i].name, text2[i]);
   }
   EXPECT_EQ(speech.Text1[0].name, "Описание");
-  EXPECT_EQ(speech.Text1[0].description, "Тест");  // the title, from where the focus starts
+  // The title, from where the focus starts, and the way on to the question.
+  EXPECT_EQ(speech.Text1[0].description, "Тест. Клавишът Tab води към въпроса");
   EXPECT_EQ(speech.Picture1.name, "Въведен отговор");
 }
 
@@ -79,7 +81,8 @@ TEST(AccessibleText, OptionButtonsSayTheirSlotTheirWholeOptionAndTheMark) {
   AnswerWith(run, 0, "3-2;");
   const auto marked = static_cast<std::size_t>(run.SlotShowing("3-2;"));
   speech = Speak(run.view(), run.state());
-  EXPECT_EQ(speech.Option1[marked].name, "Отговор " + std::string(1, "ABCDE"[marked]) + ": 3-2;, избран");
+  // The button's checked state says the mark; no word repeats it.
+  EXPECT_EQ(speech.Option1[marked].name, "Отговор " + std::string(1, "ABCDE"[marked]) + ": 3-2;");
   // The count is said once, by the marked button, right after the row's first answer.
   EXPECT_EQ(speech.Option1[marked].description, "");
   speech = Speak(run.view(), run.state(), {.answered_now = true});
@@ -97,18 +100,38 @@ struct PageCase {
 };
 
 TEST(AccessibleText, TheQuestionBoxSaysThePlaceAndWhatThePageShows) {
-  SpeechContext wrapped;
-  wrapped.Text2_wraps[0] = true;
   const std::vector<PageCase> cases = {
-      {"first row, no answer, a figure", 0, "", {}, "Въпрос 1 от 3", "Чертеж към въпроса. 4 отговора. Без отговор"},
-      {"second row, no figure", 1, "", {}, "Въпрос 2 от 3", "4 отговора. Без отговор"},
+      {"first row, no answer, a figure",
+       0,
+       "",
+       {},
+       "Въпрос 1 от 3",
+       "Чертеж към въпроса. 4 отговора. Без отговор. Въведени отговори: 0/3"},
+      {"second row, no figure", 1, "", {}, "Въпрос 2 от 3", "4 отговора. Без отговор. Въведени отговори: 0/3"},
       {"an answered row whose figure the author described",
        2,
        "1-3;",
        {},
        "Въпрос 3 от 3",
-       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Избран Отговор ?: 1-3;"},
-      {"a question its first line does not hold", 1, "", wrapped, "Въпрос 2 от 3", "Въпрос 2. 4 отговора. Без отговор"},
+       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Избран Отговор ?: 1-3;. Въведени отговори: 1/3"},
+      {"a page key at the first question",
+       0,
+       "",
+       {.page_end = PageEnd::kFirst},
+       "Първи въпрос. Въпрос 1 от 3",
+       "Чертеж към въпроса. 4 отговора. Без отговор. Въведени отговори: 0/3"},
+      {"a page key at the last question",
+       2,
+       "",
+       {.page_end = PageEnd::kLast},
+       "Последен въпрос. Въпрос 3 от 3",
+       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Без отговор. Въведени отговори: 0/3"},
+      {"a digit beyond the options",
+       1,
+       "",
+       {.missing_slot = 4},
+       "Въпросът няма отговор E. Въпрос 2 от 3",
+       "4 отговора. Без отговор. Въведени отговори: 0/3"},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,8 +157,19 @@ TEST(AccessibleText, InPhraseModeThePageSaysTheCompletedPhrase) {
   ASSERT_FALSE(phrase.empty());
   // Said as one line, without the blanks at its end.
   phrase.erase(phrase.find_last_not_of(' ') + 1);
-  const std::string page = Speak(run.view(), run.state()).Text2[0].description;
-  EXPECT_EQ(page.substr(page.size() - phrase.size()), phrase) << page;
+  const ControlsSpeech speech = Speak(run.view(), run.state());
+  EXPECT_NE(speech.Text2[0].description.find(". " + phrase + ". Въведени отговори: 1/3"), std::string::npos)
+      << speech.Text2[0].description;
+  // The marked button says it after each mark, and first with the new count.
+  const auto marked = static_cast<std::size_t>(run.SlotShowing("3-1;"));
+  EXPECT_EQ(speech.Option1[marked].description, phrase);
+  EXPECT_EQ(Speak(run.view(), run.state(), {.answered_now = true}).Option1[marked].description,
+            phrase + ". Въведени отговори: 1/3");
+  AnswerWith(run, 0, "3-2;");
+  const std::string changed = run.view().Text2[6].text.substr(0, run.view().Text2[6].text.find_last_not_of(' ') + 1);
+  EXPECT_NE(changed, phrase);
+  EXPECT_EQ(Speak(run.view(), run.state()).Option1[static_cast<std::size_t>(run.SlotShowing("3-2;"))].description,
+            changed);
 }
 
 TEST(AccessibleText, AfterTheEvaluationTheQuestionBoxSaysTheScoreAndTheVerdictFirst) {
@@ -144,8 +178,10 @@ TEST(AccessibleText, AfterTheEvaluationTheQuestionBoxSaysTheScoreAndTheVerdictFi
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
   EXPECT_EQ(Speak(run.view(), run.state(), {.evaluated_now = true}).Text2[0].name,
             "Резултат: 1/3 = 33%. Въпрос 1 от 3");
-  // Only the evaluation's own event says it; a later look at the page does not.
-  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].name, "Въпрос 1 от 3");
+  // A later look at the page says it after the page's own news.
+  const Speech later = Speak(run.view(), run.state()).Text2[0];
+  EXPECT_EQ(later.name, "Въпрос 1 от 3");
+  EXPECT_TRUE(later.description.ends_with(". Резултат: 1/3 = 33%")) << later.description;
 
   // With the guessing check on, its verdict follows the score.
   TestRun guessed(NumberedBank(3), {DrawForStride(4, 3), 0.013F});
@@ -160,28 +196,54 @@ TEST(AccessibleText, AReviewPageSaysTheMarksAndTheExplanation) {
   AnswerWith(run, 2, "1-2;");  // question 1's key
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
   const auto slot = [&](const std::string& text) { return std::string(1, "ABCDE"[run.SlotShowing(text)]); };
-  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Чертеж към въпроса. Избран Отговор " + slot("3-1;") +
-                                                                     ": 3-1;, грешен. Верен Отговор " + slot("3-4;") +
-                                                                     ": 3-4;. Обяснение: Обяснение на въпрос 3 Край");
+  const std::string score = ". Резултат: 1/3 = 33%";
+  EXPECT_EQ(Speak(run.view(), run.state(), {.evaluated_now = true}).Text2[0].description,
+            "Чертеж към въпроса. Избран Отговор " + slot("3-1;") + ": 3-1;, грешен. Верен Отговор " + slot("3-4;") +
+                ": 3-4;. Обяснение: Обяснение на въпрос 3 Край");
+  EXPECT_EQ(Speak(run.view(), run.state()).Text1[0].name, "Обяснение");
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
-  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Няма въведен отговор!");
+  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Няма въведен отговор! Резултат: 1/3 = 33%");
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
   EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description,
             "Чертеж към въпроса. Чертеж към въпрос 1. Избран Отговор " + slot("1-2;") +
-                ": 1-2;, верен. Обяснение: Обяснение на въпрос 1 Край");
+                ": 1-2;, верен. Обяснение: Обяснение на въпрос 1 Край" + score);
+
+  // The author's message in review is named so, and called no explanation.
+  ASSERT_TRUE(Deliver(run.window(), UserEvent{UserAction::kAuthor, 0}));
+  const ControlsSpeech author = Speak(run.view(), run.state());
+  EXPECT_EQ(author.Text1[0].name, "Автор");
+  EXPECT_EQ(author.Text1[0].description, "Тест");
+  EXPECT_EQ(author.Text2[0].description.find("Обяснение"), std::string::npos) << author.Text2[0].description;
 }
 
-TEST(AccessibleText, ABoxThatWrapsItsTextSaysItWholeBeforeItsMeaning) {
-  TestRun run = ThreeQuestionRun({.guessing = '0'});
-  SpeechContext context;
-  context.Text2_wraps[1] = true;
-  const std::string option = run.view().Text2[1].text;
-  EXPECT_EQ(Speak(run.view(), run.state(), context).Text2[1].description, option);
-  EXPECT_EQ(Speak(run.view(), run.state()).Text2[1].description, "");
-  AnswerWith(run, 0, option);
+// Options a spelling question tells apart by a hyphen or a capital alone.
+TEST(AccessibleText, OptionsThatSoundAlikeSayWhatTellsThemApart) {
+  BankDocument bank = NumberedBank(1, {.guessing = '0', .paging = '1'});
+  bank.questions[0].options = {"полуостров", "полу-остров", "Полуостров", "остров"};
+  bank.questions[0].correct = 1;
+  TestRun run(bank, {0.0F, 0.013F});
+  const std::map<std::string, std::string> words = {{"полуостров", "слято; с малка буква"},
+                                                    {"полу-остров", "с малко тире; с малка буква"},
+                                                    {"Полуостров", "слято; с главна буква"},
+                                                    {"остров", ""}};
+  const auto slot = [&](const std::string& text) { return static_cast<std::size_t>(run.SlotShowing(text)); };
+  const auto letter = [&](const std::string& text) { return std::string(1, "ABCDE"[slot(text)]); };
+  ControlsSpeech speech = Speak(run.view(), run.state());
+  for (const auto& [option, said] : words) {
+    SCOPED_TRACE(option);
+    const std::string name = "Отговор " + letter(option) + ": " + option + (said.empty() ? "" : ", " + said);
+    EXPECT_EQ(speech.Option1[slot(option)].name, name);
+    EXPECT_EQ(speech.Text2[slot(option) + 1].description, said);
+  }
+  AnswerWith(run, 0, "полу-остров");
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
-  const std::string meaning = option == "3-4;" ? "избран, верен" : "избран, грешен";
-  EXPECT_EQ(Speak(run.view(), run.state(), context).Text2[1].description, option + ". " + meaning);
+  speech = Speak(run.view(), run.state(), {.evaluated_now = true});
+  EXPECT_NE(speech.Text2[0].description.find("Избран Отговор " + letter("полу-остров") +
+                                             ": полу-остров, с малко тире; с малка буква, грешен. Верен Отговор " +
+                                             letter("полуостров") + ": полуостров, слято; с малка буква."),
+            std::string::npos)
+      << speech.Text2[0].description;
+  EXPECT_EQ(speech.Text2[slot("полу-остров") + 1].description, "с малко тире; с малка буква. избран, грешен");
 }
 
 TEST(AccessibleText, AfterEachCommandTheFocusGoesWhereItsNewsIsSaid) {
@@ -279,10 +341,10 @@ TEST(AccessibleText, InReviewEachColourIsSaidInWords) {
   ASSERT_TRUE(wrong >= 0 && key0 >= 0 && right >= 0 && wrong != key0);
 
   std::array<std::string, 4> row0{};
-  row0[static_cast<std::size_t>(wrong)] = "избран, грешен";
+  row0[static_cast<std::size_t>(wrong)] = "грешен";
   row0[static_cast<std::size_t>(key0)] = "верен отговор";
   std::array<std::string, 4> row2{};
-  row2[static_cast<std::size_t>(right)] = "избран, верен";
+  row2[static_cast<std::size_t>(right)] = "верен";
   const std::vector<ReviewCase> pages = {
       {"row 1, answered wrong", row0, "грешен"},
       {"row 2, not answered", {}, "без отговор"},
@@ -295,9 +357,13 @@ TEST(AccessibleText, InReviewEachColourIsSaidInWords) {
       ASSERT_TRUE(Deliver(run.window(), kReviewForward));
     }
     const ControlsSpeech speech = Speak(run.view(), run.state());
+    // A button says its mark by its checked state; a text box, which has
+    // none, in words.
     for (std::size_t s = 0; s < 4; ++s) {
-      EXPECT_EQ(speech.Option1[s].description, pages[r].options[s]) << "slot " << s;
-      EXPECT_EQ(speech.Text2[s + 1].description, pages[r].options[s]) << "text of slot " << s;
+      const std::string& meaning = pages[r].options[s];
+      EXPECT_EQ(speech.Option1[s].description, meaning) << "slot " << s;
+      const bool marked = meaning == "грешен" || meaning == "верен";
+      EXPECT_EQ(speech.Text2[s + 1].description, marked ? "избран, " + meaning : meaning) << "text of slot " << s;
     }
     EXPECT_EQ(speech.Picture1.description, pages[r].strip);
   }

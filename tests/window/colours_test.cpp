@@ -86,5 +86,31 @@ TEST(Colours, DisabledOptionCaptionsCanBeReadOnEveryReviewColour) {
   EXPECT_EQ(backgrounds, (std::set<QRgb>{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(192, 192, 255)}));
 }
 
+// After the evaluation "Оценяване" is disabled for good; its caption is
+// greyed, but in a grey that can still be read on the button, as on Windows.
+TEST(Colours, ADisabledButtonsCaptionStaysReadable) {
+  ShownWindow shown(BuiltInBank(), {0.0F});
+  MainWindow& w = shown.window();
+  QTest::mouseClick(w.Command2(0), Qt::LeftButton);
+  QPushButton* button = w.Command2(0);
+  ASSERT_FALSE(button->isEnabled());
+  const QPalette& palette = button->palette();
+  const QColor background = palette.color(QPalette::Disabled, QPalette::Button);
+  const QColor caption = palette.color(QPalette::Disabled, QPalette::ButtonText);
+  EXPECT_NE(caption, palette.color(QPalette::Active, QPalette::ButtonText)) << "a disabled caption looks disabled";
+  EXPECT_GE(Contrast(caption, background), 3.0)
+      << caption.name().toStdString() << " on " << background.name().toStdString();
+  // The darkest pixel of the caption, as drawn, reads as well.
+  const QImage image = button->grab().toImage();
+  QColor darkest = background;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 4; x < image.width() - 4; ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      darkest = Luminance(pixel) < Luminance(darkest) ? pixel : darkest;
+    }
+  }
+  EXPECT_GE(Contrast(darkest, background), 3.0) << "drawn " << darkest.name().toStdString();
+}
+
 }  // namespace
 }  // namespace marvolin::testing

@@ -245,8 +245,8 @@ TEST(Accessibility, ControlsCanBeReadAndDrivenByName) {
   EXPECT_TRUE(result->text(QAccessible::Name).contains(QStringLiteral("/21 = ")));
   EXPECT_EQ(result->text(QAccessible::Description), QStringLiteral("Резултат"));
   const QString chosen = QAccessible::queryAccessibleInterface(w.Option1(2))->text(QAccessible::Description);
-  EXPECT_TRUE(chosen == QStringLiteral("избран, верен") || chosen == QStringLiteral("избран, грешен"))
-      << chosen.toStdString();
+  // The checked state says the mark; the description only the verdict.
+  EXPECT_TRUE(chosen == QStringLiteral("верен") || chosen == QStringLiteral("грешен")) << chosen.toStdString();
 }
 
 }  // namespace

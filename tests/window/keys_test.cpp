@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 #include "bank/bank_source.h"
 #include "window_fixture.h"
@@ -121,39 +122,83 @@ TEST(Keys, ArrowsInTheOptionGroupMoveTheFocusAndMarkOnlyOnceTheRowIsAnswered) {
 
 // A screen reader speaks what the focus comes to, and only when it comes from
 // another accessible object; so each command hands the focus to the control
-// that says its news, under a new accessible object.
+// that says its news (under a new accessible object where a screen reader
+// listens, which the Orca run checks).
 TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
   ShownWindow shown(BuiltInBank(), {0.0F});
   MainWindow& w = shown.window();
-  const auto object = [](QWidget* widget) {
-    return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
-  };
 
   Press(Qt::Key_PageDown, Qt::ControlModifier);
   EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
   EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 2 от 21"));
-  const QAccessible::Id first = object(w.Text2(0));
   Press(Qt::Key_PageDown);  // from the question box itself
   EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
   EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 3 от 21"));
-  EXPECT_NE(object(w.Text2(0)), first);
+  EXPECT_TRUE(w.Text2(0)->accessibleDescription().endsWith(QStringLiteral("Въведени отговори: 0/21")))
+      << w.Text2(0)->accessibleDescription().toStdString();
 
   Press(Qt::Key_3);
   EXPECT_EQ(QApplication::focusWidget(), w.Option1(2));
   EXPECT_EQ(w.Option1(2)->accessibleDescription(), QStringLiteral("Въведени отговори: 1/21"));
-  const QAccessible::Id marked = object(w.Option1(2));
   Press(Qt::Key_3);  // the same mark again: said again, the count not
-  EXPECT_NE(object(w.Option1(2)), marked);
+  EXPECT_EQ(QApplication::focusWidget(), w.Option1(2));
   EXPECT_EQ(w.Option1(2)->accessibleDescription(), QString());
 
-  w.Command2(0)->click();
+  // A digit beyond the question's options marks nothing and says so.
+  const int shown_options =
+      static_cast<int>(std::count_if(shown.form().View().Option1.begin(), shown.form().View().Option1.end(),
+                                     [](const OptionButton& b) { return b.visible; }));
+  ASSERT_LT(shown_options, 5);
+  Press(static_cast<Qt::Key>(Qt::Key_1 + shown_options));
+  EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
+  EXPECT_TRUE(
+      w.Text2(0)->accessibleName().startsWith(QStringLiteral("Въпросът няма отговор ") + QChar(u'A' + shown_options)))
+      << w.Text2(0)->accessibleName().toStdString();
+  EXPECT_EQ(shown.form().State().List2[kMarkedSlot].Row(2), "2");
+
+  // A page key at either end says where it stands.
+  Press(Qt::Key_PageUp, Qt::ControlModifier);
+  Press(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 1 от 21"));
+  Press(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Първи въпрос. Въпрос 1 от 21"));
+  for (int i = 0; i < 20; ++i) {
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+  }
+  EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 21 от 21"));
+  Press(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Последен въпрос. Въпрос 21 от 21"));
+
+  // Enter presses a focused command button, as Space does.
+  w.Command1(1)->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Enter);
+  EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 20 от 21"));
+  w.Command2(0)->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Return);
+  EXPECT_FALSE(w.Command2(0)->isEnabled());
   EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
   const QString score = w.Label1(1)->text();
   EXPECT_TRUE(w.Text2(0)->accessibleName().startsWith(score + QStringLiteral(". Проверка за налучкване: Частично!")))
       << w.Text2(0)->accessibleName().toStdString();
   EXPECT_TRUE(w.Text2(0)->accessibleName().endsWith(QStringLiteral("Въпрос 1 от 21")));
+  EXPECT_EQ(w.Text1(0)->accessibleName(), QStringLiteral("Обяснение"));
   w.Autor()->trigger();
   EXPECT_EQ(QApplication::focusWidget(), w.Text1(0));
+  EXPECT_EQ(w.Text1(0)->accessibleName(), QStringLiteral("Автор"));
+}
+
+// Without a screen reader a click leaves the question box's account of the
+// page until the box is heard: it is written when the box takes the focus.
+TEST(Keys, AClickedPageIsAccountedForWhenItsQuestionBoxTakesTheFocus) {
+  ShownWindow shown(BuiltInBank(), {0.0F});
+  MainWindow& w = shown.window();
+  QTest::mouseClick(w.Command1(0), Qt::LeftButton);
+  QTest::mouseClick(w.Option1(1), Qt::LeftButton, {}, QPoint(8, 8));
+  EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 2 от 21"));
+  w.Text2(0)->setFocus(Qt::TabFocusReason);
+  const QString page = w.Text2(0)->accessibleDescription();
+  EXPECT_TRUE(page.endsWith(QStringLiteral("Въведени отговори: 1/21"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Избран Отговор B: "))) << page.toStdString();
 }
 
 TEST(Keys, TabComesIntoTheOptionGroupAtTheMarkOrTheFirstOption) {

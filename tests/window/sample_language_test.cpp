@@ -61,7 +61,7 @@ const std::vector<std::pair<const char*, const char*>> kExplanations{
     {"Директорът награди ___ с грамота.",
      "Думата е пряко допълнение: директорът награди кого? – ученика.\n"
      "Пълен член (-ът, -ят) получава съществително от мъжки род в единствено число, когато е подлог, сказуемно "
-     "определение (Той е победителят.) или приложение към подлога; в другите случаи членът е кратък (-а, -я).\n"
+     "определение (Той е победителят) или приложение към подлога; в другите случаи членът е кратък (-а, -я).\n"
      "Проверка: казваме „награди него“, а не „награди той“, затова членът е кратък.\n"},
     {"Отидох на кино ___ сестра си.",
      "Предлогът „с“ става „със“ пред думи, които започват със „с“ или „з“: със сестра си, със захар.\n"},
@@ -116,8 +116,8 @@ class SampleWindow {
 TEST(SampleLanguage, SettingsAreThoseOfAPhraseTest) {
   SampleWindow shown(1);
   const BOLK_Danni& bank = *shown.form().Bank();
-  EXPECT_EQ(bank.title(), "БОЛК по Български език - правопис и граматика");
-  EXPECT_EQ(shown.window().Label1(0)->text().toStdString(), "БОЛК по Български език - правопис и граматика");
+  EXPECT_EQ(bank.title(), "БОЛК по български език – правопис и граматика");
+  EXPECT_EQ(shown.window().Label1(0)->text().toStdString(), "БОЛК по български език – правопис и граматика");
   for (const SettingsRow row : {SettingsRow::kPhraseMode, SettingsRow::kGuessingCheck, SettingsRow::kExplanations,
                                 SettingsRow::kReviewPaging}) {
     EXPECT_EQ(bank.flag(row), 1) << "settings row " << SettingsIndex(row);

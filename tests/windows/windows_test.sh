@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Makes the Windows program of two tests with scripts/package.sh --windows, one
-# from the example bank folder and one from the language sample's GIFT file,
-# and tries both under Wine as a school's lab PC would take them: the program
-# run from a USB stick's folder and driven with keys, read through UI
-# Automation, and installed side by side and uninstalled by its setup program.
+# Makes the Windows program of two tests with the bank tool's make, one from
+# the example bank folder and one from the language sample's GIFT file, and a
+# later edition of the first, and tries them under Wine as a school's lab PC
+# would take them: the program run from a USB stick's folder and driven with
+# keys, read through UI Automation, installed side by side and uninstalled by
+# its setup program, upgraded in its folder, and left whole while it runs.
 # The first run on a machine builds the Windows kit (scripts/windows-kit.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -13,13 +14,22 @@ out=build/windows-test
 rm -rf "$out"
 mkdir -p "$out"
 
-scripts/package.sh bank/example --name primer --windows --output "$out" >"$out/package-primer.log" 2>&1 ||
-  { tail -n 40 "$out/package-primer.log" >&2; exit 1; }
-scripts/package.sh bank/samples/bulgarian-language.gift --name bulgarski --windows --output "$out" \
-  >"$out/package-bulgarski.log" 2>&1 || { tail -n 40 "$out/package-bulgarski.log" >&2; exit 1; }
-# The probe, and the shipped program with warnings as errors, as CI builds everything.
+root=$(scripts/tools.sh --windows 2>"$out/tools.log") || { tail -n 40 "$out/tools.log" >&2; exit 1; }
+tool=$root/usr/bin/marvolin-bank
+make_test() {  # QUESTIONS NAME FOLDER [make's options]
+  "$tool" make "$1" --name "$2" --windows --output "$3" "${@:4}" >>"$out/make.log" 2>&1 ||
+    { tail -n 40 "$out/make.log" >&2; exit 1; }
+}
+make_test bank/example primer "$out"
+make_test bank/samples/bulgarian-language.gift bulgarski "$out"
+# A later edition of the first test, one second newer: its upgrade.
+make_test bank/example primer "$out/next" --version 1.0.1+20261218.093016
+# The language sample's title, as its import gives it.
+"$tool" import-gift bank/samples/bulgarian-language.gift "$out/bulgarski-bank" >>"$out/make.log" 2>&1
+# The probe, the planted DLL, and the shipped program with warnings as errors, as CI builds everything.
 scripts/windows-build.sh build/windows-ci -DMARVOLIN_BUILD_TESTS=ON -DMARVOLIN_WERROR=ON --target windows_probe \
-  --target marvolin_program >"$out/windows-ci.log" 2>&1 || { tail -n 40 "$out/windows-ci.log" >&2; exit 1; }
+  --target planted_version_dll --target marvolin_program >"$out/windows-ci.log" 2>&1 ||
+  { tail -n 40 "$out/windows-ci.log" >&2; exit 1; }
 
 title() {  # bank.json's 4th settings row
   /usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1], encoding="utf-8-sig"))["settings"][3])' \
@@ -27,7 +37,9 @@ title() {  # bank.json's 4th settings row
 }
 
 exec /usr/bin/python3 tests/windows/wine_test.py --probe build/windows-ci/tests/windows/windows_probe.exe \
-  --shots "$out/screenshots" \
+  --planted build/windows-ci/tests/windows/version.dll --shots "$out/screenshots" \
+  --prebuilt-setup "$root/usr/lib/marvolin/prebuilt/marvolin-prebuilt-setup.exe" \
+  --next-program "$out/next/marvolin-primer.exe" --next-setup "$out/next/marvolin-primer-setup.exe" \
   --title "$(title bank/example)" --program "$out/marvolin-primer.exe" --setup "$out/marvolin-primer-setup.exe" \
-  --title "$(title build/package-bulgarski-windows/questions)" --program "$out/marvolin-bulgarski.exe" \
+  --title "$(title "$out/bulgarski-bank")" --program "$out/marvolin-bulgarski.exe" \
   --setup "$out/marvolin-bulgarski-setup.exe"

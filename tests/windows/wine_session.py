@@ -13,6 +13,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 from PIL import Image
 
@@ -107,7 +108,20 @@ class WineSession:
         self._programs.clear()
 
     def screenshot(self):
-        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout
+        # xwd reads the root's children of another visual (Wine's windows) one by
+        # one, after listing them: a window that closes in between fails its
+        # XGetImage with BadDrawable, more often under load. The next try lists
+        # the windows anew.
+        for attempt in range(5):
+            done = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=False)
+            if done.returncode == 0 and done.stdout:
+                break
+            if attempt == 4:
+                raise AssertionError(f"xwd -root failed 5 times: {done.stderr.decode(errors='replace')[-500:]}")
+            print(f"note: xwd -root failed ({done.stderr.decode(errors='replace').strip()[:200]}), trying again",
+                  file=sys.stderr)
+            time.sleep(0.2)
+        xwd = done.stdout
         png = subprocess.run(["convert", "xwd:-", "png:-"], input=xwd, capture_output=True, check=True).stdout
         path = pathlib.Path(self._folder.name) / "screen.png"
         path.write_bytes(png)

@@ -2,20 +2,27 @@
 """The Windows program and its setup program, tried under Wine as a school's
 lab PC would take them.
 
-    wine_test.py --probe UIA_PROBE.exe --title TITLE --program NAME.exe --setup NAME-setup.exe
-                 [--title TITLE --program ... --setup ...]
+    wine_test.py --probe UIA_PROBE.exe --planted version.dll --prebuilt-setup marvolin-prebuilt-setup.exe
+                 --title TITLE --program NAME.exe --setup NAME-setup.exe
+                 [--title TITLE --program ... --setup ...] --next-program NAME.exe --next-setup NAME-setup.exe
 
 Each --title, --program and --setup names one test: its title (the bank's) and
-the two files that `scripts/package.sh --windows` writes. The first test's
+the two files that `marvolin-bank make --windows` writes. The first test's
 program is run from a USB stick's folder and driven with keys; every setup
 program installs silently, its shortcut starts the program, and its uninstaller
-leaves nothing behind while the other tests stay installed.
+leaves nothing behind while the other tests stay installed. --next-program
+and --next-setup are a later edition of the first test: the first edition is
+installed into a Cyrillic folder, the later one upgrades it there, and neither
+the setup nor the uninstaller replaces or removes anything while the test runs.
+A version.dll planted beside a program (--planted) must not be loaded; the
+prebuilt setup (--prebuilt-setup) installs nothing.
 """
 
 import argparse
 import pathlib
 import re
 import shutil
+import struct
 import subprocess
 import sys
 
@@ -107,6 +114,13 @@ def check_file_properties(session, probe_exe, test):
             expect(fields.get(name) == value, f"{file.name}'s {name} is {fields.get(name)!r}, not {value!r}")
         print(f"ok: Explorer shows {file.name} with its icon as {fields['FileDescription']!r}, "
               f"version {fields.get('FileVersion')}")
+
+
+def check_setup_manifest(setup):
+    """Windows draws a setup whose manifest says nothing of DPI stretched, blurred, at 125 % and 150 %."""
+    found = re.search(rb"<dpiAware[^>]*>\s*(\w+)\s*</dpiAware>", setup.read_bytes())
+    expect(found and found.group(1) == b"true", f"{setup.name}'s manifest does not declare it DPI-aware")
+    print(f"ok: {setup.name} declares itself DPI-aware")
 
 
 def check_caption(session, probe_exe, title):
@@ -286,6 +300,179 @@ def check_installers(session, probe_exe, tests, shots):
     print("ok: after every uninstaller ran, no file and no registry key of the tests is left")
 
 
+def load_config_flags(program):
+    """The DependentLoadFlags of the program's load configuration, or None without one."""
+    data = program.read_bytes()
+    pe = struct.unpack_from("<I", data, 0x3C)[0]
+    sections = struct.unpack_from("<H", data, pe + 6)[0]
+    optional = pe + 24
+    table = optional + struct.unpack_from("<H", data, pe + 20)[0]
+    rva, size = struct.unpack_from("<II", data, optional + 112 + 10 * 8)
+    if rva == 0 or size < 0x50:
+        return None
+    for i in range(sections):
+        virtual_size, address, raw_size, raw = struct.unpack_from("<IIII", data, table + i * 40 + 8)
+        if address <= rva < address + raw_size:
+            config = raw + rva - address
+            expect(struct.unpack_from("<I", data, config)[0] >= 0x50, f"{program.name}: its load configuration is cut")
+            return struct.unpack_from("<H", data, config + 0x4E)[0]
+    return None
+
+
+def check_planted_dll(session, probe_exe, program, planted):
+    """Windows loads the DLLs a program imports from the program's folder
+    first, unless its load configuration says System32 only (0x800)."""
+    flags = load_config_flags(program)
+    expect(flags == 0x800, f"{program.name}'s DependentLoadFlags are {flags}, not 0x800 (System32 only)")
+    print(f"ok: {program.name}'s load configuration takes its DLLs from System32 only")
+    # Wine prefers its own DLLs; told to prefer one found on the search path, it shows what the path holds.
+    native_first = dict(session.env, WINEDLLOVERRIDES=session.env["WINEDLLOVERRIDES"] + ";version=n,b")
+    results = {}
+    for name, exe, args in (("probe", probe_exe, ["version", "C:\\windows\\notepad.exe"]), ("program", program, [])):
+        folder = session.drive_c / f"planted-{name}"
+        folder.mkdir()
+        shutil.copy2(exe, folder / exe.name)
+        shutil.copy2(planted, folder / "version.dll")
+        process = subprocess.Popen(["wine", "explorer", f"/desktop={DESKTOP}", str(folder / exe.name), *args],
+                                   env=native_first, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   start_new_session=True)
+        if name == "program":
+            wait_for_window(session, f"the window of {program.name} beside a planted version.dll")
+        else:
+            process.wait(timeout=60)
+        session.stop_windows()
+        process.wait(timeout=10)
+        results[name] = (folder / "version.dll.loaded").exists()
+    expect(results["probe"], "Wine loaded no planted version.dll even for the probe: the check shows nothing")
+    if results["program"]:
+        print("note: this Wine loads a version.dll planted beside the program although its DependentLoadFlags say "
+              "System32 only (Wine 8 does not read them); Windows 10 1607 and later do")
+    else:
+        print("ok: a version.dll planted beside the program is not loaded, one beside the probe is")
+
+
+def check_setup_without_trailer(session, prebuilt_setup, setup):
+    """The prebuilt setup run by mistake, and a test's setup cut short, say
+    that they are damaged and install nothing."""
+    cut = session.drive_c / "cut-setup.exe"
+    cut.write_bytes(setup.read_bytes()[:-100])
+    before = session.files()
+    for name, file in (("the prebuilt setup", prebuilt_setup), (f"{setup.name} cut short", cut)):
+        done = subprocess.run(["wine", str(file), "/S"], env=session.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, timeout=180, check=False)
+        session.wait_idle()
+        expect(done.returncode == 2, f"{name} ended with {done.returncode}, not with 2 (damaged)")
+        added = sorted(path for path in session.files() if path not in before and "temp" not in path.lower())
+        expect(not added, f"{name} wrote {added}")
+    cut.unlink()
+    print("ok: the prebuilt setup and a setup cut short install nothing and end with exit code 2")
+
+
+def installed_state(session, folder, stem, registry=True):
+    """What an installed test consists of: its folder's files, the shortcuts
+    and its Apps entry (None with registry=False)."""
+    key = f"system.reg:Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\{stem}"
+    shortcuts = session.drive_c / "ProgramData/Microsoft/Windows/Start Menu/Programs"
+    return (
+        {path.name: path.read_bytes() for path in folder.iterdir()} if folder.exists() else {},
+        sorted(path.name for path in shortcuts.glob("*.lnk")),
+        session.registry().get(key, set()) if registry else None,
+    )
+
+
+def registry_value(values, name):
+    for value in values:
+        if value.startswith(f'"{name}"='):
+            return value.split("=", 1)[1]
+    return None
+
+
+def check_upgrade_and_running(session, probe_exe, test, later, shots):
+    """Version 1 into a Cyrillic folder, version 2 over it there, and neither
+    an upgrade nor an uninstaller touching the test while it runs."""
+    stem = test.program.stem
+    windows_folder = "C:\\Тестове\\7 клас\\Примерен тест"
+    folder = session.drive_c / "Тестове" / "7 клас" / "Примерен тест"
+    before_files, before_keys = session.files(), session.registry()
+    # /D= comes last and unquoted, as NSIS reads it: through cmd, which passes its line on as it is.
+    windows_setup = "Z:" + str(test.setup).replace("/", "\\")
+    session.run(["wine", "cmd", "/c", f"{windows_setup} /S /D={windows_folder}"], timeout=180)
+    session.wait_idle()
+    files, shortcuts, values = installed_state(session, folder, stem)
+    expect(files.get(f"{stem}.exe") == test.program.read_bytes(),
+           f"{test.setup.name} /S /D= did not install {stem}.exe, byte for byte, into {windows_folder}: "
+           f"{sorted(files)}")
+    expect(shortcut_name(test.title) in shortcuts, f"no shortcut {shortcut_name(test.title)!r}: {shortcuts}")
+    print(f"ok: {test.setup.name} installed {stem}.exe byte for byte into {windows_folder}")
+
+    session.run(["wine", str(later.setup), "/S"], timeout=180)
+    session.wait_idle()
+    files, shortcuts, values = installed_state(session, folder, stem)
+    default_folder = session.drive_c / "Program Files" / "Marvolin" / stem
+    expect(not default_folder.exists(), f"the upgrade installed a second copy into {default_folder}")
+    expect(files.get(f"{stem}.exe") == later.program.read_bytes(),
+           f"the upgrade did not put the later {stem}.exe, byte for byte, into {windows_folder}")
+    expect(shortcuts.count(shortcut_name(test.title)) == 1, f"the shortcuts after the upgrade: {shortcuts}")
+    # Wine's registry files write a backslash twice and a character past ASCII as \x and its code.
+    written = "".join("\\\\" if c == "\\" else c if ord(c) < 128 else f"\\x{ord(c):x}" for c in windows_folder)
+    location = registry_value(values, "InstallLocation")
+    expect(location == f'"{written}"', f"the Apps entry's InstallLocation is {location}, not {written}")
+    version = registry_value(values, "DisplayVersion")
+    print(f"ok: the later setup upgraded the test where it was, one copy, Apps showing version {version}")
+
+    # The test open: the setup of another edition and the uninstaller leave
+    # everything as it is. (Wine writes its registry files once no program
+    # runs: the Apps entry is compared after the test is closed.)
+    session.start(f"{windows_folder}\\{stem}.exe")
+    wait_for_window(session, f"the installed {stem}.exe").save(shots / f"{stem}-installed-running.png")
+    files_before, shortcuts_before, _ = installed_state(session, folder, stem, registry=False)
+    # Not captured: a process that Wine starts meanwhile would hold the pipes open.
+    quiet = {"env": session.env, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL, "timeout": 180}
+    upgrade = subprocess.run(["wine", str(test.setup), "/S"], check=False, **quiet)
+    expect(upgrade.returncode == 2, f"{test.setup.name} /S ended with {upgrade.returncode} over the running test, "
+                                    "not with 2 (stopped)")
+    expect(installed_state(session, folder, stem, registry=False)[:2] == (files_before, shortcuts_before),
+           "a setup run over the running test changed its files or its shortcut")
+    # As the uninstaller runs itself: a copy elsewhere, told its folder by _?= (last, unquoted), here
+    # waited for, so that its exit code is its work's.
+    shutil.copy2(folder / "uninstall.exe", session.drive_c / "uninstall-copy.exe")
+    uninstall = subprocess.run(["wine", "cmd", "/c", f"C:\\uninstall-copy.exe /S _?={windows_folder}"],
+                               check=False, **quiet)
+    (session.drive_c / "uninstall-copy.exe").unlink()
+    expect(uninstall.returncode == 2, f"the uninstaller ended with {uninstall.returncode} while the test runs, "
+                                      "not with 2 (stopped)")
+    expect(installed_state(session, folder, stem, registry=False)[:2] == (files_before, shortcuts_before),
+           "the uninstaller removed files or the shortcut of the running test")
+    session.stop_windows()
+    expect(installed_state(session, folder, stem) == (files_before, shortcuts_before, values),
+           "the setup or the uninstaller changed the Apps entry of the running test")
+    print(f"ok: while the test runs, a setup (exit code {upgrade.returncode}) and the uninstaller (exit code "
+          f"{uninstall.returncode}) fail and change nothing")
+
+    # A copy of the folder made by hand: its uninstaller removes the copy, not
+    # the shortcut and the Apps entry of the install it was copied from.
+    copy = session.drive_c / "Копие"
+    shutil.copytree(folder, copy)
+    session.run(["wine", str(copy / "uninstall.exe"), "/S"], timeout=120)
+    session.wait_idle()
+    expect(not copy.exists(), f"the copy's uninstaller left {copy}")
+    expect(installed_state(session, folder, stem) == (files_before, shortcuts_before, values),
+           "the uninstaller of a copy took away the installed test's files, shortcut or Apps entry")
+    print("ok: the uninstaller of a copy of the folder removed the copy and left the installed test whole")
+
+    session.run(["wine", str(folder / "uninstall.exe"), "/S"], timeout=120)
+    session.wait_idle()
+    expect(not folder.exists(), f"the uninstaller left {folder}")
+    left_files = sorted(name for name, stamp in session.files().items()
+                        if name not in before_files and not name.startswith("users/") and "temp" not in name.lower())
+    expect(not left_files, f"installing, upgrading and uninstalling left files behind: {left_files}")
+    after = session.registry()
+    left_keys = sorted(key for key, values in after.items()
+                       if key not in before_keys and values and not WINE_OWN_KEYS.match(key))
+    expect(not left_keys, f"installing, upgrading and uninstalling left registry keys behind: {left_keys}")
+    print("ok: once the test was closed, its uninstaller removed it from the Cyrillic folder without a trace")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--probe", required=True, type=pathlib.Path)
@@ -293,6 +480,10 @@ def main():
     parser.add_argument("--title", action="append", required=True)
     parser.add_argument("--program", action="append", required=True, type=pathlib.Path)
     parser.add_argument("--setup", action="append", required=True, type=pathlib.Path)
+    parser.add_argument("--next-program", required=True, type=pathlib.Path)
+    parser.add_argument("--next-setup", required=True, type=pathlib.Path)
+    parser.add_argument("--planted", required=True, type=pathlib.Path)
+    parser.add_argument("--prebuilt-setup", required=True, type=pathlib.Path)
     args = parser.parse_args()
     if not len(args.title) == len(args.program) == len(args.setup):
         parser.error("give a --title, a --program and a --setup for each test")
@@ -302,13 +493,18 @@ def main():
     shots.mkdir(parents=True, exist_ok=True)
 
     try:
-        for test in tests:
+        for test in tests + [argparse.Namespace(program=args.next_program.resolve())]:
             check_imports(test.program)
+        check_setup_manifest(tests[0].setup)
         with WineSession() as session:
             for test in tests:
                 check_file_properties(session, args.probe.resolve(), test)
             check_usb_run(session, args.probe.resolve(), tests[0].program, tests[0].title, shots)
+            check_planted_dll(session, args.probe.resolve(), tests[0].program, args.planted.resolve())
             check_installers(session, args.probe.resolve(), tests, shots)
+            check_setup_without_trailer(session, args.prebuilt_setup.resolve(), tests[0].setup)
+            later = argparse.Namespace(program=args.next_program.resolve(), setup=args.next_setup.resolve())
+            check_upgrade_and_running(session, args.probe.resolve(), tests[0], later, shots)
     except (Failure, TimeoutError, AssertionError) as failure:
         print(f"FAILED: {failure}\n(screenshots in {shots})", file=sys.stderr)
         return 1

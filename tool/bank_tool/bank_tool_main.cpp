@@ -104,6 +104,9 @@ int Check(const fs::path& folder) {
   for (const std::string& error : result.errors) {
     std::cerr << error << '\n';
   }
+  for (const std::string& warning : result.warnings) {
+    std::cerr << warning << '\n';
+  }
   if (!result.ok()) {
     const std::size_t count = result.errors.size();
     std::cerr << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in "

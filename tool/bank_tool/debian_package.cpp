@@ -96,12 +96,7 @@ std::optional<std::string> WriteFile(const fs::path& file, const std::vector<uns
   if (!out) {
     return "the package's files cannot be written in " + file.parent_path().string() + " (is the disk full?)";
   }
-  fs::permissions(file,
-                  executable
-                      ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                            fs::perms::others_exec
-                      : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
-                  error);
+  fs::permissions(file, FilePermissions(executable), error);
   return std::nullopt;
 }
 
@@ -171,10 +166,7 @@ std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts
   std::error_code error;
   for (const auto& item : fs::recursive_directory_iterator(root, error)) {
     if (item.is_directory()) {
-      fs::permissions(item.path(),
-                      fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                          fs::perms::others_exec,
-                      error);
+      fs::permissions(item.path(), FilePermissions(true), error);
     }
   }
   Date(root, facts.date);

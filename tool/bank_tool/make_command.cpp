@@ -7,7 +7,9 @@
 #include <ctime>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "bank/bank_layout.h"
@@ -17,6 +19,7 @@
 #include "tool/bank_tool/import_command.h"
 #include "tool/bank_tool/output_files.h"
 #include "tool/bank_tool/package_texts.h"
+#include "tool/bank_tool/windows_edition.h"
 #include "tool/compiler/bank_checks.h"
 
 namespace marvolin {
@@ -83,15 +86,7 @@ std::optional<std::time_t> QuestionsDate(const fs::path& questions, std::ostream
 }
 
 std::string VersionOfDate(std::time_t date) {
-  std::tm utc{};
-#ifdef _WIN32
-  gmtime_s(&utc, &date);
-#else
-  gmtime_r(&date, &utc);
-#endif
-  char stamp[32] = {};
-  std::strftime(stamp, sizeof stamp, "%Y%m%d.%H%M%S", &utc);
-  return std::string(kProgramVersion) + "+" + stamp;
+  return std::string(kProgramVersion) + "+" + UtcDate(date, "%Y%m%d.%H%M%S");
 }
 
 // A menu shows one line.
@@ -221,6 +216,9 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     bank = import.folder;
   }
   const ReadResult read = ReadBankFolder(bank);
+  for (const std::string& warning : read.warnings) {
+    err << warning << '\n';
+  }
   if (!read.ok()) {
     for (const std::string& fault : read.errors) {
       err << fault << '\n';
@@ -260,9 +258,29 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     depends = *read_depends;
   }
   std::optional<std::vector<unsigned char>> windows_program;
+  std::vector<unsigned char> windows_setup;
   if (request.windows) {
-    windows_program = WrittenProgram(programs / "marvolin-prebuilt.exe", layout, stem, err);
+    const fs::path prebuilt_exe = programs / "marvolin-prebuilt.exe";
+    windows_program = WrittenProgram(prebuilt_exe, layout, stem, err);
     if (!windows_program) {
+      return kExitFaults;
+    }
+    const WindowsEdition edition{stem, facts.title, facts.version, facts.maker};
+    if (const auto problem = StampWindowsProgram(*windows_program, edition)) {
+      err << prebuilt_exe.string() << ": " << *problem << '\n';
+      return kExitFaults;
+    }
+    const fs::path setup_file = programs / "marvolin-prebuilt-setup.exe";
+    const auto prebuilt = ReadWholeFile(prebuilt_exe);
+    const auto prebuilt_setup = ReadWholeFile(setup_file);
+    if (!prebuilt || !prebuilt_setup) {
+      err << setup_file.string() << ": the prebuilt setup program is missing; install the teachers' tools again\n";
+      return kExitFaults;
+    }
+    try {
+      windows_setup = WriteWindowsSetup(*prebuilt_setup, *prebuilt, *windows_program, edition);
+    } catch (const std::invalid_argument& fault) {
+      err << setup_file.string() << ": " << fault.what() << '\n';
       return kExitFaults;
     }
   }
@@ -284,16 +302,18 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
       out << "Install it on each pupil's computer with: sudo apt install " << std::get<0>(written).string() << '\n';
     }
   }
-  // Windows: the exe's version information and its setup program (the
-  // prebuilt setup, marvolin-prebuilt-setup.exe, with this edition appended)
-  // are still to come here.
+  // Windows: the exe with the test's version information, and its setup
+  // program: the prebuilt setup with this edition's trailer.
   if (request.windows && code == 0) {
     const fs::path exe = request.output / (stem + ".exe");
-    if (const auto problem = WriteInOneStep(exe, *windows_program, true)) {
-      err << *problem << '\n';
-      code = kExitFaults;
-    } else {
-      out << "Written: " << exe.string() << '\n';
+    const fs::path setup = request.output / (stem + "-setup.exe");
+    for (const auto& [file, bytes] : {std::pair{&exe, &*windows_program}, std::pair{&setup, &windows_setup}}) {
+      if (const auto problem = WriteInOneStep(*file, *bytes, true)) {
+        err << *problem << '\n';
+        code = kExitFaults;
+        break;
+      }
+      out << "Written: " << file->string() << '\n';
     }
   }
   if (code != 0 && made_output) {

@@ -53,6 +53,12 @@ std::string Reason(const std::error_code& error) {
 
 }  // namespace
 
+fs::perms FilePermissions(bool executable) {
+  using fs::perms;
+  const perms readable = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+  return executable ? readable | perms::owner_exec | perms::group_exec | perms::others_exec : readable;
+}
+
 std::optional<std::vector<unsigned char>> ReadWholeFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
@@ -82,12 +88,7 @@ std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const 
     }
   }
   Flush(temporary);
-  fs::permissions(temporary,
-                  executable
-                      ? fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                            fs::perms::others_exec
-                      : fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
-                  error);
+  fs::permissions(temporary, FilePermissions(executable), error);
   fs::rename(temporary, file, error);
   if (error) {
     std::error_code ignored;

@@ -8,6 +8,9 @@
 
 namespace marvolin {
 
+// rw-r--r--, or rwxr-xr-x for a program: what every file the tool writes gets.
+std::filesystem::perms FilePermissions(bool executable);
+
 // A file's bytes, or nothing when it cannot be read.
 std::optional<std::vector<unsigned char>> ReadWholeFile(const std::filesystem::path& file);
 

@@ -52,7 +52,9 @@ std::string Roff(std::string_view text) {
   return roff;
 }
 
-std::string Date(std::time_t date, const char* format) {
+}  // namespace
+
+std::string UtcDate(std::time_t date, const char* format) {
   std::tm utc{};
 #ifdef _WIN32
   gmtime_s(&utc, &date);
@@ -60,8 +62,8 @@ std::string Date(std::time_t date, const char* format) {
   gmtime_r(&date, &utc);
 #endif
   std::array<char, 64> text{};
-  // The C library's day and month names are English in the C locale, as
-  // Debian's changelog wants them, whatever the teacher's language.
+  // Day and month names in English, as Debian's changelog wants them,
+  // whatever the language of the teacher's computer.
   static constexpr std::array<const char*, 7> kDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static constexpr std::array<const char*, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -71,6 +73,8 @@ std::string Date(std::time_t date, const char* format) {
   const std::size_t length = std::strftime(text.data(), text.size(), pattern.c_str(), &utc);
   return {text.data(), length};
 }
+
+namespace {
 
 std::string CountWords(const PackageFacts& facts) {
   return facts.questions == 0 ? std::string() : " " + std::to_string(facts.questions) + " въпроса,";
@@ -207,7 +211,7 @@ std::string Metainfo(const PackageFacts& facts) {
          stem + ".desktop</launchable>\n  <provides>\n    <binary>" + stem +
          "</binary>\n  </provides>\n  <categories>\n    <category>Education</category>\n  </categories>\n"
          "  <content_rating type=\"oars-1.1\"/>\n  <releases>\n    <release version=\"" +
-         Xml(facts.version) + "\" date=\"" + Date(facts.date, "%Y-%m-%d") + "\"/>\n  </releases>\n</component>\n";
+         Xml(facts.version) + "\" date=\"" + UtcDate(facts.date, "%Y-%m-%d") + "\"/>\n  </releases>\n</component>\n";
 }
 
 std::string Copyright(const PackageFacts& facts) {
@@ -215,7 +219,7 @@ std::string Copyright(const PackageFacts& facts) {
          PackageStem(facts) + "\nUpstream-Contact: " + facts.maintainer + "\nSource: " + Homepage(facts.maker) +
          "\nComment: The test's questions, built into the program, are the work of the\n test's author, who made this "
          "package (" +
-         facts.maintainer + ").\n\nFiles: *\nCopyright: " + Date(facts.date, "%Y") + " Marvolin (" + facts.maker +
+         facts.maintainer + ").\n\nFiles: *\nCopyright: " + UtcDate(facts.date, "%Y") + " Marvolin (" + facts.maker +
          ")\nLicense: GPL-3.0-or-later\n\nLicense: GPL-3.0-or-later\n"
          " This program is free software: you can redistribute it and/or modify it\n"
          " under the terms of the GNU General Public License as published by the Free\n"
@@ -235,7 +239,7 @@ std::string Changelog(const PackageFacts& facts) {
   const std::string entry = Replaced(
       Wrap("The test \"" + facts.title + "\"" + questions + ", built from its question bank.", 76), "\n", "\n    ");
   return PackageStem(facts) + " (" + facts.version + ") unstable; urgency=medium\n\n  * " + entry + "\n\n -- " +
-         facts.maintainer + "  " + Date(facts.date, "%a, %d %b %Y %H:%M:%S +0000") + "\n";
+         facts.maintainer + "  " + UtcDate(facts.date, "%a, %d %b %Y %H:%M:%S +0000") + "\n";
 }
 
 std::string ManualPage(const PackageFacts& facts) {
@@ -243,7 +247,7 @@ std::string ManualPage(const PackageFacts& facts) {
   const std::string title = Roff(facts.title);
   const std::string questions =
       facts.questions == 0 ? std::string() : " with " + std::to_string(facts.questions) + " questions";
-  return ".TH " + stem + " 1 " + Date(facts.date, "%Y-%m-%d") + " \"" + Roff(facts.version) +
+  return ".TH " + stem + " 1 " + UtcDate(facts.date, "%Y-%m-%d") + " \"" + Roff(facts.version) +
          "\" \"Marvolin\"\n.SH NAME\n" + stem + " \\- the test \"" + title + "\"\n.SH SYNOPSIS\n.B " + stem +
          "\n.SH DESCRIPTION\n.B " + stem + "\ngives one pupil a closed, single-answer, multiple-choice test" +
          questions + ":\n\"" + title +

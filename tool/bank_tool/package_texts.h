@@ -25,6 +25,10 @@ std::string Shorten(std::string_view text, std::size_t width);
 // word is cut), joined with line breaks.
 std::string Wrap(std::string_view text, std::size_t width);
 
+// A date in UTC by strftime's format, the names of days and months (%a, %b)
+// in English whatever the computer's language.
+std::string UtcDate(std::time_t date, const char* format);
+
 std::string PackageStem(const PackageFacts& facts);
 // The AppStream id, one to one with the name: . as _d and + as _p.
 std::string AppId(std::string_view name);

@@ -114,6 +114,9 @@ int Compile(const Request& request) {
   const fs::path& output = request.output;
   const std::optional<fs::path>& depfile = request.depfile;
   const marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
+  for (const std::string& warning : result.warnings) {
+    std::cerr << warning << '\n';
+  }
   if (!result.ok()) {
     for (const std::string& error : result.errors) {
       std::cerr << error << '\n';
