@@ -261,7 +261,9 @@ void MainWindow::Present(FocusTarget target) {
 
 void MainWindow::EndProgram() {
   qApp->removeEventFilter(this);
-  QCoreApplication::quit();
+  if (ends_program_) {
+    QCoreApplication::quit();
+  }
 }
 
 void MainWindow::OptionToggled(int slot, bool checked) {

@@ -56,6 +56,10 @@ class MainWindow : public QMainWindow, public QAccessible::ActivationObserver {
   [[nodiscard]] QAction* Izhod() const { return izhod_; }
   [[nodiscard]] QAction* Autor() const { return autor_; }
 
+  // Exit and closing end only this window, not the program: for a window
+  // shown inside another program, such as the editor's preview.
+  void KeepProgramOnExit() { ends_program_ = false; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,6 +107,7 @@ class MainWindow : public QMainWindow, public QAccessible::ActivationObserver {
   Image shown_image_;
   std::unordered_map<const unsigned char*, QPixmap> figures_;
   bool first_frame_painted_ = false;
+  bool ends_program_ = true;
   bool mirroring_ = false;
   int toggled_slot_ = -1;
   bool toggle_reset_pending_ = false;

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGlobal>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tiny_jpeg.h"
@@ -26,6 +29,37 @@ namespace fs = std::filesystem;
 std::vector<unsigned char> FileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::atomic<int> g_warnings_passed_on{0};
+void CountWarning(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& /*message*/) {
+  ++g_warnings_passed_on;
+}
+
+// The editor makes a test on a thread of its own while its window goes on
+// logging: that window's messages are no picture's damage, and still reach
+// where they went before.
+TEST(PictureDecoderTest, AnotherThreadsMessagesAreNotThePicturesComplaints) {
+  const QtMessageHandler before = qInstallMessageHandler(CountWarning);
+  std::atomic<bool> decoding{true};
+  std::atomic<int> complained{0};
+  std::thread decoder([&] {
+    for (int i = 0; i < 300; ++i) {
+      if (DecodeWithQt(fixtures::TinyJpeg()).problem) {
+        ++complained;
+      }
+    }
+    decoding = false;
+  });
+  int logged = 0;
+  while (decoding || logged < 50) {
+    qWarning("the window says something");
+    ++logged;
+  }
+  decoder.join();
+  EXPECT_EQ(complained, 0);
+  EXPECT_EQ(g_warnings_passed_on, logged);
+  EXPECT_EQ(qInstallMessageHandler(before), &CountWarning);
 }
 
 TEST(PictureDecoderTest, DecodesTheTestsTinyPicture) {

@@ -194,6 +194,32 @@ BankDocument MakeBank(const ImportedQuestions& imported, const std::string& titl
   return bank;
 }
 
+ImportedQuestions ImportQuestions(QuestionFile kind, const fs::path& source) {
+  const std::string file = source.string();
+  const auto read = ReadQuestionFile(source);
+  if (read.index() == 1) {
+    ImportedQuestions failed;
+    failed.error = std::get<1>(read);
+    return failed;
+  }
+  ImportedQuestions imported = Read(kind, file, std::get<0>(read));
+  if (imported.error.empty()) {
+    FitPictures(file, imported);
+  }
+  return imported;
+}
+
+std::string ImportTitle(const ImportedQuestions& imported, const fs::path& source,
+                        const std::optional<std::string>& requested) {
+  std::string title = requested.value_or("");
+  if (title.empty()) {
+    title = imported.title.empty() ? PathText(source.stem()) : imported.title;
+  }
+  // The title is a settings row, which stays on one line and holds no
+  // character that the exports cannot carry.
+  return text::JoinOnOneLine(text::SplitLines(text::CarriedInTitle(title)));
+}
+
 int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream& err) {
   const std::string file = PathText(request.source);
   const auto read = ReadQuestionFile(request.source);
@@ -220,14 +246,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     err << "no bank written: " << *problem << '\n';
     return kExitFaults;
   }
-  std::string title = request.title.value_or("");
-  if (title.empty()) {
-    title = imported.title.empty() ? PathText(request.source.stem()) : imported.title;
-  }
-  // The title is a settings row, which stays on one line and holds no
-  // character that the exports cannot carry.
-  title = text::JoinOnOneLine(text::SplitLines(text::CarriedInTitle(title)));
-  const BankDocument bank = MakeBank(imported, title);
+  const BankDocument bank = MakeBank(imported, ImportTitle(imported, request.source, request.title));
   const fs::path folder = FolderNamed(request.folder);
   Placing placing;
   placing.replace = request.replace;

@@ -28,6 +28,16 @@ struct ImportRequest {
 // the copy of question 1, explanations and paging in the review.
 BankDocument MakeBank(const ImportedQuestions& imported, const std::string& title);
 
+// Reads the teacher's file and fits its pictures as the import does, for a
+// program that keeps the questions in memory (the editor). A file that cannot
+// be read gives its reason in `error`.
+ImportedQuestions ImportQuestions(QuestionFile kind, const std::filesystem::path& source);
+
+// The title the import gives the bank: the requested one, else the file's
+// own, else the file's name; on one line.
+std::string ImportTitle(const ImportedQuestions& imported, const std::filesystem::path& source,
+                        const std::optional<std::string>& requested);
+
 // Reads the file, writes the bank folder and checks it as the build does.
 // The summary goes to out, warnings and faults to err; gives the exit code.
 int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream& err);

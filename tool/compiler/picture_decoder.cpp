@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QStringList>
 #include <QtGlobal>
+#include <atomic>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -14,30 +16,43 @@ namespace {
 
 // The JPEG reader reports damage it can work around (a picture cut short in
 // its data shows grey at the bottom) only as a log message while decoding.
-QStringList* g_complaints = nullptr;
+// Only the decoding thread's messages are its: another thread's (the
+// editor's window, while a make runs beside it) go on where they went.
+thread_local QStringList* t_complaints = nullptr;
+std::mutex g_collecting_mutex;
+int g_collecting = 0;  // decodings under way, on any thread
+std::atomic<QtMessageHandler> g_previous{nullptr};
 
-void CollectComplaint(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& message) {
-  if (g_complaints != nullptr) {
-    g_complaints->append(message);
+void CollectComplaint(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (t_complaints != nullptr) {
+    t_complaints->append(message);
+  } else if (const QtMessageHandler previous = g_previous.load()) {
+    previous(type, context, message);
   }
 }
 
 class ComplaintsCollected {
  public:
-  explicit ComplaintsCollected(QStringList& into) : previous_(qInstallMessageHandler(CollectComplaint)) {
-    g_complaints = &into;
+  explicit ComplaintsCollected(QStringList& into) {
+    t_complaints = &into;
+    const std::lock_guard lock(g_collecting_mutex);
+    if (g_collecting++ == 0) {
+      g_previous = qInstallMessageHandler(CollectComplaint);
+    }
   }
   ComplaintsCollected(const ComplaintsCollected&) = delete;
   ComplaintsCollected& operator=(const ComplaintsCollected&) = delete;
   ComplaintsCollected(ComplaintsCollected&&) = delete;
   ComplaintsCollected& operator=(ComplaintsCollected&&) = delete;
   ~ComplaintsCollected() {
-    qInstallMessageHandler(previous_);
-    g_complaints = nullptr;
+    {
+      const std::lock_guard lock(g_collecting_mutex);
+      if (--g_collecting == 0) {
+        qInstallMessageHandler(g_previous.load());
+      }
+    }
+    t_complaints = nullptr;
   }
-
- private:
-  QtMessageHandler previous_;
 };
 
 // The decoder's own words ("Unsupported marker type 0xf9") come after what

@@ -1,0 +1,176 @@
+#pragma once
+
+// Every text the editor shows, in one place, so that it can be translated.
+// "&" marks a mnemonic; "%1", "%2" are filled in with QString::arg.
+namespace marvolin::editor::texts {
+
+inline constexpr const char* kWindowTitle = "Марволин – редактор на тестове";
+inline constexpr const char* kNewTestTitle = "Нов тест";
+inline constexpr const char* kUnsavedMark = "*";
+
+// Menus and commands.
+inline constexpr const char* kFileMenu = "&Файл";
+inline constexpr const char* kNew = "&Нов тест";
+inline constexpr const char* kOpen = "&Отвори папка на тест…";
+inline constexpr const char* kImport = "&Внеси въпроси (GIFT, Aiken, Moodle XML)…";
+inline constexpr const char* kSave = "&Запиши";
+inline constexpr const char* kSaveAs = "Запиши &като…";
+inline constexpr const char* kExportGift = "Изнеси като &GIFT…";
+inline constexpr const char* kExportMoodleXml = "Изнеси като &Moodle XML…";
+inline constexpr const char* kQuit = "&Изход";
+inline constexpr const char* kEditMenu = "&Редактиране";
+inline constexpr const char* kUndo = "&Отмени";
+inline constexpr const char* kRedo = "&Повтори";
+inline constexpr const char* kAddQuestion = "&Нов въпрос";
+inline constexpr const char* kDuplicateQuestion = "&Дублирай въпроса";
+inline constexpr const char* kDeleteQuestion = "&Изтрий въпроса";
+inline constexpr const char* kMoveUp = "Премести на&горе";
+inline constexpr const char* kMoveDown = "Премести на&долу";
+inline constexpr const char* kTestMenu = "&Тест";
+inline constexpr const char* kPreview = "&Изпробвай";
+inline constexpr const char* kMakeWindows = "Направи програма за &Windows…";
+inline constexpr const char* kMakeDebian = "Направи пакет за &Debian…";
+inline constexpr const char* kNextProblem = "Следващ &проблем";
+
+inline constexpr const char* kHelpMenu = "По&мощ";
+inline constexpr const char* kHelpGuide = "&Как се прави тест";
+inline constexpr const char* kHelpGuideTitle = "Как се прави тест";
+inline constexpr const char* kHelpBankFormat = "&Банката с въпроси (bank.json)";
+inline constexpr const char* kHelpImport = "&Въпроси от Moodle (GIFT, Aiken, Moodle XML)";
+// The teachers' guide, in plain HTML for the help window.
+inline constexpr const char* kGuide = R"(<h2>Как се прави тест</h2>
+<ol>
+<li><b>Въпросите.</b> „Нов въпрос“ (Ctrl+Enter) добавя въпрос след избрания. Напишете текста му и от 2 до 5
+отговора. Точката пред отговора отбелязва верния; ученикът вижда отговорите с букви A до E, всеки път в нов
+ред. Интервалите в началото и в края на отговор се броят и редакторът ги показва до него.</li>
+<li><b>Обяснението</b> се показва в прегледа след оценяването, по един ред за всеки ред, който напишете.</li>
+<li><b>Чертежът.</b> „Отвори чертеж…“, „Постави чертеж“ (от системния буфер) или пуснете файла върху
+въпроса. По-голям чертеж се смалява до полето на чертежа (225 × 137 точки) и се записва като JPEG. Полето
+в редактора е точно толкова голямо, колкото у ученика. Опишете чертежа с думи за незрящ ученик: какво дава
+чертежът, без отговора.</li>
+<li><b>Настройките</b>: заглавието; проверката за налучкване (въпрос 1 се задава два пъти и прегледът казва
+дали двата отговора са еднакви); режимът на фраза за изречения с празно място ___; обясненията и
+прелистването в прегледа.</li>
+<li><b>Проблемите</b> се показват под полето, в което са, и в списъка „Проблеми“ долу (F8 води до първия).
+Докато има грешка, тестът не може да се изпробва, запише или направи.</li>
+<li><b>„Изпробвай“</b> (F5) отваря теста така, както ще го види ученикът, без да го записва.</li>
+<li><b>„Запиши“</b> (Ctrl+S) записва теста в папка: bank.json и чертежите. Старият тест в папката остава
+цял, докато новият не е записан изцяло. Редакторът пази копие от незаписаната работа и го връща след спиране
+на тока.</li>
+<li><b>„Направи програма за Windows…“</b> и <b>„Направи пакет за Debian…“</b> правят програмите за
+учениците за няколко секунди. Името на програмата е с малки латински букви, например geometria-7.</li>
+<li><b>Въпроси от Moodle</b>: „Внеси въпроси“ (Ctrl+I) чете файлове GIFT, Aiken и Moodle XML; „Изнеси като
+GIFT/Moodle XML“ ги записва обратно.</li>
+</ol>
+<p>Всичко става и с клавиатурата: Tab минава по полетата в реда, в който се четат; Alt и подчертаната буква
+избират команда; Ctrl+Z и Ctrl+Y отменят и повтарят всяка промяна.</p>)";
+
+// The question list.
+inline constexpr const char* kQuestionList = "Въ&проси";
+inline constexpr const char* kQuestionListDescription = "Списък на въпросите на теста";
+inline constexpr const char* kQuestionItem = "%1. %2";
+inline constexpr const char* kEmptyQuestionItem = "(без текст)";
+inline constexpr const char* kQuestionHasProblems = " – има грешки";
+
+// The settings.
+inline constexpr const char* kSettingsGroup = "Настройки на теста";
+inline constexpr const char* kTitleLabel = "&Заглавие:";
+inline constexpr const char* kGuessingCheck = "Проверка за &налучкване (въпрос 1 се задава два пъти)";
+inline constexpr const char* kPhraseMode = "Ре&жим на фраза (изречение с празно място ___)";
+inline constexpr const char* kExplanationsInReview = "&Обяснения в прегледа след оценяването";
+inline constexpr const char* kReviewPaging = "Пре&листване на всички въпроси в прегледа";
+
+// The question's form.
+inline constexpr const char* kQuestionGroup = "Въпрос %1";
+inline constexpr const char* kTextLabel = "Те&кст на въпроса:";
+inline constexpr const char* kOptionsLabel = "Отговори (точката отбелязва верния):";
+inline constexpr const char* kOptionName = "Отговор %1";
+inline constexpr const char* kRightOptionName = "Верен е отговор %1";
+inline constexpr const char* kRemoveOption = "Премахни";
+inline constexpr const char* kRemoveOptionName = "Премахни отговор %1";
+inline constexpr const char* kAddOption = "Доба&ви отговор";
+inline constexpr const char* kBlanksAtStart = "%n интервал(а) в началото";
+inline constexpr const char* kBlanksAtEnd = "%n интервал(а) в края";
+inline constexpr const char* kNoRightOption = "Изберете верния отговор с точката до него.";
+inline constexpr const char* kExplanationLabel = "О&бяснение (по един ред за всеки ред на обяснението):";
+inline constexpr const char* kPictureLabel = "Чертеж (както го вижда ученикът):";
+inline constexpr const char* kPictureBoxName = "Чертеж към въпроса";
+inline constexpr const char* kNoPicture = "Няма чертеж";
+inline constexpr const char* kOpenPicture = "Отвори &чертеж…";
+inline constexpr const char* kPastePicture = "По&стави чертеж";
+inline constexpr const char* kRemovePicture = "Ма&хни чертежа";
+inline constexpr const char* kDescriptionLabel = "Описание на ч&ертежа за незрящ ученик:";
+inline constexpr const char* kDescriptionCount = "%1 от 500 знака";
+
+// Problems.
+inline constexpr const char* kProblemsDock = "Проблеми";
+inline constexpr const char* kProblemsList = "Списък на проблемите в теста";
+inline constexpr const char* kProblemAtQuestion = "Въпрос %1: %2";
+inline constexpr const char* kProblemOfTest = "Тест: %1";
+inline constexpr const char* kNoProblems = "Няма проблеми: тестът може да се изпробва и да се направи.";
+inline constexpr const char* kProblemsCount = "Тестът има %1 грешки; поправете ги, за да го изпробвате или направите.";
+inline constexpr const char* kMakeDisabledWhy = "Недостъпно: тестът има грешки (вижте „Проблеми“).";
+inline constexpr const char* kImportWarning = "Внасяне: %1";
+
+// Files.
+inline constexpr const char* kOpenFolderTitle = "Отвори папка на тест";
+inline constexpr const char* kSaveFolderTitle = "Запиши теста в папка";
+inline constexpr const char* kImportTitle = "Внеси въпроси";
+inline constexpr const char* kGiftFilter = "GIFT (*.gift *.txt)";
+inline constexpr const char* kAikenFilter = "Aiken (*.txt)";
+inline constexpr const char* kMoodleXmlFilter = "Moodle XML (*.xml)";
+inline constexpr const char* kExportGiftTitle = "Изнеси като GIFT";
+inline constexpr const char* kExportMoodleXmlTitle = "Изнеси като Moodle XML";
+inline constexpr const char* kPictureTitle = "Отвори чертеж";
+inline constexpr const char* kPictureFilter = "Картини (*.jpg *.jpeg *.png *.gif *.bmp)";
+
+// The buttons of the editor's own questions.
+inline constexpr const char* kButtonSave = "&Запиши";
+inline constexpr const char* kButtonDiscard = "&Не записвай";
+inline constexpr const char* kButtonKeep = "&Пази за следващия път";
+inline constexpr const char* kButtonCancel = "&Отказ";
+inline constexpr const char* kButtonYes = "&Да";
+inline constexpr const char* kButtonNo = "&Не";
+inline constexpr const char* kButtonOk = "&Добре";
+inline constexpr const char* kButtonClose = "&Затвори";
+
+// Messages.
+inline constexpr const char* kUnsavedWithFaults =
+    "Тестът има незаписани промени, но и грешки, затова не може да се запише в папка. Редакторът може да го пази "
+    "и да го отвори пак при следващото стартиране.";
+inline constexpr const char* kUnsavedQuestion = "Тестът има незаписани промени. Да се запишат ли?";
+inline constexpr const char* kNotABank = "Папката не може да се отвори като тест:\n%1";
+inline constexpr const char* kOpenedWithFaults =
+    "Тестът е отворен, но има грешки (вижте „Проблеми“). Чертеж, който не може да се прочете, е пропуснат:\n%1";
+inline constexpr const char* kImportFailed = "Въпросите не могат да се внесат; нищо не е променено:\n%1";
+inline constexpr const char* kImported = "Внесени са %1 от %2 въпроса.";
+inline constexpr const char* kSaveRefusedFaults =
+    "Тестът не е записан: има грешки (вижте „Проблеми“). Работата ви не е загубена: редакторът пази копие от нея.";
+inline constexpr const char* kSaveFailed = "Тестът не е записан; записаният преди тест в папката е непокътнат.\n%1";
+inline constexpr const char* kSaved = "Тестът е записан в %1";
+inline constexpr const char* kReplaceOtherBank = "В папката %1 вече има друг тест. Да бъде ли заменен с този?";
+inline constexpr const char* kExported = "Тестът е изнесен в %1";
+inline constexpr const char* kExportRefusedFaults = "Тестът не е изнесен: има грешки (вижте „Проблеми“).";
+inline constexpr const char* kExportFailed = "Тестът не е изнесен:\n%1";
+inline constexpr const char* kRecovered =
+    "Работата, която не беше записана при последното затваряне на редактора (например при спиране на тока), е "
+    "възстановена от автоматичното копие. Запишете я, ако искате да я запазите.";
+inline constexpr const char* kAutosaveFailed = "Автоматичното копие не може да се запише: %1";
+inline constexpr const char* kPictureUnreadable = "Файлът не е картина, която редакторът може да покаже: %1";
+inline constexpr const char* kPictureTooLarge = "Файлът е %1 MB; картина може да е най-много %2 MB.";
+inline constexpr const char* kPictureFitted =
+    "Чертежът беше %1 × %2 точки и е смален до %3 × %4, за да се събере в "
+    "полето за чертеж.";
+inline constexpr const char* kPictureConverted = "Чертежът е записан като JPEG.";
+inline constexpr const char* kNoPictureOnClipboard = "В системния буфер няма картина.";
+inline constexpr const char* kMakeWindowsTitle = "Направи програма за Windows";
+inline constexpr const char* kMakeDebianTitle = "Направи пакет за Debian";
+inline constexpr const char* kMakeNameLabel =
+    "Име на програмата (малки латински букви, цифри и - , например geometria-7):";
+inline constexpr const char* kMakeOutputTitle = "Папка, в която да се запишат файловете";
+inline constexpr const char* kWaitForMake = "Изчакайте програмата да се направи, после затворете редактора.";
+inline constexpr const char* kMaking = "Програмата се прави…";
+inline constexpr const char* kMade = "Готово. Файловете са в %1:\n%2";
+inline constexpr const char* kMakeFailed = "Програмата не е направена:\n%1";
+
+}  // namespace marvolin::editor::texts

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "authoring/draft_checks.h"
+#include "authoring/draft_edit.h"
+#include "authoring/draft_file.h"
+#include "authoring/message_catalog.h"
+#include "authoring/program_name.h"
+#include "authoring/test_settings.h"
+
+namespace marvolin::authoring {
+namespace {
+
+// Any bytes are a 100 × 80 picture, except those starting with "X".
+PictureFacts FakeDecode(std::span<const unsigned char> bytes) {
+  PictureFacts facts;
+  if (!bytes.empty() && bytes[0] == 'X') {
+    facts.problem = "it is a PNG file; save the picture as JPEG";
+    return facts;
+  }
+  facts.width = 100;
+  facts.height = 80;
+  return facts;
+}
+
+QuestionEntry Question(const std::string& text, std::vector<std::string> options, int correct) {
+  QuestionEntry q;
+  q.text = text;
+  q.options = std::move(options);
+  q.correct = correct;
+  return q;
+}
+
+BankDocument ThreeQuestions() {
+  BankDocument bank = NewTest("Проба");
+  bank.questions = {Question("Едно", {"а", "б", "в"}, 1), Question("Две", {"г", "д"}, 2),
+                    Question("Три", {"е", "ж", "з", "и"}, 4)};
+  bank.questions[1].explanation = {"ред 1", "ред 2"};
+  bank.questions[2].image = {'J', 'P', 'G'};
+  bank.questions[2].image_description = "Триъгълник";
+  return bank;
+}
+
+std::vector<std::string> Texts(const BankDocument& bank) {
+  std::vector<std::string> texts;
+  for (const auto& q : bank.questions) {
+    texts.push_back(q.text);
+  }
+  return texts;
+}
+
+bool Same(const BankDocument& a, const BankDocument& b) {
+  if (a.settings != b.settings || a.questions.size() != b.questions.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.questions.size(); ++i) {
+    const auto& x = a.questions[i];
+    const auto& y = b.questions[i];
+    if (x.text != y.text || x.options != y.options || x.correct != y.correct || x.explanation != y.explanation ||
+        x.image != y.image || x.image_description != y.image_description) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(DraftEditTest, EveryEditIsTakenBackWhole) {
+  const BankDocument start = ThreeQuestions();
+  QuestionEntry keyed = start.questions[0];
+  keyed.correct = 3;
+  struct Case {
+    const char* name;
+    DraftEdit edit;
+    std::vector<std::string> texts_after;
+  };
+  const std::vector<Case> cases = {
+      {"text", DraftEdit::Text(start, 2, "Две?"), {"Едно", "Две?", "Три"}},
+      {"option", DraftEdit::OptionText(start, 1, 2, "  б  "), {"Едно", "Две", "Три"}},
+      {"explanation", DraftEdit::Explanation(start, 2, "нов\n\nред"), {"Едно", "Две", "Три"}},
+      {"description", DraftEdit::ImageDescription(start, 3, "Квадрат"), {"Едно", "Две", "Три"}},
+      {"setting", DraftEdit::Setting(start, 3, "Друго заглавие"), {"Едно", "Две", "Три"}},
+      {"key", DraftEdit::Question(start, 1, keyed), {"Едно", "Две", "Три"}},
+      {"insert", DraftEdit::Insert(2, NewQuestion()), {"Едно", "", "Две", "Три"}},
+      {"insert at the end", DraftEdit::Insert(4, NewQuestion()), {"Едно", "Две", "Три", ""}},
+      {"remove", DraftEdit::Remove(start, 1), {"Две", "Три"}},
+      {"move down", DraftEdit::Move(1, 3), {"Две", "Три", "Едно"}},
+      {"move up", DraftEdit::Move(3, 2), {"Едно", "Три", "Две"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BankDocument bank = start;
+    EXPECT_TRUE(c.edit.Changes());
+    c.edit.Apply(bank);
+    EXPECT_EQ(Texts(bank), c.texts_after);
+    EXPECT_FALSE(Same(bank, start));
+    c.edit.Revert(bank);
+    EXPECT_TRUE(Same(bank, start));
+  }
+}
+
+TEST(DraftEditTest, ExplanationLinesAndBlanksAreKeptAsTyped) {
+  BankDocument bank = ThreeQuestions();
+  DraftEdit::Explanation(bank, 1, "първи\n\n  трети  ").Apply(bank);
+  EXPECT_EQ(bank.questions[0].explanation, (std::vector<std::string>{"първи", "", "  трети  "}));
+  DraftEdit::Explanation(bank, 1, "").Apply(bank);
+  EXPECT_TRUE(bank.questions[0].explanation.empty());
+  DraftEdit::OptionText(bank, 1, 1, "2см.    ").Apply(bank);
+  EXPECT_EQ(bank.questions[0].options[0], "2см.    ");
+}
+
+TEST(DraftEditTest, TypingInOneFieldIsOneUndoStep) {
+  BankDocument bank = ThreeQuestions();
+  DraftEdit first = DraftEdit::Text(bank, 1, "Е");
+  first.Apply(bank);
+  const DraftEdit second = DraftEdit::Text(bank, 1, "Ед");
+  second.Apply(bank);
+  EXPECT_TRUE(first.Merge(second));
+  // Another field, or the same field of another question, is a step of its own.
+  EXPECT_FALSE(first.Merge(DraftEdit::Text(bank, 2, "Д")));
+  EXPECT_FALSE(first.Merge(DraftEdit::OptionText(bank, 1, 1, "x")));
+  first.Revert(bank);
+  EXPECT_EQ(bank.questions[0].text, "Едно");
+}
+
+TEST(DraftEditTest, TheKeyFollowsItsOptionWhenAnotherIsRemoved) {
+  const QuestionEntry q = Question("Q", {"а", "б", "в", "г"}, 3);
+  EXPECT_EQ(WithOptionRemoved(q, 1).correct, 2);
+  EXPECT_EQ(WithOptionRemoved(q, 1).options, (std::vector<std::string>{"б", "в", "г"}));
+  EXPECT_EQ(WithOptionRemoved(q, 4).correct, 3);
+  // The right option removed: no other is taken for it behind the teacher's back.
+  EXPECT_EQ(WithOptionRemoved(q, 3).correct, 0);
+  const QuestionEntry two = Question("Q", {"а", "б"}, 1);
+  EXPECT_EQ(WithOptionRemoved(two, 1).options.size(), 2U);
+  QuestionEntry five = q;
+  five = WithOptionAdded(five);
+  EXPECT_EQ(five.options.size(), 5U);
+  EXPECT_EQ(WithOptionAdded(five).options.size(), 5U);
+  EXPECT_EQ(five.correct, 3);
+}
+
+TEST(TestSettingsTest, SwitchesAreReadAndWrittenByTheirLastDigit) {
+  BankDocument bank = NewTest("Заглавие");
+  TestSettings s = SettingsOf(bank);
+  EXPECT_EQ(s.title, "Заглавие");
+  EXPECT_FALSE(s.phrase_mode);
+  EXPECT_TRUE(s.guessing_check);
+  EXPECT_TRUE(s.explanations_in_review);
+  EXPECT_TRUE(s.review_paging);
+  EXPECT_EQ(WithSwitch("ЧЕО - фраза от 2 части - 0", true), "ЧЕО - фраза от 2 части - 1");
+  EXPECT_EQ(WithSwitch("Проверка за Тото - 1", false), "Проверка за Тото - 0");
+  EXPECT_EQ(WithSwitch("Без цифра", true), "Без цифра 1");
+  EXPECT_EQ(WithSwitch("", true), "1");
+  bank.settings[4] = "Дава описание - 7";  // any digit 1 to 9 shows the explanations
+  EXPECT_TRUE(SettingsOf(bank).explanations_in_review);
+}
+
+TEST(LocateTest, EachCheckMessageLeadsToItsQuestionAndField) {
+  struct Case {
+    std::string message;
+    Place place;
+  };
+  const std::vector<Case> cases = {
+      {"bank.json: question 2: \"text\" is empty", {2, Field::kText, 0}},
+      {"bank.json: question 3: option 2 is empty", {3, Field::kOption, 2}},
+      {"bank.json: question 3: has 6 options; a question needs 2 to 5", {3, Field::kOption, 0}},
+      {"bank.json: question 9: options 1 and 3 are both \"2см.\"; no other option may have the exact text of the "
+       "correct option 1",
+       {9, Field::kOption, 3}},
+      {"bank.json: question 9: options 1 and 3 are both \"x\"; no other option may have the exact text of the "
+       "correct option 3",
+       {9, Field::kOption, 1}},
+      {"bank.json: question 7: \"correct\" is 0, but the options are numbered 1 to 4", {7, Field::kCorrect, 0}},
+      {"bank.json: question 4: explanation line 2 holds a line break (\\n or \\r); a text stays on one line",
+       {4, Field::kExplanation, 2}},
+      {"bank.json: question 16: \"image_description\" holds characters that the Windows-1251 code page has no place "
+       "for (²)",
+       {16, Field::kImageDescription, 0}},
+      {"images/q14-1.jpg: question 14: not a usable JPEG picture: it is a PNG file", {14, Field::kImage, 0}},
+      {"bank.json: the bank has 2 questions, and the guessing check (switched on in the 3rd settings row) adds a "
+       "copy of question 1, making 3",
+       {0, Field::kTest, 0}},
+      {"bank.json: the 4th settings row holds a line break (\\n or \\r)", {0, Field::kSettings, 0}},
+      // A file name with ": question " in it is not taken for the question.
+      {"my: question 5/bank.json: question 2: \"text\" is empty", {2, Field::kText, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Problem problem = Locate(c.message);
+    EXPECT_EQ(problem.place, c.place);
+    EXPECT_EQ(problem.message, c.message);
+  }
+  EXPECT_EQ(Locate("bank.json: question 2: \"text\" is empty").what, "\"text\" is empty");
+}
+
+TEST(CheckDraftTest, TheBankChecksRunOverTheTestInMemory) {
+  EXPECT_TRUE(CheckDraft(ThreeQuestions(), FakeDecode).empty());
+
+  BankDocument bank = ThreeQuestions();
+  bank.questions[0].text.clear();
+  bank.questions[1].options[0] = bank.questions[1].options[1];  // the same text as the right option 2
+  bank.questions[2].image = {'X'};
+  bank.questions[2].image_description = "x²";
+  const std::vector<Problem> problems = CheckDraft(bank, FakeDecode);
+  std::vector<Place> places;
+  places.reserve(problems.size());
+  for (const Problem& p : problems) {
+    places.push_back(p.place);
+  }
+  EXPECT_EQ(
+      places,
+      (std::vector<Place>{
+          {1, Field::kText, 0}, {2, Field::kOption, 1}, {3, Field::kImage, 0}, {3, Field::kImageDescription, 0}}));
+  EXPECT_NE(problems[2].message.find("not a usable JPEG picture: it is a PNG file"), std::string::npos);
+
+  // A new test is one question short of a test: the checks say so.
+  const std::vector<Problem> fresh = CheckDraft(NewTest("Нов"), FakeDecode);
+  EXPECT_TRUE(std::any_of(fresh.begin(), fresh.end(), [](const Problem& p) {
+    return p.place == Place{0, Field::kTest, 0} && p.what.starts_with("the bank has 1 question");
+  }));
+}
+
+TEST(DraftFileTest, TheAutosavedCopyComesBackWholeAndADamagedOneNot) {
+  Draft draft{ThreeQuestions(), std::filesystem::path("/tmp/моят тест")};
+  draft.bank.questions[0].options[1] = "  с блан\"кове  ";
+  draft.bank.questions[2].image = {0, 255, 'J', 10};
+  const std::string json = DraftJson(draft);
+  const auto back = ReadDraftJson(json);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_TRUE(Same(back->bank, draft.bank));
+  EXPECT_EQ(back->folder, draft.folder);
+  EXPECT_FALSE(ReadDraftJson(json.substr(0, json.size() / 2)).has_value());
+  EXPECT_FALSE(ReadDraftJson("{\"settings\": []}").has_value());
+
+  const auto folder = std::filesystem::temp_directory_path() / ("authoring-test-" + std::to_string(::getpid()));
+  const auto file = folder / "sub" / "autosave.json";
+  ASSERT_FALSE(WriteDraftFile(draft, file).has_value());
+  const auto read = ReadDraftFile(file);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_TRUE(Same(read->bank, draft.bank));
+  EXPECT_FALSE(std::filesystem::exists(folder / "sub" / "autosave.json.new"));
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace marvolin::authoring
+
+namespace marvolin::authoring {
+namespace {
+
+TEST(ProgramNameTest, TheTitleGivesANameTheToolTakes) {
+  struct Case {
+    const char* title;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"БОЛК по Геометрия - правоъгълен триъгълник", "bolk-po-geometriya-pravoagalen-triagalnik"},
+      {"Щастие и ЖАБИ", "shtastie-i-zhabi"},
+      {"Test 7 (Algebra)", "test-7-algebra"},
+      {"  ***  ", "test"},
+      {"Я", "ya"},
+      {"Ω", "test"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SuggestedProgramName(c.title), c.name) << c.title;
+  }
+  EXPECT_EQ(SuggestedProgramName(std::string(100, 'a') + " b").size(), 60U);
+  EXPECT_EQ(SuggestedProgramName(std::string(59, 'a') + " b"), std::string(59, 'a'));
+}
+
+}  // namespace
+}  // namespace marvolin::authoring
+
+namespace marvolin::authoring {
+namespace {
+
+// Each message the editor's teacher meets, from the checks themselves: a
+// change of their words that the catalog misses shows here.
+TEST(MessageCatalogTest, TheChecksMessagesReadInBulgarianAndUnknownOnesStayWhole) {
+  BankDocument bank = NewTest("Т");
+  bank.settings[2] = WithSwitch(bank.settings[2], false);
+  bank.questions.front().options = {"да", "да", "", "не"};
+  bank.questions.front().correct = 1;
+  bank.questions.front().image = {'J'};
+  bank.questions.front().image_description = "x²" + std::string(10, 'a');
+  bank.questions.push_back(NewQuestion());
+  bank.questions.back().options.resize(1);
+  std::vector<std::string> bulgarian;
+  for (const Problem& problem : CheckDraft(bank, FakeDecode)) {
+    bulgarian.push_back(InBulgarian(problem.what));
+    EXPECT_NE(bulgarian.back(), problem.what) << problem.what;
+  }
+  const std::string same =
+      "Отговори 1 и 2 са еднакви („да“); никой друг отговор не може да има точно текста на верния отговор 1.";
+  const std::string code_page =
+      "Описанието на чертежа съдържа знаци, които програмата не може да пази (²); напишете ги с думи или със "
+      "знаците на българската клавиатура.";
+  EXPECT_EQ(bulgarian, (std::vector<std::string>{
+                           "Тестът има 2 въпроса, а трябва да има от 3 до 29.",
+                           "Текстът на въпроса е празен.",
+                           "Отговор 3 е празен.",
+                           same,
+                           code_page,
+                           "Текстът на въпроса е празен.",
+                           "Въпросът има 1 отговора, а трябва да има от 2 до 5.",
+                           "Отговор 1 е празен.",
+                       }));
+  EXPECT_EQ(InBulgarian("something new"), "something new");
+}
+
+}  // namespace
+}  // namespace marvolin::authoring
