@@ -55,7 +55,7 @@ find "$stage/usr/lib/marvolin/prebuilt" -type f ! -name marvolin-prebuilt -exec 
 mkdir -p "$stage.debian/debian"
 printf 'Source: marvolin\n\nPackage: marvolin-tools\nArchitecture: any\n' >"$stage.debian/debian/control"
 depends=$(cd "$stage.debian" && dpkg-shlibdeps -O "-e$PWD/../../../$stage/usr/bin/marvolin-bank" \
-  "-e$PWD/../../../$stage/usr/lib/marvolin/prebuilt/marvolin-prebuilt" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
+  "-e$PWD/../../../$stage/usr/bin/marvolin-editor" "-e$PWD/../../../$stage/usr/lib/marvolin/prebuilt/marvolin-prebuilt" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
 rm -rf "$stage.debian"
 size=$(du -sk --exclude=DEBIAN "$stage" | cut -f1)
 cat >"$stage/DEBIAN/control" <<CONTROL
@@ -69,7 +69,8 @@ Section: education
 Priority: optional
 Homepage: https://www.marvolin.bg
 Description: Marvolin tools for teachers - make single-answer tests
- marvolin-bank makes the programs of a closed, single-answer,
+ The editor marvolin-editor ("Марволин – редактор на тестове") and the bank
+ tool marvolin-bank make the programs of a closed, single-answer,
  multiple-choice test from a teacher's questions (a bank folder, or a GIFT,
  Aiken or Moodle XML file) in a second and with no compiler: the Debian
  package for the pupils' computers and the Windows program with its setup.

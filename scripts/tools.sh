@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the teachers' tools once per machine and prints the folder they are
-# installed in, as their package installs them (usr/bin/marvolin-bank,
+# installed in, as their package installs them (usr/bin/marvolin-bank, the
+# editor usr/bin/marvolin-editor with its desktop entry, and
 # usr/lib/marvolin/prebuilt/ with the prebuilt test programs):
 #
 #   scripts/tools.sh [--windows]
@@ -42,16 +43,19 @@ quietly cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVOLIN_BU
   "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   "-DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG" "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" ||
   { echo "tools.sh: the build could not be configured (see $log)" >&2; exit 1; }
-quietly cmake --build "$build" --target marvolin_bank_tool_cli marvolin_prebuilt_folder ||
+quietly cmake --build "$build" --target marvolin_bank_tool_cli marvolin_editor_program marvolin_prebuilt_folder ||
   { echo "tools.sh: the tools were not built (see the messages above)" >&2; exit 1; }
 
 root=$PWD/$build/root
 prebuilt=$root/usr/lib/marvolin/prebuilt
 rm -rf "$root.new"
-mkdir -p "$root.new/usr/bin" "$root.new/usr/lib/marvolin"
-install -m 0755 "$build/tool/marvolin-bank" "$root.new/usr/bin/marvolin-bank"
+mkdir -p "$root.new/usr/lib/marvolin"
+# The bank tool and the editor with its desktop entry, metainfo and icons.
+quietly cmake --install "$build" --component authoring --prefix "$root.new/usr" ||
+  { echo "tools.sh: the tools could not be installed (see $log)" >&2; exit 1; }
 cp -r "$build/prebuilt" "$root.new/usr/lib/marvolin/prebuilt"
-for program in "$root.new/usr/bin/marvolin-bank" "$root.new/usr/lib/marvolin/prebuilt/marvolin-prebuilt"; do
+for program in "$root.new/usr/bin/marvolin-bank" "$root.new/usr/bin/marvolin-editor" \
+  "$root.new/usr/lib/marvolin/prebuilt/marvolin-prebuilt"; do
   strip --strip-unneeded --remove-section=.comment --remove-section=.note "$program"
 done
 if [ -n "$windows" ]; then
