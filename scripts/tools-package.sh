@@ -30,6 +30,7 @@ doc=$stage/usr/share/doc/marvolin-tools
 mkdir -p "$doc" "$stage/usr/share/man/man1" "$stage/DEBIAN"
 install -m 0644 docs/bank-format.md docs/gift-import.md docs/windows.md "$doc/"
 gzip -9n <tool/bank_tool/marvolin-bank.1 >"$stage/usr/share/man/man1/marvolin-bank.1.gz"
+gzip -9n <editor/marvolin-editor.1 >"$stage/usr/share/man/man1/marvolin-editor.1.gz"
 # Dated by the newest commit, so that the same tree gives the same package.
 epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 printf 'marvolin-tools (%s) unstable; urgency=medium\n\n  * The teachers'"'"' tools of Marvolin %s.\n\n -- Marvolin <info@marvolin.bg>  %s\n' \
