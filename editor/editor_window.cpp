@@ -40,7 +40,7 @@
 #include <utility>
 
 #include "authoring/draft_file.h"
-#include "authoring/message_catalog.h"
+#include "tool/bank_tool/message_catalog.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "bank/compiler/path_text.h"
@@ -493,7 +493,7 @@ void EditorWindow::ShowProblems() {
   for (const auto& problem : problems_) {
     // In Bulgarian; the tool's own words, as `marvolin-bank check` prints
     // them, in the item's tip.
-    const QString what = Q(authoring::InBulgarian(problem.what));
+    const QString what = Q(InBulgarian(problem.what));
     const QString text = problem.place.question > 0 ? T(texts::kProblemAtQuestion).arg(problem.place.question).arg(what)
                                                     : T(texts::kProblemOfTest).arg(what);
     auto* item = new QListWidgetItem(text, problem_list_);
