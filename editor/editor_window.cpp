@@ -324,6 +324,8 @@ void EditorWindow::BuildMenus() {
                   [document] { document(texts::kHelpBankFormat, QStringLiteral(":/docs/bank-format.bg.md")); });
   help->addAction(T(texts::kHelpImport), this,
                   [document] { document(texts::kHelpImport, QStringLiteral(":/docs/gift-import.bg.md")); });
+  help->addAction(T(texts::kHelpWindows), this,
+                  [document] { document(texts::kHelpWindows, QStringLiteral(":/docs/windows.bg.md")); });
 
   auto* buttons = findChild<QWidget*>(QStringLiteral("question_buttons"));
   auto* grid = static_cast<QGridLayout*>(buttons->layout());
