@@ -40,7 +40,6 @@
 #include <utility>
 
 #include "authoring/draft_file.h"
-#include "tool/bank_tool/message_catalog.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "bank/compiler/path_text.h"
@@ -52,6 +51,7 @@
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/make_command.h"
+#include "tool/bank_tool/message_catalog.h"
 #include "tool/compiler/bank_checks.h"
 #include "tool/compiler/picture_decoder.h"
 

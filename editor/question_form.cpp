@@ -21,10 +21,10 @@
 #include <QRadioButton>
 #include <QTextCursor>
 
-#include "tool/bank_tool/message_catalog.h"
 #include "bank/utf8.h"
 #include "editor/editor_texts.h"
 #include "editor/picture_intake.h"
+#include "tool/bank_tool/message_catalog.h"
 #include "tool/bank_tool/picture_fitting.h"
 
 namespace marvolin::editor {

@@ -1,3 +1,5 @@
+#include "tool/bank_tool/message_language.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "tool/bank_tool/message_catalog.h"
-#include "tool/bank_tool/message_language.h"
 #include "tool/bank_tool/translated_output.h"
 
 namespace marvolin {
@@ -87,7 +88,8 @@ TEST(TranslatedOutputTest, WholeLinesGoThroughOnceAndTheStreamIsItsOwnAgainAfter
   target << std::unitbuf;  // flushes after every <<, as std::cerr does
   {
     const TranslatedOutput translated(target, Marked);
-    target << "one " << 2 << " three\n" << "four\n";
+    target << "one " << 2 << " three\n"
+           << "four\n";
     target << "no end";
   }
   target << "plain\n";
