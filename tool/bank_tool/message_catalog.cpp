@@ -154,7 +154,9 @@ std::string LineInBulgarian(const std::string& line) {
     }
     const std::string translated = InBulgarian(tail, Reader::kBankTool);
     if (translated != tail) {
-      return line.substr(0, at) + ": " + places + translated;
+      std::string whole = line.substr(0, at);
+      whole.append(": ").append(places).append(translated);
+      return whole;
     }
   }
   return line;
