@@ -69,6 +69,22 @@ TEST(MessageCatalogTest, TheToolsLinesKeepTheirPlacesAndTranslateTheirMessages) 
       {"marvolin-bank: 12 faults in the bank in t; no test is made until they are fixed",
        "marvolin-bank: 12 грешки в теста в t; програма не се прави, докато те не бъдат поправени"},
       {"t: the bank is fine: 20 questions", "t: тестът е наред: 20 въпроса"},
+      // The field a message is about, in Bulgarian words.
+      {"t/bank.json: question 1: warning: explanation line 2 holds characters that the Windows-1251 code page has "
+       "no place for (²); write them in words or with the letters and signs of a Bulgarian keyboard",
+       "t/bank.json: въпрос 1: предупреждение: Ред 2 от обяснението съдържа знаци, които програмата не може да пази "
+       "(²); напишете ги с думи или със знаците на българската клавиатура."},
+      // A message inside a message, and a place within the file.
+      {"t/bank.json: line 4, column 17: not valid JSON: a value is missing after the colon :",
+       "t/bank.json: ред 4, знак 17: Грешка в записа на JSON: липсва стойност след двоеточието :"},
+      {"no bank written: a test needs at least 3 questions, and 1 was imported; add questions to f.gift",
+       "банката не е записана: един тест трябва да има поне 3 въпроса, а са внесени 1; добавете въпроси в f.gift"},
+      // A line with no place at all, and a question named rather than numbered.
+      {"imported 4 of 7 questions, 3 skipped", "внесени са 4 от 7 въпроса, пропуснати са 3"},
+      {"f.gift:17: question \"Число: 2\": skipped: a numerical question; the test offers options to choose from, "
+       "not a number to type",
+       "f.gift:17: въпрос \"Число: 2\": пропуснат: въпрос с число; тестът дава отговори за избор, не число за "
+       "писане"},
       // Nothing known: the whole line in English, never half of it.
       {"t/bank.json: question 2: warning: something new", "t/bank.json: question 2: warning: something new"},
       {"no colon at all", "no colon at all"},

@@ -3,6 +3,7 @@
 #include <array>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace marvolin {
 namespace {
@@ -13,6 +14,11 @@ struct Entry {
   // Where the tool's reader needs other words than the editor's (the keys of
   // bank.json instead of the form's buttons); null where both read the same.
   const char* in_bank_file = nullptr;
+  // The message's last part is a message of its own ("not valid JSON: "
+  // and why), looked up in turn and put after the Bulgarian words.
+  bool then_the_rest = false;
+  // $1 is the field the message is about ("option 2"), put into Bulgarian.
+  bool field_first = false;
 };
 
 // Each entry is one message of the bank's checks or of the tool's commands;
@@ -73,12 +79,81 @@ constexpr std::array kCatalog = {
           "Има описание на чертеж („image_description“), а въпросът няма чертеж („image“); описанието казва с думи "
           "какво показва чертежът."},
     Entry{R"re(explanation line (\d+) is empty)re", "Ред $1 от обяснението е празен."},
+    Entry{
+        R"re((.*) holds characters that the Windows-1251 code page has no place for \((.*)\); write them in words or with the letters and signs of a Bulgarian keyboard)re",
+        "$1 съдържа знаци, които програмата не може да пази ($2); напишете ги с думи или със знаците на "
+        "българската клавиатура.",
+        nullptr, false, true},
+    Entry{R"re((.*) must be a text in double quotes)re", "$1 трябва да е текст в двойни кавички.", nullptr, false,
+          true},
     Entry{R"re(the text is (\d+) characters long, and a text may be at most (\d+); shorten it or split it)re",
           "Текстът на въпроса е $1 знака, а може да е най-много $2; съкратете го или го разделете."},
     Entry{R"re(option (\d+) is (\d+) characters long, and a text may be at most (\d+); shorten it or split it)re",
           "Отговор $1 е $2 знака, а може да е най-много $3; съкратете го."},
     Entry{R"re(the text is only blanks; .*)re", "Текстът на въпроса е само интервали; напишете текста."},
     Entry{R"re(option (\d+) is only blanks; .*)re", "Отговор $1 е само интервали; напишете го или го махнете."},
+    // A bank.json that cannot be read.
+    Entry{R"re(the file is empty)re", "Файлът е празен."},
+    Entry{R"re(the file does not exist; the bank folder must hold it)re",
+          "Файлът не съществува; папката на теста трябва да го съдържа."},
+    Entry{R"re(the file does not exist \(there is no folder (.*)\))re", "Файлът не съществува (няма папка $1)."},
+    Entry{R"re(not UTF-8 text; save the file with the UTF-8 encoding \(it may have been saved as Windows-1251\))re",
+          "Текстът не е в UTF-8; запишете файла с кодиране UTF-8 (може да е записан като Windows-1251)."},
+    Entry{R"re(not valid JSON: (.*))re", "Грешка в записа на JSON: ", nullptr, true},
+    Entry{R"re(a text in quotes runs over a line break; .*)re",
+          "текст в кавички продължава на нов ред; всеки текст трябва да е на един ред (редовете на обяснението се "
+          "пишат като отделни текстове)."},
+    Entry{R"re(a text in quotes holds a tab or another control character; .*)re",
+          "текст в кавички съдържа табулация или друг управляващ знак; табулацията се пише \\t."},
+    Entry{R"re(a text has no closing double quote ")re", "на текст липсват затварящите кавички \"."},
+    Entry{R"re(a number is written wrongly)re", "число е написано грешно."},
+    Entry{R"re(a number is too large)re", "число е твърде голямо."},
+    Entry{R"re(the file ends too early; .*)re",
+          "файлът свършва твърде рано; липсват затварящи кавички \", скоба ] или фигурна скоба }."},
+    Entry{R"re(there is more text after the closing brace \} of the bank)re",
+          "след затварящата фигурна скоба } на банката има още текст."},
+    Entry{R"re(a key name must be in double quotes, such as "text")re",
+          "името на ключ трябва да е в двойни кавички, например \"text\"."},
+    Entry{R"re(unexpected characters; a text must be written in double quotes "like this")re",
+          "неочаквани знаци; текстът трябва да е в двойни кавички, \"ето така\"."},
+    Entry{R"re(a value is missing after the colon :)re", "липсва стойност след двоеточието :"},
+    Entry{R"re(a comma is followed by no item; remove the comma after the last item)re",
+          "след запетая няма нищо; махнете запетаята след последния елемент."},
+    Entry{R"re(a list that opens with \[ is closed with \} instead of \])re",
+          "списък, отворен с [, е затворен с } вместо с ]."},
+    Entry{R"re(a block that opens with \{ is closed with \] instead of \})re",
+          "блок, отворен с {, е затворен с ] вместо с }."},
+    Entry{R"re(a comma is missing before this point, or a bracket \] or brace \} is not closed)re",
+          "преди това място липсва запетая или скоба ] или фигурна скоба } не е затворена."},
+    Entry{R"re(a colon : is missing after a key name)re", "след името на ключ липсва двоеточие :"},
+    Entry{R"re(a value is missing here)re", "тук липсва стойност."},
+    Entry{R"re(the key "(.*)" is written twice)re", "Ключът „$1“ е написан два пъти."},
+    // Importing and making.
+    Entry{R"re(no bank written: (.*))re", "банката не е записана: ", nullptr, true},
+    Entry{
+        R"re(a test needs at least (\d+) questions, and (\d+) (?:was|were) imported; add questions to (.*) or rewrite the skipped ones as the warnings above say)re",
+        "един тест трябва да има поне $1 въпроса, а са внесени $2; добавете въпроси в $3 или препишете "
+        "пропуснатите, както казват предупрежденията по-горе"},
+    Entry{R"re(a test needs at least (\d+) questions, and (\d+) (?:was|were) imported; add questions to (.*))re",
+          "един тест трябва да има поне $1 въпроса, а са внесени $2; добавете въпроси в $3"},
+    Entry{
+        R"re(a test holds at most (\d+) questions, and (\d+) were imported; split (.*) into files of at most (\d+) questions and import each into its own folder)re",
+        "един тест има най-много $1 въпроса, а са внесени $2; разделете $3 на файлове с най-много $4 въпроса и "
+        "внесете всеки в своя папка"},
+    Entry{
+        R"re(holds a bank already \(bank.json\); add --replace to replace it \(its pictures go with it\), or give a new folder)re",
+        "вече има банка (bank.json); добавете --replace, за да я замените (с чертежите ѝ), или дайте нова папка"},
+    Entry{
+        R"re(the folder holds other files and no bank.json; give a new or empty folder, or a bank folder to replace)re",
+        "папката съдържа други файлове и няма bank.json; дайте нова или празна папка или папка с банка, която да "
+        "бъде заменена"},
+    Entry{R"re(a numerical question; .*)re", "въпрос с число; тестът дава отговори за избор, не число за писане"},
+    Entry{R"re(a matching question; .*)re", "въпрос за съпоставяне; в теста всеки въпрос има един верен отговор"},
+    Entry{R"re(a short-answer question \(the answer is typed in\); .*)re",
+          "въпрос с кратък отговор (отговорът се пише); дайте му грешни отговори с ~, за да стане въпрос с избор"},
+    Entry{R"re(an essay question \(no answers given\); .*)re",
+          "въпрос за есе (без отговори); тестът дава отговори за избор"},
+    Entry{R"re(exported (\d+) questions? to (.*))re", "изнесени са $1 въпроса в $2"},
     // The tool's own lines.
     Entry{R"re(the bank is fine: (\d+) questions?)re", "тестът е наред: $1 въпроса"},
     Entry{R"re(1 fault in the bank in (.*); no (?:program is built|test is made) until it is fixed)re",
@@ -109,12 +184,39 @@ constexpr std::array kCatalog = {
           "Инсталирайте го на компютъра на всеки ученик с: $1"},
 };
 
+// The field a message is about, at the start of a sentence.
+std::string FieldInBulgarian(const std::string& field) {
+  static const std::regex numbered(R"re((option|explanation line) (\d+))re");
+  static const std::regex settings_row(R"re(the (\d+)\w* settings row)re");
+  std::smatch parts;
+  if (std::regex_match(field, parts, numbered)) {
+    return (parts[1] == "option" ? "Отговор " : "Ред ") + parts[2].str() +
+           (parts[1] == "option" ? "" : " от обяснението");
+  }
+  if (std::regex_match(field, parts, settings_row)) {
+    return "Редът с настройки " + parts[1].str();
+  }
+  if (field == "the text") {
+    return "Текстът на въпроса";
+  }
+  if (field == "\"image_description\"") {
+    return "Описанието на чертежа";
+  }
+  return field;
+}
+
 // The words of a line's places and kinds, before its message.
 std::string PlaceInBulgarian(const std::string& part) {
-  static const std::regex question(R"re(question (\d+))re");
-  std::smatch number;
-  if (std::regex_match(part, number, question)) {
-    return "въпрос " + number[1].str();
+  if (part.starts_with("question ")) {
+    return "въпрос " + part.substr(9);  // its number or its name in quotes
+  }
+  static const std::regex position(R"re(line (\d+), column (\d+))re");
+  std::smatch numbers;
+  if (std::regex_match(part, numbers, position)) {
+    return "ред " + numbers[1].str() + ", знак " + numbers[2].str();
+  }
+  if (part == "no bank written") {
+    return "банката не е записана";
   }
   if (part == "warning") {
     return "предупреждение";
@@ -132,8 +234,15 @@ std::string InBulgarian(const std::string& what, Reader reader) {
     const std::regex english(entry.english);
     std::smatch parts;
     if (std::regex_match(what, parts, english)) {
+      if (entry.then_the_rest) {
+        return entry.bulgarian + InBulgarian(parts[parts.size() - 1].str(), reader);
+      }
       const bool own = reader == Reader::kBankTool && entry.in_bank_file != nullptr;
-      return parts.format(own ? entry.in_bank_file : entry.bulgarian);
+      std::string words = own ? entry.in_bank_file : entry.bulgarian;
+      if (entry.field_first) {
+        words.replace(words.find("$1"), 2, FieldInBulgarian(parts[1].str()));
+      }
+      return parts.format(words);
     }
   }
   return what;
@@ -143,10 +252,21 @@ std::string LineInBulgarian(const std::string& line) {
   // A file's name may hold ": " itself: the message is the first tail the
   // catalog knows once its places ("question 3: ") and kinds ("warning: ")
   // are taken off; what comes before it is the file's name, kept as it is.
-  static const std::regex place(R"re((question \d+|warning|skipped): )re");
+  // A line with no place ("imported 4 of 7 questions") is tried whole last,
+  // one that starts with a place first.
+  static const std::regex place(
+      R"re((question \d+|question "[^"]*"|line \d+, column \d+|warning|skipped|no bank written): )re");
+  std::vector<std::size_t> starts;
+  if (std::regex_search(line, place, std::regex_constants::match_continuous)) {
+    starts.push_back(0);  // "no bank written: " and why
+  }
   for (std::size_t at = line.find(": "); at != std::string::npos; at = line.find(": ", at + 2)) {
+    starts.push_back(at + 2);
+  }
+  starts.push_back(0);
+  for (const std::size_t start : starts) {
     std::string places;
-    std::string tail = line.substr(at + 2);
+    std::string tail = line.substr(start);
     std::smatch first;
     while (std::regex_search(tail, first, place, std::regex_constants::match_continuous)) {
       places += PlaceInBulgarian(first[1].str()) + ": ";
@@ -154,9 +274,9 @@ std::string LineInBulgarian(const std::string& line) {
     }
     const std::string translated = InBulgarian(tail, Reader::kBankTool);
     if (translated != tail) {
-      std::string whole = line.substr(0, at);
-      whole.append(": ").append(places).append(translated);
-      return whole;
+      std::string result = line.substr(0, start);
+      result.append(places).append(translated);
+      return result;
     }
   }
   return line;
