@@ -229,15 +229,15 @@ std::string PlaceInBulgarian(const std::string& part) {
 
 }  // namespace
 
-std::string InBulgarian(const std::string& what, Reader reader) {
+std::string InBulgarian(const std::string& what, Audience audience) {
   for (const Entry& entry : kCatalog) {
     const std::regex english(entry.english);
     std::smatch parts;
     if (std::regex_match(what, parts, english)) {
       if (entry.then_the_rest) {
-        return entry.bulgarian + InBulgarian(parts[parts.size() - 1].str(), reader);
+        return entry.bulgarian + InBulgarian(parts[parts.size() - 1].str(), audience);
       }
-      const bool own = reader == Reader::kBankTool && entry.in_bank_file != nullptr;
+      const bool own = audience == Audience::kBankTool && entry.in_bank_file != nullptr;
       std::string words = own ? entry.in_bank_file : entry.bulgarian;
       if (entry.field_first) {
         words.replace(words.find("$1"), 2, FieldInBulgarian(parts[1].str()));
@@ -272,7 +272,7 @@ std::string LineInBulgarian(const std::string& line) {
       places += PlaceInBulgarian(first[1].str()) + ": ";
       tail = first.suffix().str();
     }
-    const std::string translated = InBulgarian(tail, Reader::kBankTool);
+    const std::string translated = InBulgarian(tail, Audience::kBankTool);
     if (translated != tail) {
       std::string result = line.substr(0, start);
       result.append(places).append(translated);
