@@ -11,7 +11,7 @@ namespace {
 struct Entry {
   const char* english;    // the whole message, as a regular expression
   const char* bulgarian;  // $1, $2 ... are the English message's parts
-  // Where the tool's reader needs other words than the editor's (the keys of
+  // Where the tool's user needs other words than the editor's (the keys of
   // bank.json instead of the form's buttons); null where both read the same.
   const char* in_bank_file = nullptr;
   // The message's last part is a message of its own ("not valid JSON: "

@@ -5,7 +5,7 @@
 namespace marvolin {
 
 // Who shows a message: the editor's forms hide the bank file's keys behind
-// fields and buttons, the tool's reader edits bank.json itself.
+// fields and buttons, the tool's user edits bank.json itself.
 enum class Audience { kEditor, kBankTool };
 
 // The bank tool's messages in Bulgarian. The English words, which the tool
