@@ -37,6 +37,7 @@ inline constexpr const char* kHelpGuide = "&Как се прави тест";
 inline constexpr const char* kHelpGuideTitle = "Как се прави тест";
 inline constexpr const char* kHelpBankFormat = "&Банката с въпроси (bank.json)";
 inline constexpr const char* kHelpImport = "&Въпроси от Moodle (GIFT, Aiken, Moodle XML)";
+inline constexpr const char* kHelpWindows = "Тестът на &училищните компютри с Windows";
 // The teachers' guide, in plain HTML for the help window.
 inline constexpr const char* kGuide = R"(<h2>Как се прави тест</h2>
 <ol>

@@ -40,7 +40,6 @@
 #include <utility>
 
 #include "authoring/draft_file.h"
-#include "authoring/message_catalog.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "bank/compiler/path_text.h"
@@ -52,6 +51,7 @@
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/make_command.h"
+#include "tool/bank_tool/message_catalog.h"
 #include "tool/compiler/bank_checks.h"
 #include "tool/compiler/picture_decoder.h"
 
@@ -324,6 +324,8 @@ void EditorWindow::BuildMenus() {
                   [document] { document(texts::kHelpBankFormat, QStringLiteral(":/docs/bank-format.bg.md")); });
   help->addAction(T(texts::kHelpImport), this,
                   [document] { document(texts::kHelpImport, QStringLiteral(":/docs/gift-import.bg.md")); });
+  help->addAction(T(texts::kHelpWindows), this,
+                  [document] { document(texts::kHelpWindows, QStringLiteral(":/docs/windows.bg.md")); });
 
   auto* buttons = findChild<QWidget*>(QStringLiteral("question_buttons"));
   auto* grid = static_cast<QGridLayout*>(buttons->layout());
@@ -493,7 +495,7 @@ void EditorWindow::ShowProblems() {
   for (const auto& problem : problems_) {
     // In Bulgarian; the tool's own words, as `marvolin-bank check` prints
     // them, in the item's tip.
-    const QString what = Q(authoring::InBulgarian(problem.what));
+    const QString what = Q(InBulgarian(problem.what));
     const QString text = problem.place.question > 0 ? T(texts::kProblemAtQuestion).arg(problem.place.question).arg(what)
                                                     : T(texts::kProblemOfTest).arg(what);
     auto* item = new QListWidgetItem(text, problem_list_);

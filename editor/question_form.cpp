@@ -21,10 +21,10 @@
 #include <QRadioButton>
 #include <QTextCursor>
 
-#include "authoring/message_catalog.h"
 #include "bank/utf8.h"
 #include "editor/editor_texts.h"
 #include "editor/picture_intake.h"
+#include "tool/bank_tool/message_catalog.h"
 #include "tool/bank_tool/picture_fitting.h"
 
 namespace marvolin::editor {
@@ -364,7 +364,7 @@ void QuestionForm::ShowProblems(const std::vector<authoring::Problem>& problems)
     if (p.place.question != question_) {
       continue;
     }
-    const QString what = Q(authoring::InBulgarian(p.what));
+    const QString what = Q(InBulgarian(p.what));
     switch (p.place.field) {
       case Field::kText:
         text << what;

@@ -9,9 +9,9 @@
 #include "authoring/draft_checks.h"
 #include "authoring/draft_edit.h"
 #include "authoring/draft_file.h"
-#include "authoring/message_catalog.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
+#include "tool/bank_tool/message_catalog.h"
 
 namespace marvolin::authoring {
 namespace {

@@ -616,7 +616,7 @@ TEST_F(EditorTest, HelpOpensTheTeachersDocumentsInBulgarian) {
   Editor editor(data_.path());
   QMenu* help = editor.w().menuBar()->actions().back()->menu();
   ASSERT_NE(help, nullptr);
-  ASSERT_EQ(help->actions().size(), 3);
+  ASSERT_EQ(help->actions().size(), 4);
   for (QAction* action : help->actions()) {
     SCOPED_TRACE(action->text().toStdString());
     const int before = static_cast<int>(editor.w().findChildren<QTextBrowser*>().size());

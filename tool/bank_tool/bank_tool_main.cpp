@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,7 +22,10 @@
 #include "tool/bank_tool/export_command.h"
 #include "tool/bank_tool/import_command.h"
 #include "tool/bank_tool/make_command.h"
+#include "tool/bank_tool/message_catalog.h"
+#include "tool/bank_tool/message_language.h"
 #include "tool/bank_tool/picture_fitting.h"
+#include "tool/bank_tool/translated_output.h"
 #include "tool/compiler/bank_checks.h"
 #include "tool/compiler/picture_decoder.h"
 #include "tool/formats/html_text.h"
@@ -100,6 +104,11 @@ pictures. A test's programs are made from one bank folder or question file.
 
 Exit code: 0 when done, 1 when the file or the bank has faults (the
 messages say which and where), 2 when the command line is wrong.
+
+The messages are in Bulgarian where the system's language is Bulgarian
+(LC_ALL, LC_MESSAGES or LANG starting with "bg"; on Windows the display
+language), else in English; MARVOLIN_LANGUAGE=en or MARVOLIN_LANGUAGE=bg
+chooses one. A message with no Bulgarian words yet stays in English.
 docs/bank-format.md and docs/gift-import.md tell more.
 )";
 
@@ -324,5 +333,12 @@ int main(int argc, char** argv) {
 #ifdef _WIN32
   const ConsoleSession console;
 #endif
+  // Set after the console, so that they are gone before its last words.
+  std::optional<marvolin::TranslatedOutput> out;
+  std::optional<marvolin::TranslatedOutput> err;
+  if (marvolin::MessageLanguage(marvolin::SystemLanguageSettings()) == marvolin::Language::kBulgarian) {
+    out.emplace(std::cout, marvolin::LineInBulgarian);
+    err.emplace(std::cerr, marvolin::LineInBulgarian);
+  }
   return RunGuarded(argc, argv);
 }
