@@ -27,23 +27,37 @@ def wait_for(what, probe, timeout=15.0, interval=0.05):
 
 
 def start_x_server(spawn):
-    """Starts Xvfb on a display it picks itself, through spawn(argv, **popen_arguments); returns ":N"."""
+    """Starts Xvfb on a display of its own, through spawn(argv, **popen_arguments); returns ":N".
+
+    Xvfb's own choice (-displayfd alone) takes the lowest free number, which
+    the test that ran just before may have held: an X server that stops frees
+    its number before it removes its socket, and so can remove the socket of
+    the next server on that number, whose clients then find no display. Each
+    run starts from a number of its own instead, and moves on past one taken.
+    """
+    first = 100 + (os.getpid() * 97) % 30000
+    for attempt in range(40):
+        number = _x_server_on(spawn, first + attempt * 331)
+        if number:
+            return ":" + number
+    raise RuntimeError("Xvfb did not start")
+
+
+def _x_server_on(spawn, display):
+    """Xvfb on :display, or nothing when that display is taken; waits until it listens."""
     read_end, write_end = os.pipe()
     try:
-        spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        spawn(["Xvfb", f":{display}", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
               pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         write_end = -1
         with os.fdopen(read_end, "r") as pipe:
             read_end = -1
-            number = pipe.readline().strip()
+            return pipe.readline().strip()
     finally:
         for fd in (read_end, write_end):
             if fd >= 0:
                 os.close(fd)
-    if not number:
-        raise RuntimeError("Xvfb did not start")
-    return ":" + number
 
 
 class DesktopSession:
