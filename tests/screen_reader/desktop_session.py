@@ -29,11 +29,9 @@ def wait_for(what, probe, timeout=15.0, interval=0.05):
 def start_x_server(spawn):
     """Starts Xvfb on a display of its own, through spawn(argv, **popen_arguments); returns ":N".
 
-    Xvfb's own choice (-displayfd alone) takes the lowest free number, which
-    the test that ran just before may have held: an X server that stops frees
-    its number before it removes its socket, and so can remove the socket of
-    the next server on that number, whose clients then find no display. Each
-    run starts from a number of its own instead, and moves on past one taken.
+    Each run starts from a number of its own rather than the lowest free one,
+    so that runs side by side do not reach for the same number as they start,
+    and moves on past one that is taken.
     """
     first = 100 + (os.getpid() * 97) % 30000
     for attempt in range(40):
