@@ -156,7 +156,7 @@ $(tail -n +3 "$scratch/diff-$name")"
 check_window_class() {
   local name=$1 binary=$2 stem=$3
   if [ -z "$xvfb" ]; then
-    Xvfb -displayfd 5 -nolisten tcp -screen 0 1280x1024x24 5>"$scratch/display" 2>/dev/null &
+    Xvfb -displayfd 5 -nolisten tcp -noreset -screen 0 1280x1024x24 5>"$scratch/display" 2>/dev/null &
     xvfb=$!
     local waited=0
     while [ ! -s "$scratch/display" ] && [ "$waited" -lt 100 ]; do

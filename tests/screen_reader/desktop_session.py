@@ -45,7 +45,12 @@ def _x_server_on(spawn, display):
     """Xvfb on :display, or nothing when that display is taken; waits until it listens."""
     read_end, write_end = os.pipe()
     try:
-        spawn(["Xvfb", f":{display}", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        # -noreset: by default the server starts over when its last client
+        # leaves (the accessibility bus's launcher, early on), and refuses
+        # connections while it does; a program starting then, on a busy
+        # machine, found no display.
+        spawn(["Xvfb", f":{display}", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               "-noreset"],
               pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         write_end = -1
