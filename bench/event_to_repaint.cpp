@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "bank/bank_source.h"
-#include "run/bolk_prazno.h"
-#include "run/random_source.h"
+#include "test_window/bolk_prazno.h"
+#include "test_window/random_source.h"
 #include "window/main_window.h"
 
 namespace {

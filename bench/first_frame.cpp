@@ -17,8 +17,8 @@
 #include <memory>
 
 #include "bank/bank_source.h"
-#include "run/bolk_prazno.h"
-#include "run/random_source.h"
+#include "test_window/bolk_prazno.h"
+#include "test_window/random_source.h"
 #include "window/main_window.h"
 #include "window/program.h"
 

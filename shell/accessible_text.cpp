@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "bank/numbers.h"
-#include "shell/menu_commands.h"
 #include "shell/option_differences.h"
+#include "test_window/menu_commands.h"
 #include "window_model/design.h"
 
 namespace marvolin {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "run/run_state.h"
 #include "shell/user_events.h"
+#include "test_window/run_state.h"
 #include "window_model/controls.h"
 
 namespace marvolin {

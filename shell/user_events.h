@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "run/bolk_prazno.h"
+#include "test_window/bolk_prazno.h"
 
 namespace marvolin {
 

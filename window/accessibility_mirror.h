@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "run/run_state.h"
 #include "shell/accessible_text.h"
+#include "test_window/run_state.h"
 #include "window_model/controls.h"
 
 class QPlainTextEdit;

@@ -8,9 +8,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "run/bolk_prazno.h"
 #include "shell/accessible_text.h"
 #include "shell/user_events.h"
+#include "test_window/bolk_prazno.h"
 
 class QAction;
 class QButtonGroup;

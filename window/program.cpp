@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "run/bolk_prazno.h"
-#include "run/random_source.h"
+#include "test_window/bolk_prazno.h"
+#include "test_window/random_source.h"
 #include "window/main_window.h"
 #include "window_model/design.h"
 

@@ -6,8 +6,8 @@
 
 #include "bank/bank_document.h"
 #include "bank/bank_layout.h"
-#include "run/bolk_prazno.h"
 #include "support/test_random.h"
+#include "test_window/bolk_prazno.h"
 
 namespace marvolin::testing {
 

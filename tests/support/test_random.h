@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "run/random_source.h"
+#include "test_window/random_source.h"
 
 namespace marvolin {
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bank/bank_source.h"
-#include "run/bolk_prazno.h"
 #include "support/test_random.h"
+#include "test_window/bolk_prazno.h"
 #include "window/main_window.h"
 
 namespace marvolin::testing {

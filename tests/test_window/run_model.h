@@ -5,8 +5,8 @@
 
 #include "bank/bank_document.h"
 #include "bank/settings_rows.h"
-#include "run/random_source.h"
 #include "shell/user_events.h"
+#include "test_window/random_source.h"
 
 namespace marvolin::testing {
 

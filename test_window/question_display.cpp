@@ -1,7 +1,7 @@
 #include <cstddef>
 
 #include "bank/numbers.h"
-#include "run/bolk_prazno.h"
+#include "test_window/bolk_prazno.h"
 
 namespace marvolin {
 namespace {

@@ -1,4 +1,4 @@
-#include "run/run_state.h"
+#include "test_window/run_state.h"
 
 namespace marvolin {
 

@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "run/bolk_prazno.h"
+#include "test_window/bolk_prazno.h"
 
 namespace marvolin {
 

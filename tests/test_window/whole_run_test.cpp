@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "build_settings.h"
-#include "review/run_model.h"
 #include "shell/user_events.h"
 #include "support/fixture_bank.h"
 #include "support/random_bank.h"
 #include "support/test_random.h"
+#include "test_window/run_model.h"
 #include "window_model/design.h"
 
 namespace marvolin::testing {

@@ -1,4 +1,4 @@
-#include "run/random_source.h"
+#include "test_window/random_source.h"
 
 #include <chrono>
 

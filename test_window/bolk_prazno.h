@@ -5,8 +5,8 @@
 
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
-#include "run/random_source.h"
-#include "run/run_state.h"
+#include "test_window/random_source.h"
+#include "test_window/run_state.h"
 #include "window_model/controls.h"
 
 namespace marvolin {

@@ -1,4 +1,4 @@
-#include "review/run_model.h"
+#include "test_window/run_model.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "bank/utf8.h"
-#include "run/bolk_prazno.h"
+#include "test_window/bolk_prazno.h"
 
 namespace marvolin {
 

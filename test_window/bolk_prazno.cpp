@@ -1,4 +1,4 @@
-#include "run/bolk_prazno.h"
+#include "test_window/bolk_prazno.h"
 
 #include <cstddef>
 

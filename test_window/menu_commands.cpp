@@ -1,7 +1,7 @@
-#include "shell/menu_commands.h"
+#include "test_window/menu_commands.h"
 
 #include "build_settings.h"
-#include "run/bolk_prazno.h"
+#include "test_window/bolk_prazno.h"
 
 namespace marvolin {
 
