@@ -6,13 +6,11 @@
 #include "bank/numbers.h"
 #include "shell/option_differences.h"
 #include "test_window/menu_commands.h"
+#include "test_window/test_face.h"
 #include "window_model/design.h"
 
 namespace marvolin {
 namespace {
-
-// Evaluation disables its own button for good; nothing else does.
-bool InReview(const Controls& c) { return !c.Command2[0].enabled; }
 
 constexpr std::array<std::string_view, 5> kLabelRoles = {"Заглавие на теста", "Резултат", "Брой въведени отговори",
                                                          "Проверка за налучкване", "Надпис на лентата за отговор"};
@@ -65,38 +63,43 @@ std::string Sentences(const std::vector<std::string>& parts) {
   return spoken;
 }
 
+// The words of a verdict, said where review shows it in green or red.
+std::string_view VerdictWords(Verdict verdict) {
+  return verdict == Verdict::kRight ? "верен" : verdict == Verdict::kWrong ? "грешен" : "";
+}
+
+// The slot that review shows as the right option beside a wrong mark: it
+// shows the key only on a page the examinee answered.
+int ShownKeySlot(const RunState& s) {
+  const int marked = MarkedSlot(s);
+  const int key = KeySlot(s);
+  return InReview(s) && marked >= 0 && key != marked ? key : -1;
+}
+
 // In review green and red say whether the chosen option was right and where
 // the right one is; while answering every button is green and it means nothing.
 // A button says its mark by its state; a text box, which has none, in words.
-std::string OptionMeaning(const Controls& c, const OptionButton& button, bool mark_in_words) {
-  if (!InReview(c)) {
+std::string OptionMeaning(const RunState& s, std::size_t slot, bool mark_in_words) {
+  if (!InReview(s)) {
     return {};
   }
-  if (button.selected) {
-    const std::string_view verdict = button.colour == kGreen ? "верен" : button.colour == kRed ? "грешен" : "";
+  if (static_cast<int>(slot) == MarkedSlot(s)) {
+    const std::string_view verdict = VerdictWords(PageVerdict(s));
     if (!mark_in_words) {
       return std::string(verdict);
     }
     return verdict.empty() ? "избран" : "избран, " + std::string(verdict);
   }
-  return button.colour == kGreen ? "верен отговор" : "";
+  return static_cast<int>(slot) == ShownKeySlot(s) ? "верен отговор" : "";
 }
 
 // The strip is green for an answered row, in review for a rightly answered one.
-std::string_view StripMeaning(const Controls& c) {
-  const bool green = c.Picture1.colour == kGreen;
-  if (!InReview(c)) {
-    return green ? "отговорено" : "без отговор";
+std::string_view StripMeaning(const RunState& s) {
+  const Verdict verdict = PageVerdict(s);
+  if (!InReview(s)) {
+    return verdict == Verdict::kUnanswered ? "без отговор" : "отговорено";
   }
-  if (green) {
-    return "верен";
-  }
-  for (const OptionButton& button : c.Option1) {
-    if (button.visible && button.selected) {
-      return "грешен";
-    }
-  }
-  return "без отговор";
+  return verdict == Verdict::kUnanswered ? "без отговор" : VerdictWords(verdict);
 }
 
 // The figure box says whether the question has a figure and, where the bank
@@ -168,28 +171,20 @@ bool HoldsAuthorMessage(const Controls& c) { return c.Text1[0].text == AuthorMes
 // What a sighted pupil takes in at a glance of a page, beyond the question,
 // which the box reads itself: the figure, how many options, the mark, the
 // count and, in review, what the colours and the explanation say.
-std::string PageWords(const Controls& c, const Differences& differences, const SpeechContext& context) {
+std::string PageWords(const Controls& c, const RunState& s, const Differences& differences,
+                      const SpeechContext& context) {
   std::vector<std::string> parts;
   const Speech figure = FigureSpeech(c);
   if (!c.Picture2.image.empty()) {
     parts.push_back(Sentences({figure.name, figure.description}));
   }
   int shown = 0;
-  int marked = -1;
-  int right = -1;
-  for (std::size_t s = 0; s < c.Option1.size(); ++s) {
-    if (!c.Option1[s].visible) {
-      continue;
-    }
-    ++shown;
-    if (c.Option1[s].selected) {
-      marked = static_cast<int>(s);
-    }
-    if (InReview(c) && !c.Option1[s].selected && c.Option1[s].colour == kGreen) {
-      right = static_cast<int>(s);
-    }
+  for (const OptionButton& button : c.Option1) {
+    shown += button.visible ? 1 : 0;
   }
-  if (!InReview(c)) {
+  const int marked = MarkedSlot(s);
+  const int right = ShownKeySlot(s);
+  if (!InReview(s)) {
     parts.push_back(DecimalText(shown) + (shown == 1 ? " отговор" : " отговора"));
     if (marked < 0) {
       parts.emplace_back("Без отговор");
@@ -204,7 +199,7 @@ std::string PageWords(const Controls& c, const Differences& differences, const S
   if (marked >= 0) {
     const auto slot = static_cast<std::size_t>(marked);
     parts.push_back("Избран " + OptionWords(c, differences, slot) +
-                    (c.Option1[slot].colour == kGreen ? ", верен" : ", грешен"));
+                    (PageVerdict(s) == Verdict::kRight ? ", верен" : ", грешен"));
     if (right >= 0) {
       parts.push_back("Верен " + OptionWords(c, differences, static_cast<std::size_t>(right)));
     }
@@ -240,11 +235,11 @@ std::string QuestionBoxName(const Controls& c, const RunState& s, const SpeechCo
   return Sentences(parts);
 }
 
-std::string_view DescriptionBoxName(const Controls& c) {
+std::string_view DescriptionBoxName(const Controls& c, const RunState& s) {
   if (HoldsAuthorMessage(c)) {
     return kAuthorName;
   }
-  return InReview(c) ? kExplanationName : kText1Names[0];
+  return InReview(s) ? kExplanationName : kText1Names[0];
 }
 
 }  // namespace
@@ -269,17 +264,17 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
   // The title stands on top of the window; the description box, where the
   // focus starts, says it, and while it holds the test's description, which
   // keeps the page keys for itself, the way on to the question.
-  speech.Text1[0].name = DescriptionBoxName(c);
+  speech.Text1[0].name = DescriptionBoxName(c, s);
   const bool start_text = c.Text1[0].text == kDescription;
   speech.Text1[0].description =
       Sentences({OneLine(c.Label1[0].caption), start_text ? std::string(kTabToQuestion) : std::string()});
   const Differences differences = OptionDifferencesOf(c);
   speech.Text2[0] = {QuestionBoxName(c, s, context),
-                     context.page_words ? PageWords(c, differences, context) : std::string()};
+                     context.page_words ? PageWords(c, s, differences, context) : std::string()};
   for (std::size_t slot = 0; slot < speech.Option1.size(); ++slot) {
     const OptionButton& button = c.Option1[slot];
-    std::string description = OptionMeaning(c, button, false);
-    if (!InReview(c) && button.selected) {
+    std::string description = OptionMeaning(s, slot, false);
+    if (!InReview(s) && button.selected) {
       // What a sighted pupil sees change with a mark: the completed phrase
       // and, at a question's first answer, the counter.
       description = Sentences({OneLine(c.Text2[6].visible ? c.Text2[6].text : ""),
@@ -289,9 +284,9 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
     // In review the buttons are disabled and take no focus; the option's text
     // box, which Tab still reaches, says the same, the mark included, since a
     // text box has no state of its own to say it.
-    speech.Text2[slot + 1].description = Sentences({differences[slot], OptionMeaning(c, button, true)});
+    speech.Text2[slot + 1].description = Sentences({differences[slot], OptionMeaning(s, slot, true)});
   }
-  speech.Picture1 = {"Въведен отговор", std::string(StripMeaning(c))};
+  speech.Picture1 = {"Въведен отговор", std::string(StripMeaning(s))};
   speech.Picture2 = FigureSpeech(c);
   return speech;
 }

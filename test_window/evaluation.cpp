@@ -1,14 +1,11 @@
-#include <cmath>
-
-#include "bank/numbers.h"
 #include "test_window/bolk_prazno.h"
+#include "test_window/test_face.h"
 
 namespace marvolin {
 
 void BOLK_Prazno::Command2_Click(std::int16_t Index) {
-  const int n = state_.QuestionCount;
   if (Index == 0) {
-    const bool paging = Danni().flag(SettingsRow::kReviewPaging) == 1;
+    const bool paging = ReviewPages(Danni());
     controls_.Command2[0].enabled = false;
     controls_.Command1[0].visible = false;
     controls_.Command1[1].visible = false;
@@ -20,15 +17,8 @@ void BOLK_Prazno::Command2_Click(std::int16_t Index) {
       button.enabled = false;
       button.colour = kLightBlue;
     }
-    double correct = 0;
-    for (int r = 0; r < n; ++r) {
-      if (state_.List2[kVerdict].Row(r) == "1") {
-        correct += 1;
-      }
-    }
-    const double percentage = std::floor(correct * 100 / n);
-    controls_.Label1[1].caption += DecimalText(static_cast<long long>(correct)) + "/" + DecimalText(n) + " = " +
-                                   DecimalText(static_cast<long long>(percentage)) + "%";
+    controls_.Label1[1].caption += ScoreText(ScoreOf(state_));
+    state_.Evaluated = true;
     state_.CurrentRow = 0;
     CheckGuessing();
   } else if (Index == 1) {

@@ -28,6 +28,9 @@ struct RunState {
   std::int16_t ShufflePrime = 0;
   std::int16_t AnsweredCount = 0;
   int LastOption = kUnset;
+  // Set once by the evaluation. The design tells review by its disabled
+  // button; this says it to whoever reads the run by its meaning.
+  bool Evaluated = false;
   std::array<StringList, 7> List2;
 };
 

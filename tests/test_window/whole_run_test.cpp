@@ -17,6 +17,7 @@
 #include "support/random_bank.h"
 #include "support/test_random.h"
 #include "test_window/run_model.h"
+#include "test_window/test_face.h"
 #include "window_model/design.h"
 
 namespace marvolin::testing {
@@ -329,6 +330,25 @@ void CheckDisplay(const Controls& view, const RunState& state, const RunModel& m
   EXPECT_EQ(view.Text1[0].text, model.AuthorShown() ? author : description);
 }
 
+// The window read by meaning, against what the examinee did.
+void CheckFace(const Controls& view, const RunState& state, const RunModel& model) {
+  const int row = model.Row();
+  const Verdict verdict = !model.Answered(row) ? Verdict::kUnanswered
+                          : model.Right(row)   ? Verdict::kRight
+                                               : Verdict::kWrong;
+  EXPECT_EQ(InReview(state), model.Evaluated());
+  EXPECT_EQ(PageVerdict(state), verdict);
+  EXPECT_EQ(MarkedSlot(state), model.MarkedSlot(row));
+  EXPECT_EQ(KeySlot(state), model.ShownInAnswering(row) ? model.KeySlot(model.QuestionAtRow()) : -1);
+  const Score score = ScoreOf(state);
+  EXPECT_EQ(score.right, model.RightCount());
+  EXPECT_EQ(score.total, model.N());
+  EXPECT_EQ(score.percent, model.RightCount() * 100 / model.N());
+  if (model.Evaluated()) {
+    EXPECT_EQ(view.Label1[1].caption, "Резултат: " + ScoreText(score));
+  }
+}
+
 // Replays one seed; returns the events delivered, for the failure message.
 std::vector<std::string> PlayOneRun(std::uint32_t seed) {
   Dice dice(seed);
@@ -348,6 +368,7 @@ std::vector<std::string> PlayOneRun(std::uint32_t seed) {
   EXPECT_EQ(window.State().ShufflePrime, model.Stride());
   CheckRecords(window.State(), model);
   CheckDisplay(window.View(), window.State(), model);
+  CheckFace(window.View(), window.State(), model);
 
   Examinee examinee(dice, model);
   RunState frozen;
@@ -369,6 +390,7 @@ std::vector<std::string> PlayOneRun(std::uint32_t seed) {
     }
     CheckRecords(window.State(), model);
     CheckDisplay(window.View(), window.State(), model);
+    CheckFace(window.View(), window.State(), model);
     EXPECT_EQ(window.Bank() == nullptr, model.Exited());
     if (model.Evaluated()) {
       // Nothing after the evaluation may change an answer.
