@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/key_map.h"
+#include "test_window/test_face.h"
 #include "window/accessibility_mirror.h"
 #include "window/widget_mirror.h"
 
@@ -66,6 +68,25 @@ QPushButton* MakeButton(QWidget* parent, const CommandButton& model) {
   SetBackground(button, model.colour);
   KeepDisabledCaptionReadable(button);
   return button;
+}
+
+// The keys the key map knows, from the toolkit's.
+KeyPress ToKeyPress(int key, Qt::KeyboardModifiers modifiers) {
+  KeyPress press;
+  if (key == Qt::Key_PageDown) {
+    press.key = Key::kPageDown;
+  } else if (key == Qt::Key_PageUp) {
+    press.key = Key::kPageUp;
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    press.key = Key::kEnter;
+  } else if (key >= Qt::Key_1 && key <= Qt::Key_5) {
+    press.key = Key::kDigit;
+    press.digit = key - Qt::Key_0;
+  }
+  press.modifiers = modifiers == Qt::NoModifier        ? Modifiers::kNone
+                    : modifiers == Qt::ControlModifier ? Modifiers::kControl
+                                                       : Modifiers::kOther;
+  return press;
 }
 
 QWidget* MakeShape(QWidget* parent, const Shape& model) {
@@ -328,70 +349,56 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return HandleKey(static_cast<QWidget*>(watched), key->key(), key->modifiers() & ~Qt::KeypadModifier);
 }
 
+QPushButton* MainWindow::CommandButton(const QWidget* target) const {
+  for (QPushButton* button : command1_) {
+    if (target == button) {
+      return button;
+    }
+  }
+  for (QPushButton* button : command2_) {
+    if (target == button) {
+      return button;
+    }
+  }
+  return nullptr;
+}
+
 bool MainWindow::HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
   const Controls& c = form_.View();
-  const bool paging = key == Qt::Key_PageDown || key == Qt::Key_PageUp;
-  if (paging && modifiers == Qt::ControlModifier) {
-    PressPagingButton(key == Qt::Key_PageDown);
-    return true;
+  KeyContext context;
+  context.in_review = InReview(form_.State());
+  context.review_pages = form_.Bank() != nullptr && ReviewPages(*form_.Bank());
+  context.options_shown = static_cast<int>(
+      std::count_if(c.Option1.begin(), c.Option1.end(), [](const OptionButton& button) { return button.visible; }));
+  const auto* box = qobject_cast<const QPlainTextEdit*>(target);
+  if (CommandButton(target) != nullptr) {
+    context.focus = FocusedControl::kCommandButton;
+  } else if (box != nullptr && box->verticalScrollBar()->maximum() > box->verticalScrollBar()->minimum()) {
+    context.focus = FocusedControl::kScrollingTextBox;
   }
-  if (modifiers != Qt::NoModifier) {
-    return false;
-  }
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    // Enter presses the focused command button, as Space does.
-    for (QPushButton* button : command1_) {
-      if (target == button) {
-        button->click();
-        return true;
-      }
-    }
-    for (QPushButton* button : command2_) {
-      if (target == button) {
-        button->click();
-        return true;
-      }
-    }
-    return false;
-  }
-  if (key >= Qt::Key_1 && key <= Qt::Key_5) {
-    const int slot = key - Qt::Key_1;
-    if (c.Option1[slot].visible && c.Option1[slot].enabled) {
-      // The marked button takes the focus, and with it its new mark and count.
-      Deliver({UserAction::kOption1, static_cast<std::int16_t>(slot)});
-    } else if (!c.Option1[slot].visible) {
-      // A key that marks nothing is not silent: the question box says why.
-      speech_context_.missing_slot = slot;
+  const KeyResult result = MapKey(ToKeyPress(key, modifiers), context);
+  switch (result.outcome) {
+    case KeyOutcome::kToolkit:
+      return false;
+    case KeyOutcome::kNothing:
+      return true;
+    case KeyOutcome::kClickFocused:
+      CommandButton(target)->click();
+      return true;
+    case KeyOutcome::kDeliver:
+      // A marked button takes the focus, and with it its new mark and count.
+      Deliver(result.event);
+      return true;
+    case KeyOutcome::kNoSuchOption:
+      // The question box says why nothing was marked.
+      speech_context_.missing_slot = result.slot;
       page_words_left_out_ = false;
       MirrorAccessibility(*this, c, form_.State(), speech_context_, mirrored_speech_);
       speech_context_ = {};
       Present(FocusTarget::kQuestionBox);
-    }
-    return true;
-  }
-  if (paging) {
-    // A text box longer than itself keeps the page keys, also at the end of
-    // its text: someone reading it page by page must not land on another
-    // question.
-    const auto* box = qobject_cast<const QPlainTextEdit*>(target);
-    if (box != nullptr && box->verticalScrollBar()->maximum() > box->verticalScrollBar()->minimum()) {
-      return false;
-    }
-    PressPagingButton(key == Qt::Key_PageDown);
-    return true;
+      return true;
   }
   return false;
-}
-
-void MainWindow::PressPagingButton(bool forward) {
-  const Controls& c = form_.View();
-  const int answering = forward ? 0 : 1;
-  const int review = forward ? 1 : 2;
-  if (c.Command1[answering].visible) {
-    Deliver({UserAction::kCommand1, static_cast<std::int16_t>(answering)});
-  } else if (c.Command2[review].visible) {
-    Deliver({UserAction::kCommand2, static_cast<std::int16_t>(review)});
-  }
 }
 
 void MainWindow::Mirror() {

@@ -74,11 +74,10 @@ class MainWindow : public QMainWindow, public QAccessible::ActivationObserver {
   // The examinee's selection of an option button, however it was made.
   void OptionToggled(int slot, bool checked);
   void OptionClicked(int slot);
-  // Keys that stand for a click: 1 to 5 mark slots A to E, Page Down and
-  // Page Up press the visible forward and back buttons, except in a text box
-  // that can scroll, which keeps them; with Ctrl they page from anywhere.
+  // Carries out what the key map makes of a key at the focused control.
   bool HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers modifiers);
-  void PressPagingButton(bool forward);
+  // The command button `target` is, or null.
+  [[nodiscard]] QPushButton* CommandButton(const QWidget* target) const;
   void Mirror();
   // Writes the question box's account of the page where it was left out.
   void MirrorPageWords();
