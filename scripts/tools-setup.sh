@@ -26,14 +26,7 @@ build=build/tools-windows
 mkdir -p "$build"
 log="$PWD/$build/build.log"
 : >"$log"
-quietly() {
-  local status=0 part="$log.part"
-  "$@" >"$part" 2>&1 || status=$?
-  cat "$part" >>"$log"
-  grep -v -e '^\[[0-9]*/[0-9]*\] ' -e '^ninja: ' -e '^-- ' "$part" >&2 || true
-  rm -f "$part"
-  return "$status"
-}
+. scripts/build-log.sh
 
 targets=(--target marvolin_bank_tool_cli --target marvolin_prebuilt)
 quietly scripts/windows-build.sh "$build" -DMARVOLIN_BUILD_TESTS=OFF "${targets[@]}" ||
@@ -75,7 +68,7 @@ files=$PWD/$build/setup/files.nsh
   find . -mindepth 1 -type d | sort -r | sed -e 's|^\./||' -e 's|/|\\|g' -e 's|.*|  RMDir "$INSTDIR\\&"|'
 ) >"$files"
 
-version=$(sed -n 's/^project(marvolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(cat "$build/marvolin-version.txt")
 mkdir -p "$output"
 setup="$(cd "$output" && pwd)/marvolin-tools-setup.exe"
 quietly makensis -V2 -INPUTCHARSET UTF8 "-DVERSION=$version" "-DVERSION_NUMBERS=$version.0" \

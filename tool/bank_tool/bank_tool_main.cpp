@@ -16,6 +16,7 @@
 #include <shellapi.h>
 #endif
 
+#include "bank/compiler/exit_codes.h"
 #include "bank/compiler/path_text.h"
 #include "build_settings.h"
 #include "tool/bank_tool/bank_folder_writer.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "bank/compiler/exit_codes.h"
 #include "bank/compiler/path_text.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/import_command.h"

@@ -8,6 +8,7 @@
 
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
+#include "bank/compiler/exit_codes.h"
 #include "bank/compiler/path_text.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/picture_fitting.h"

@@ -1,3 +1,4 @@
+#include "bank/compiler/exit_codes.h"
 #include "tool/bank_tool/make_command.h"
 
 #include <QCoreApplication>

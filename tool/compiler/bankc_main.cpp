@@ -17,6 +17,7 @@
 
 #include "bank/bank_layout.h"
 #include "bank/compiler/bank_reader.h"
+#include "bank/compiler/exit_codes.h"
 #include "bank/compiler/program_writer.h"
 #include "build_settings.h"
 #include "tool/compiler/bank_checks.h"
@@ -25,8 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFaults = 1;
-constexpr int kUsage = 2;
+using marvolin::kExitFaults;
+using marvolin::kExitUsage;
 
 // A failed run must leave no output behind, so that no stale bank is built.
 void RemoveOutput(const fs::path& output) {
@@ -125,28 +126,28 @@ int Compile(const Request& request) {
     std::cerr << "marvolin_bankc: " << count << (count == 1 ? " fault" : " faults") << " in the bank in "
               << folder.string() << "; no program is built until " << (count == 1 ? "it is" : "they are") << " fixed\n";
     RemoveOutput(output);
-    return kFaults;
+    return kExitFaults;
   }
   if (depfile && !WriteOutput(*depfile, Dependencies(folder, output, result))) {
     RemoveOutput(output);
-    return kFaults;
+    return kExitFaults;
   }
   std::optional<std::vector<unsigned char>> program = ReadProgram(request.program);
   if (!program) {
     std::cerr << request.program.string() << ": cannot be read\n";
     RemoveOutput(output);
-    return kFaults;
+    return kExitFaults;
   }
   if (const auto problem = marvolin::WriteBankIntoProgram(*program, marvolin::LayOut(result.document), request.name,
                                                           marvolin::kProgramVersion)) {
     std::cerr << request.program.string() << ": " << *problem << '\n';
     RemoveOutput(output);
-    return kFaults;
+    return kExitFaults;
   }
   const std::string_view bytes(reinterpret_cast<const char*>(program->data()), program->size());
   if (!WriteOutput(output, bytes, fs::status(request.program).permissions())) {
     RemoveOutput(output);
-    return kFaults;
+    return kExitFaults;
   }
   return 0;
 }
@@ -181,7 +182,7 @@ int main(int argc, char** argv) {
   const std::optional<Request> request = Parse(args);
   if (!request) {
     std::cerr << "usage: marvolin_bankc <bank folder> <program> <output> [--name <name>] [--depfile <file>]\n";
-    return kUsage;
+    return kExitUsage;
   }
   const fs::path& output = request->output;
   try {
@@ -195,5 +196,5 @@ int main(int argc, char** argv) {
     RemoveOutput(output);
   } catch (...) {  // nothing more can be done; the exit code says it failed
   }
-  return kFaults;
+  return kExitFaults;
 }
