@@ -2,7 +2,7 @@
 # Writes the Windows setup of the teachers' tools, marvolin-tools-setup.exe:
 # the bank tool for Windows (marvolin-bank.exe), the prebuilt test programs it
 # writes tests into (prebuilt\ beside it) and the documents, as the NSIS setup
-# of tool/tools-setup.nsi, made with Debian's NSIS. A teacher who installs it
+# of packaging/tools-setup.nsi, made with Debian's NSIS. A teacher who installs it
 # makes tests with marvolin-bank make ... --windows and needs nothing else.
 #
 #   scripts/tools-setup.sh [--output FOLDER]
@@ -73,7 +73,7 @@ mkdir -p "$output"
 setup="$(cd "$output" && pwd)/marvolin-tools-setup.exe"
 quietly makensis -V2 -INPUTCHARSET UTF8 "-DVERSION=$version" "-DVERSION_NUMBERS=$version.0" \
   "-DSTAGE=$PWD/$stage" "-DFILES=$files" "-DKIBIBYTES=$(du -sk "$stage" | cut -f1)" \
-  "-DICON=$PWD/window/icons/marvolin.ico" "-DOUTFILE=$setup.new" "${editor[@]}" tool/tools-setup.nsi ||
+  "-DICON=$PWD/window/icons/marvolin.ico" "-DOUTFILE=$setup.new" "${editor[@]}" packaging/tools-setup.nsi ||
   { echo "tools-setup.sh: makensis did not write the setup (see the messages above)" >&2; exit 1; }
 mv -f "$setup.new" "$setup"
 echo "Written: $setup"

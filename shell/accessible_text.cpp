@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "bank/numbers.h"
 #include "shell/menu_commands.h"
 #include "shell/option_differences.h"
+#include "text/numbers.h"
 #include "window_model/design.h"
 
 namespace marvolin {

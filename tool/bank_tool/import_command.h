@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bank/bank_document.h"
-#include "bank/compiler/exit_codes.h"
+#include "compiler/exit_codes.h"
 #include "tool/formats/imported_questions.h"
 
 namespace marvolin {
