@@ -17,7 +17,7 @@ class PeImage {
   static std::optional<PeImage> Read(std::span<const unsigned char> file, std::string& fault);
 
   // Where in the file the bytes of an address in the loaded image lie, if anywhere.
-  std::optional<std::size_t> FileOffset(std::uint32_t rva) const;
+  [[nodiscard]] std::optional<std::size_t> FileOffset(std::uint32_t rva) const;
 
   struct Resource {
     std::size_t entry_offset = 0;  // the IMAGE_RESOURCE_DATA_ENTRY, whose Size may be rewritten
@@ -25,13 +25,14 @@ class PeImage {
     std::uint32_t size = 0;
   };
   // The first language of the resource of the given numeric type and id.
-  std::optional<Resource> FindResource(std::span<const unsigned char> file, std::uint16_t type, std::uint16_t id) const;
+  [[nodiscard]] std::optional<Resource> FindResource(std::span<const unsigned char> file, std::uint16_t type,
+                                                     std::uint16_t id) const;
 
   // The address in the loaded image of a place in the file, if it is loaded.
-  std::optional<std::uint32_t> Rva(std::size_t file_offset) const;
+  [[nodiscard]] std::optional<std::uint32_t> Rva(std::size_t file_offset) const;
 
   // Where in the file the given data directory's address and size are, if it has one.
-  std::optional<std::size_t> DirectoryEntry(std::size_t index) const;
+  [[nodiscard]] std::optional<std::size_t> DirectoryEntry(std::size_t index) const;
 
   // Writes the header's checksum anew when the linker set one.
   void UpdateChecksum(std::vector<unsigned char>& file) const;
