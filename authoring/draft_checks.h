@@ -5,7 +5,7 @@
 
 #include "authoring/draft_edit.h"
 #include "bank/bank_document.h"
-#include "bank/compiler/bank_reader.h"
+#include "compiler/bank_reader.h"
 
 namespace marvolin::authoring {
 

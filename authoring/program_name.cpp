@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "bank/utf8.h"
+#include "text/utf8.h"
 
 namespace marvolin::authoring {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "bank/numbers.h"
-#include "bank/utf8.h"
+#include "text/numbers.h"
+#include "text/utf8.h"
 
 namespace marvolin {
 namespace {

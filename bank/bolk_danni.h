@@ -6,7 +6,7 @@
 
 #include "bank/bank_source.h"
 #include "bank/settings_rows.h"
-#include "bank/string_list.h"
+#include "text/string_list.h"
 
 namespace marvolin {
 

@@ -5,7 +5,7 @@
 include_guard(GLOBAL)
 
 # 1 MiB: the largest bank the checks accept (kMaxBankBytes in
-# bank/compiler/bank_reader.h) with the header, at a cost of 1 MiB in the
+# compiler/bank_reader.h) with the header, at a cost of 1 MiB in the
 # program's file. The C++ code takes the size from marvolin_bank_core.
 set(MARVOLIN_BANK_AREA_BYTES 1048576)
 

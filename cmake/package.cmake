@@ -3,6 +3,7 @@
 # marvolin_add_program: its install component and nothing else, so that the
 # authors' tools (component authoring) never reach the pupils' computers.
 include_guard(GLOBAL)
+include("${CMAKE_CURRENT_LIST_DIR}/program_docs.cmake")
 
 function(marvolin_package_program target)
   get_target_property(package ${target} MARVOLIN_PACKAGE)

@@ -204,7 +204,7 @@ function(marvolin_add_windows_resources target stem title version)
 endfunction()
 
 # <target>_installer writes <stem>-setup.exe beside the program: the NSIS
-# setup program of window/installer.nsi.in, with Bulgarian texts, carrying
+# setup program of packaging/installer.nsi.in, with Bulgarian texts, carrying
 # the program. It installs nothing as it is: the bank tool appends to a copy
 # the test's texts and what its program differs in (WriteWindowsSetup).
 function(marvolin_add_windows_installer target stem version_numbers)
@@ -217,7 +217,7 @@ function(marvolin_add_windows_installer target stem version_numbers)
   file(TO_NATIVE_PATH "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico" nsis_icon)
   set(nsis_license "${PROJECT_SOURCE_DIR}/LICENSE")
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_install/${stem}-setup.nsi")
-  configure_file("${PROJECT_SOURCE_DIR}/window/installer.nsi.in" "${script}" @ONLY)
+  configure_file("${PROJECT_SOURCE_DIR}/packaging/installer.nsi.in" "${script}" @ONLY)
   set(setup "$<TARGET_FILE_DIR:${target}>/${stem}-setup.exe")
   add_custom_command(
     OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp"
@@ -304,8 +304,8 @@ function(marvolin_add_program target)
   string(REPLACE ">" "&gt;" xml_name "${xml_name}")
   string(TIMESTAMP release_date "%Y-%m-%d" UTC)
   set(out "${CMAKE_CURRENT_BINARY_DIR}/${target}_install")
-  configure_file("${PROJECT_SOURCE_DIR}/window/program.desktop.in" "${out}/${stem}.desktop" @ONLY)
-  configure_file("${PROJECT_SOURCE_DIR}/window/program.metainfo.xml.in" "${out}/${app_id}.metainfo.xml" @ONLY)
+  configure_file("${PROJECT_SOURCE_DIR}/packaging/program.desktop.in" "${out}/${stem}.desktop" @ONLY)
+  configure_file("${PROJECT_SOURCE_DIR}/packaging/program.metainfo.xml.in" "${out}/${app_id}.metainfo.xml" @ONLY)
 
   set(icons "${PROJECT_SOURCE_DIR}/window/icons/hicolor")
   set(component COMPONENT "${stem}")

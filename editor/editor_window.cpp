@@ -42,8 +42,10 @@
 #include "authoring/draft_file.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
-#include "bank/compiler/path_text.h"
 #include "bank/settings_rows.h"
+#include "compiler/bank_checks.h"
+#include "compiler/path_text.h"
+#include "compiler/picture_decoder.h"
 #include "editor/edit_command.h"
 #include "editor/editor_texts.h"
 #include "editor/preview.h"
@@ -52,8 +54,6 @@
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/make_command.h"
 #include "tool/bank_tool/message_catalog.h"
-#include "tool/compiler/bank_checks.h"
-#include "tool/compiler/picture_decoder.h"
 
 namespace marvolin::editor {
 namespace {

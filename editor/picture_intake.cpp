@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "compiler/picture_decoder.h"
 #include "editor/editor_texts.h"
 #include "tool/bank_tool/picture_fitting.h"
-#include "tool/compiler/picture_decoder.h"
 
 namespace marvolin::editor {
 

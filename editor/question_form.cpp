@@ -21,9 +21,9 @@
 #include <QRadioButton>
 #include <QTextCursor>
 
-#include "bank/utf8.h"
 #include "editor/editor_texts.h"
 #include "editor/picture_intake.h"
+#include "text/utf8.h"
 #include "tool/bank_tool/message_catalog.h"
 #include "tool/bank_tool/picture_fitting.h"
 

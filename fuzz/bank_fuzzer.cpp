@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "bank/bank_layout.h"
-#include "bank/compiler/bank_reader.h"
 #include "bank/written_bank.h"
+#include "compiler/bank_reader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "bank/compiler/bank_reader.h"
+#include "compiler/bank_reader.h"
 #include "fuzz/round_trip.h"
 #include "tool/formats/text_lines.h"
 

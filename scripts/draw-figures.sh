@@ -6,6 +6,6 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh python3 python3-pil
 
-/usr/bin/python3 bank/figures/draw_figures.py "$@"
-/usr/bin/python3 bank/figures/draw_icon.py
-/usr/bin/python3 bank/figures/check_answers.py
+/usr/bin/python3 shipped_tools/draw_figures.py "$@"
+/usr/bin/python3 window/icons/draw_icon.py
+/usr/bin/python3 shipped_tools/check_answers.py

@@ -10,13 +10,13 @@ jobs=${LINT_JOBS:-$(nproc)}
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"
 
-# tests/windows is built by MinGW for Windows, which the host's compile
+# tests/wine is built by MinGW for Windows, which the host's compile
 # commands do not describe; every other source the build compiles is checked.
 database="$build/compile_commands.json"
 [ -f "$database" ] || { echo "lint: no $database: configure that build first" >&2; exit 1; }
 patterns=()
 for file in "${sources[@]}"; do
-  case "$file" in tests/windows/*) continue ;; esac
+  case "$file" in tests/wine/*) continue ;; esac
   if grep -qF "\"file\": \"$PWD/$file\"" "$database"; then
     patterns+=("^$PWD/${file//./\\.}\$")
   fi

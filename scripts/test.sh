@@ -43,16 +43,16 @@ rm -rf "$fuzz_scratch"
 
 # The example bank's Debian package, built, unpacked and started as a teacher
 # and a pupil's computer would.
-tests/package/package_test.sh
+tests/packaging/package_test.sh
 
 # The Windows program and its setup program, made by package.sh --windows and
 # tried under Wine on a private X server.
-tests/windows/windows_test.sh
+tests/wine/windows_test.sh
 
 # The teachers' tools' Windows setup, installed under Wine; its bank tool
 # makes a test's program there, which starts.
-tests/windows/tools_test.sh
+tests/wine/tools_test.sh
 
 # The teachers' tools' package on a fresh, minimal Debian root: make works
 # there with no compiler.
-tests/package/fresh_machine_test.sh --windows
+tests/packaging/fresh_machine_test.sh --windows

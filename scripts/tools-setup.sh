@@ -2,7 +2,7 @@
 # Writes the Windows setup of the teachers' tools, marvolin-tools-setup.exe:
 # the bank tool for Windows (marvolin-bank.exe), the prebuilt test programs it
 # writes tests into (prebuilt\ beside it) and the documents, as the NSIS setup
-# of tool/tools-setup.nsi, made with Debian's NSIS. A teacher who installs it
+# of packaging/tools-setup.nsi, made with Debian's NSIS. A teacher who installs it
 # makes tests with marvolin-bank make ... --windows and needs nothing else.
 #
 #   scripts/tools-setup.sh [--output FOLDER]
@@ -26,14 +26,7 @@ build=build/tools-windows
 mkdir -p "$build"
 log="$PWD/$build/build.log"
 : >"$log"
-quietly() {
-  local status=0 part="$log.part"
-  "$@" >"$part" 2>&1 || status=$?
-  cat "$part" >>"$log"
-  grep -v -e '^\[[0-9]*/[0-9]*\] ' -e '^ninja: ' -e '^-- ' "$part" >&2 || true
-  rm -f "$part"
-  return "$status"
-}
+. scripts/build-log.sh
 
 targets=(--target marvolin_bank_tool_cli --target marvolin_prebuilt)
 quietly scripts/windows-build.sh "$build" -DMARVOLIN_BUILD_TESTS=OFF "${targets[@]}" ||
@@ -75,12 +68,12 @@ files=$PWD/$build/setup/files.nsh
   find . -mindepth 1 -type d | sort -r | sed -e 's|^\./||' -e 's|/|\\|g' -e 's|.*|  RMDir "$INSTDIR\\&"|'
 ) >"$files"
 
-version=$(sed -n 's/^project(marvolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(cat "$build/marvolin-version.txt")
 mkdir -p "$output"
 setup="$(cd "$output" && pwd)/marvolin-tools-setup.exe"
 quietly makensis -V2 -INPUTCHARSET UTF8 "-DVERSION=$version" "-DVERSION_NUMBERS=$version.0" \
   "-DSTAGE=$PWD/$stage" "-DFILES=$files" "-DKIBIBYTES=$(du -sk "$stage" | cut -f1)" \
-  "-DICON=$PWD/window/icons/marvolin.ico" "-DOUTFILE=$setup.new" "${editor[@]}" tool/tools-setup.nsi ||
+  "-DICON=$PWD/window/icons/marvolin.ico" "-DOUTFILE=$setup.new" "${editor[@]}" packaging/tools-setup.nsi ||
   { echo "tools-setup.sh: makensis did not write the setup (see the messages above)" >&2; exit 1; }
 mv -f "$setup.new" "$setup"
 echo "Written: $setup"

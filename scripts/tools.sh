@@ -27,16 +27,7 @@ scripts/install-deps.sh --for "$groups" >&2
 build=build/tools
 mkdir -p "$build"
 log="$PWD/$build/build.log"
-# Builds in the log: the progress stays out of sight, and what the compilers
-# say is shown in full.
-quietly() {
-  local status=0 part="$log.part"
-  "$@" >"$part" 2>&1 || status=$?
-  cat "$part" >>"$log"
-  grep -v -e '^\[[0-9]*/[0-9]*\] ' -e '^ninja: ' -e '^-- ' "$part" >&2 || true
-  rm -f "$part"
-  return "$status"
-}
+. scripts/build-log.sh
 : >"$log"
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 quietly cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARVOLIN_BUILD_TESTS=OFF \

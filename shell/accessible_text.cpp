@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "bank/numbers.h"
 #include "shell/option_differences.h"
 #include "test_window/menu_commands.h"
 #include "test_window/test_face.h"
+#include "text/numbers.h"
 #include "window_model/design.h"
 
 namespace marvolin {

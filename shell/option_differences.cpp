@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "bank/numbers.h"
+#include "text/numbers.h"
 
 namespace marvolin {
 namespace {

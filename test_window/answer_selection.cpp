@@ -1,7 +1,7 @@
 #include <cstddef>
 
-#include "bank/numbers.h"
 #include "test_window/bolk_prazno.h"
+#include "text/numbers.h"
 
 namespace marvolin {
 

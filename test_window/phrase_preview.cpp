@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "bank/utf8.h"
 #include "test_window/bolk_prazno.h"
+#include "text/utf8.h"
 
 namespace marvolin {
 

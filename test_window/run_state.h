@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "bank/string_list.h"
+#include "text/string_list.h"
 
 namespace marvolin {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bank/bolk_danni.h"
-#include "bank/numbers.h"
+#include "text/numbers.h"
 
 namespace marvolin {
 

@@ -3,7 +3,7 @@
 // own folder first, and a program run from a USB stick or a share that pupils
 // can write to would load any version.dll or winmm.dll put beside it.
 // Debian's GNU ld (2.40) does not take the load configuration from this
-// symbol, as the linkers of Windows do: tool/load_config_main.cpp points the
+// symbol, as the linkers of Windows do: packaging/load_config_main.cpp points the
 // header to it after the link, found by the mark in its time stamp, which it
 // clears.
 #include <cstdint>

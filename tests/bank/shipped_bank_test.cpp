@@ -15,10 +15,10 @@
 #include "bank/bank_layout.h"
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
-#include "bank/compiler/bank_reader.h"
-#include "bank/cp1251.h"
-#include "bank/utf8.h"
-#include "tool/compiler/bank_checks.h"
+#include "compiler/bank_checks.h"
+#include "compiler/bank_reader.h"
+#include "text/cp1251.h"
+#include "text/utf8.h"
 
 namespace marvolin {
 namespace {

@@ -1,4 +1,4 @@
-#include "bank/compiler/bank_reader.h"
+#include "compiler/bank_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "compiler/bank_checks.h"
+#include "compiler/picture_decoder.h"
 #include "temp_folder.h"
 #include "tiny_jpeg.h"
-#include "tool/compiler/bank_checks.h"
-#include "tool/compiler/picture_decoder.h"
 
 namespace marvolin {
 namespace {

@@ -1,4 +1,4 @@
-#include "bank/compiler/json_syntax.h"
+#include "compiler/json_syntax.h"
 
 #include <gtest/gtest.h>
 

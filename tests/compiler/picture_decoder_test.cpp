@@ -1,4 +1,4 @@
-#include "tool/compiler/picture_decoder.h"
+#include "compiler/picture_decoder.h"
 
 #include <gtest/gtest.h>
 

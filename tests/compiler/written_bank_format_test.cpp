@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bank/bank_layout.h"
-#include "bank/compiler/program_writer.h"
 #include "bank/sha256.h"
 #include "bank/written_bank.h"
+#include "compiler/program_writer.h"
 
 namespace marvolin {
 namespace {

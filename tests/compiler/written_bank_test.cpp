@@ -7,7 +7,7 @@
 
 #include "bank/bank_layout.h"
 #include "bank/bank_source.h"
-#include "tool/compiler/bank_checks.h"
+#include "compiler/bank_checks.h"
 
 namespace marvolin {
 namespace {

@@ -34,9 +34,9 @@
 #include <map>
 #include <memory>
 
-#include "bank/compiler/bank_reader.h"
+#include "compiler/bank_checks.h"
+#include "compiler/bank_reader.h"
 #include "editor/question_form.h"
-#include "tool/compiler/bank_checks.h"
 #include "window/main_window.h"
 
 namespace marvolin::editor {

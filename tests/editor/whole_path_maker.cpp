@@ -19,10 +19,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "bank/compiler/bank_reader.h"
+#include "compiler/bank_checks.h"
+#include "compiler/bank_reader.h"
 #include "editor/editor_window.h"
 #include "editor/question_form.h"
-#include "tool/compiler/bank_checks.h"
 
 namespace marvolin::editor {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "bank/numbers.h"
 #include "bank/settings_rows.h"
+#include "text/numbers.h"
 
 namespace marvolin::testing {
 

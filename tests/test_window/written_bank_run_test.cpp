@@ -11,10 +11,10 @@
 #include "bank/bank_layout.h"
 #include "bank/bank_source.h"
 #include "bank/built_in_bank.h"
+#include "compiler/bank_checks.h"
 #include "shell/user_events.h"
 #include "support/test_random.h"
 #include "test_window/bolk_prazno.h"
-#include "tool/compiler/bank_checks.h"
 
 namespace marvolin {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "compiler/bank_checks.h"
 #include "compiler/temp_folder.h"
-#include "tool/compiler/bank_checks.h"
 
 namespace marvolin {
 namespace {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/bank_checks.h"
 #include "tool/bank_tool/import_command.h"
-#include "tool/compiler/bank_checks.h"
 #include "tool/formats/gift/gift_reader.h"
 #include "tool/formats/gift/gift_writer.h"
 #include "tool/formats/html_text.h"

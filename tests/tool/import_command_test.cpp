@@ -15,13 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/bank_checks.h"
+#include "compiler/picture_decoder.h"
 #include "compiler/temp_folder.h"
 #include "compiler/tiny_jpeg.h"
 #include "tool/bank_tool/bank_folder_lock.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/bank_replacement.h"
-#include "tool/compiler/bank_checks.h"
-#include "tool/compiler/picture_decoder.h"
 #include "tool/formats/base64.h"
 
 namespace marvolin {

@@ -15,7 +15,7 @@
 #include <thread>
 #include <utility>
 
-#include "bank/compiler/path_text.h"
+#include "compiler/path_text.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 
 namespace marvolin {

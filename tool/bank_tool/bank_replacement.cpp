@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "bank/compiler/bank_reader.h"
-#include "bank/compiler/path_text.h"
+#include "compiler/bank_checks.h"
+#include "compiler/bank_reader.h"
+#include "compiler/path_text.h"
 #include "tool/bank_tool/bank_folder_lock.h"
 #include "tool/bank_tool/bank_folder_writer.h"
-#include "tool/compiler/bank_checks.h"
 
 namespace marvolin {
 namespace {

@@ -16,8 +16,11 @@
 #include <shellapi.h>
 #endif
 
-#include "bank/compiler/path_text.h"
 #include "build_settings.h"
+#include "compiler/bank_checks.h"
+#include "compiler/exit_codes.h"
+#include "compiler/path_text.h"
+#include "compiler/picture_decoder.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/export_command.h"
 #include "tool/bank_tool/import_command.h"
@@ -26,8 +29,6 @@
 #include "tool/bank_tool/message_language.h"
 #include "tool/bank_tool/picture_fitting.h"
 #include "tool/bank_tool/translated_output.h"
-#include "tool/compiler/bank_checks.h"
-#include "tool/compiler/picture_decoder.h"
 #include "tool/formats/html_text.h"
 
 namespace {

@@ -5,10 +5,11 @@
 #include <string>
 #include <system_error>
 
-#include "bank/compiler/path_text.h"
+#include "compiler/bank_checks.h"
+#include "compiler/exit_codes.h"
+#include "compiler/path_text.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/import_command.h"
-#include "tool/compiler/bank_checks.h"
 #include "tool/formats/gift/gift_writer.h"
 #include "tool/formats/moodle_xml/moodle_xml_writer.h"
 

@@ -6,12 +6,10 @@
 #include <string>
 
 #include "bank/bank_document.h"
+#include "compiler/exit_codes.h"
 #include "tool/formats/imported_questions.h"
 
 namespace marvolin {
-
-inline constexpr int kExitFaults = 1;
-inline constexpr int kExitUsage = 2;
 
 enum class QuestionFile { kGift, kAiken, kMoodleXml };
 

@@ -13,15 +13,16 @@
 #include <vector>
 
 #include "bank/bank_layout.h"
-#include "bank/compiler/path_text.h"
-#include "bank/compiler/program_writer.h"
 #include "build_settings.h"
-#include "tool/bank_tool/debian_package.h"
+#include "compiler/bank_checks.h"
+#include "compiler/exit_codes.h"
+#include "compiler/path_text.h"
+#include "compiler/program_writer.h"
+#include "packaging/debian_package.h"
+#include "packaging/output_files.h"
+#include "packaging/package_texts.h"
+#include "packaging/windows_edition.h"
 #include "tool/bank_tool/import_command.h"
-#include "tool/bank_tool/output_files.h"
-#include "tool/bank_tool/package_texts.h"
-#include "tool/bank_tool/windows_edition.h"
-#include "tool/compiler/bank_checks.h"
 
 namespace marvolin {
 namespace {

@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "bank/compiler/bank_reader.h"
-#include "tool/compiler/picture_decoder.h"
+#include "compiler/bank_reader.h"
+#include "compiler/picture_decoder.h"
 
 namespace marvolin {
 

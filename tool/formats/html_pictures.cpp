@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bank/compiler/bank_reader.h"
+#include "compiler/bank_reader.h"
 #include "tool/formats/base64.h"
 #include "tool/formats/text_lines.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bank/bank_document.h"
-#include "bank/compiler/bank_reader.h"
+#include "compiler/bank_reader.h"
 #include "tool/formats/html_text.h"
 
 namespace marvolin {

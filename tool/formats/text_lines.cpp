@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstddef>
 
-#include "bank/utf8.h"
+#include "text/utf8.h"
 
 namespace marvolin::text {
 

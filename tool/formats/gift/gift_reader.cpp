@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "bank/bank_source.h"
-#include "bank/compiler/bank_reader.h"
-#include "bank/utf8.h"
+#include "compiler/bank_reader.h"
+#include "text/utf8.h"
 #include "tool/formats/gift/gift_parts.h"
 #include "tool/formats/html_pictures.h"
 #include "tool/formats/text_lines.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bank/bolk_danni.h"
-#include "bank/numbers.h"
+#include "text/numbers.h"
 #include "tool/formats/base64.h"
 #include "tool/formats/gift/gift_parts.h"
 #include "tool/formats/text_lines.h"
