@@ -30,8 +30,7 @@ inline std::string OptionRange() { return std::to_string(kMinOptions) + " to " +
 
 // "has 6 options; a question needs 2 to 5"
 inline std::string WrongOptionCount(std::size_t count) {
-  return "has " + std::to_string(count) + (count == 1 ? " option" : " options") + "; a question needs " +
-         OptionRange();
+  return "has " + std::to_string(count) + (count == 1 ? " option" : " options") + "; a question needs " + OptionRange();
 }
 
 inline std::string EmptyOption(std::size_t position) { return OptionName(position) + " is empty"; }

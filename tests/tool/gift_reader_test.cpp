@@ -180,7 +180,8 @@ const std::vector<GiftCase>& Cases() {
         "t.gift:15: question \"Двойно\": skipped: options 1 and 2 are both \"a\"; no other option may have the exact "
         "text of the correct option 1",
         "t.gift:17: question \"Пропуск\": skipped: answers in more than one place",
-        "t.gift:19: question \"Частично\": skipped: partial credit (an answer weighted 50%); the test counts each answer as "
+        "t.gift:19: question \"Частично\": skipped: partial credit (an answer weighted 50%); the test counts each "
+        "answer as "
         "right or wrong",
         "t.gift:21: question \"Без верен\": skipped: no answer is marked right",
         "t.gift:23: question \"Скоба\": skipped: the brace { in \"Скоба { без край\" has no partner; write \\{"},

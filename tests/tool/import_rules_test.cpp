@@ -27,10 +27,11 @@ struct XmlAnswer {
 // One multiple-choice question without a name, so that it is called by its
 // first words, as the other formats call it.
 std::string MoodleXml(const std::string& text, const std::vector<XmlAnswer>& answers, const std::string& general = "") {
-  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n<question type=\"multichoice\">"
-                    "<questiontext format=\"html\"><text>" +
-                    text + "</text></questiontext><generalfeedback><text>" + general +
-                    "</text></generalfeedback><single>true</single>";
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n<question type=\"multichoice\">"
+      "<questiontext format=\"html\"><text>" +
+      text + "</text></questiontext><generalfeedback><text>" + general +
+      "</text></generalfeedback><single>true</single>";
   for (const XmlAnswer& answer : answers) {
     xml += "<answer fraction=\"" + std::to_string(answer.fraction) + "\"><text>" + answer.text +
            "</text><feedback><text>" + answer.feedback + "</text></feedback></answer>";
@@ -216,9 +217,10 @@ TEST(ImportRules, TheReadersWarningsGoOnlyWithAKeptQuestion) {
   ImportedQuestions skipped;
   EXPECT_FALSE(TakeQuestion(question, skipped));
   EXPECT_TRUE(skipped.questions.empty());
-  EXPECT_EQ(skipped.warnings, std::vector<std::string>{"f:4: question \"Q\": skipped: several right answers; the test has "
-                                                       "exactly one right option per question; the = in \"=b\" starts "
-                                                       "a new answer"});
+  EXPECT_EQ(skipped.warnings,
+            std::vector<std::string>{"f:4: question \"Q\": skipped: several right answers; the test has "
+                                     "exactly one right option per question; the = in \"=b\" starts "
+                                     "a new answer"});
 }
 
 }  // namespace

@@ -177,8 +177,9 @@ constexpr std::array kCatalog = {
     Entry{R"re(a NUL character or a line break written as an entity \(&#0; &#13; &#10;\) is left out)re",
           "Знак NUL или нов ред, записан като знаков обект (&#0; &#13; &#10;), е изпуснат."},
     // The hints after them, on a GIFT mark that may have been meant as text.
-    Entry{R"re(the (.) in "(.*)" starts a new answer inside a feedback: write \\. for an? . that is part of the text)re",
-          "знакът $1 в „$2“ започва нов отговор в обратна връзка: пишете \\$1 за $1, който е част от текста"},
+    Entry{
+        R"re(the (.) in "(.*)" starts a new answer inside a feedback: write \\. for an? . that is part of the text)re",
+        "знакът $1 в „$2“ започва нов отговор в обратна връзка: пишете \\$1 за $1, който е част от текста"},
     Entry{R"re(the (.) in "(.*)" starts a new answer: write \\. for an? . that is part of the text)re",
           "знакът $1 в „$2“ започва нов отговор: пишете \\$1 за $1, който е част от текста"},
     Entry{R"re(the # in "(.*)" starts the answer's feedback: write \\# for a # that is part of the text)re",
