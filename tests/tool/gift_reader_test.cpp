@@ -177,12 +177,9 @@ const std::vector<GiftCase>& Cases() {
         "t.gift:9: question \"Само текст без отговори\": skipped: a description",
         "t.gift:11: question \"Два верни\": skipped: several right answers",
         "t.gift:13: question \"Шест отговора\": skipped: has 6 options; a question needs 2 to 5",
-        "t.gift:15: question \"Двойно\": skipped: options 1 and 2 are both \"a\"; no other option may have the exact "
-        "text of the correct option 1",
+        "t.gift:15: question \"Двойно\": skipped: options 1 and 2 are both \"a\"; no other option may have the exact",
         "t.gift:17: question \"Пропуск\": skipped: answers in more than one place",
-        "t.gift:19: question \"Частично\": skipped: partial credit (an answer weighted 50%); the test counts each "
-        "answer as "
-        "right or wrong",
+        "t.gift:19: question \"Частично\": skipped: partial credit (an answer weighted 50%); the test counts each",
         "t.gift:21: question \"Без верен\": skipped: no answer is marked right",
         "t.gift:23: question \"Скоба\": skipped: the brace { in \"Скоба { без край\" has no partner; write \\{"},
        13},

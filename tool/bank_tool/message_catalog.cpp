@@ -284,7 +284,7 @@ std::string InBulgarian(const std::string& what, Audience audience) {
         return what;
       }
       words.pop_back();  // the full stop, which goes after the hint
-      return words + "; " + translated + ".";
+      return words.append("; ").append(translated).append(".");
     }
   }
   return what;
