@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "tool/formats/html_pictures.h"
 #include "tool/formats/text_lines.h"
 
 namespace marvolin::gift {

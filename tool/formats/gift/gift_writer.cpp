@@ -8,7 +8,6 @@
 #include "bank/bolk_danni.h"
 #include "bank/numbers.h"
 #include "tool/formats/base64.h"
-#include "tool/formats/gift/gift_parts.h"
 #include "tool/formats/import_rules.h"
 #include "tool/formats/text_lines.h"
 
