@@ -289,13 +289,12 @@ class Reader {
                   ? ": write each line of the explanation as a text of its own in \"explanation\""
                   : "; only \"explanation\" has several lines, written as one text for each line";
     } else if (const std::size_t length = utf8::CharCount(text); k != 0 && length > kMaxTextChars) {
-      what = where + " is " + std::to_string(length) + " characters long, and a text may be at most " +
-             std::to_string(kMaxTextChars) + "; shorten it or split it";
+      what = question_rules::TooLong(where, length);
     } else if (kind == TextKind::kOneLine && k != 0 && !text.empty() &&
                text.find_first_not_of(" \t\v\f") == std::string::npos) {
       // The window would show nothing, and no export carries blanks alone.
       what = where + " is only blanks; write the text, or leave the " +
-             (where == "the text" ? std::string("question") : std::string("option")) + " out";
+             (where == question_rules::kQuestionTextName ? std::string("question") : std::string("option")) + " out";
     } else {
       return;
     }
@@ -356,13 +355,13 @@ class Reader {
       QuestionFault(k, "\"text\" is empty");
     } else {
       entry.text = text->get<std::string>();
-      CheckText(k, "the text", entry.text);
+      CheckText(k, std::string(question_rules::kQuestionTextName), entry.text);
     }
   }
 
   // True when every option is a text, so that options can be compared.
   bool ReadOptions(int k, const Json* options, QuestionEntry& entry) {
-    const std::string limits = std::to_string(kMinOptions) + " to " + std::to_string(kMaxOptions);
+    const std::string limits = question_rules::OptionRange();
     if (options == nullptr) {
       QuestionFault(k, "\"options\" is missing; a question needs " + limits + " options");
       return false;
@@ -371,13 +370,13 @@ class Reader {
       QuestionFault(k, "\"options\" must be a list in brackets [ ] of " + limits + " texts");
       return false;
     }
-    if (options->size() < kMinOptions || options->size() > kMaxOptions) {
-      QuestionFault(k, "has " + Plural(options->size(), "option", "options") + "; a question needs " + limits);
+    if (!question_rules::OptionCountFits(options->size())) {
+      QuestionFault(k, question_rules::WrongOptionCount(options->size()));
     }
     bool all_texts = true;
-    int p = 0;
+    std::size_t p = 0;
     for (const Json& option : *options) {
-      const std::string where = "option " + std::to_string(++p);
+      const std::string where = question_rules::OptionName(++p);
       if (!option.is_string()) {
         QuestionFault(k, where + " must be a text in double quotes");
         entry.options.emplace_back();
@@ -386,7 +385,7 @@ class Reader {
       }
       entry.options.push_back(option.get<std::string>());
       if (entry.options.back().empty()) {
-        QuestionFault(k, where + " is empty");
+        QuestionFault(k, question_rules::EmptyOption(p));
       }
       CheckText(k, where, entry.options.back());
     }
@@ -423,9 +422,7 @@ class Reader {
       if (i != key && entry.options[i] == entry.options[key]) {
         const std::size_t first = std::min(i, key) + 1;
         const std::size_t second = std::max(i, key) + 1;
-        QuestionFault(k, "options " + std::to_string(first) + " and " + std::to_string(second) + " are both \"" +
-                             entry.options[key] + "\"; no other option may have the exact text of the correct option " +
-                             std::to_string(entry.correct));
+        QuestionFault(k, question_rules::SameAsCorrect(first, second, entry.options[key], key + 1));
       }
     }
   }
@@ -439,9 +436,9 @@ class Reader {
       QuestionFault(k, "\"explanation\" must be a list in brackets [ ] of texts, one for each line");
       return;
     }
-    int line = 0;
+    std::size_t line = 0;
     for (const Json& row : *explanation) {
-      const std::string where = "explanation line " + std::to_string(++line);
+      const std::string where = question_rules::ExplanationLineName(++line);
       if (!row.is_string()) {
         QuestionFault(k, where + " must be a text in double quotes");
         continue;

@@ -11,6 +11,7 @@
 
 #include "bank/bank_document.h"
 #include "bank/written_bank.h"
+#include "compiler/question_rules.h"
 
 namespace marvolin {
 
@@ -25,10 +26,6 @@ inline constexpr int kMaxPictureSide = 2000;
 // holds the program's name too, of at most kMaxProgramNameBytes.
 inline constexpr std::size_t kMaxProgramNameBytes = 256;
 inline constexpr std::size_t kMaxBankBytes = bank_area::kBytes - bank_area::kHeaderBytes - kMaxProgramNameBytes;
-
-// No text of a test comes near this; the imports refuse longer ones too, so
-// that every bank the build takes comes back from its export.
-inline constexpr std::size_t kMaxTextChars = 10000;
 
 // A screen reader says the whole description each time the figure is reached;
 // longer than this, it is a text to read rather than a picture in words.

@@ -66,7 +66,7 @@ const std::vector<AikenCase>& Cases() {
         "t.txt:10: question \"Без отговор\": skipped: has no ANSWER: line",
         "t.txt:14: question \"Лош ключ\": skipped: ANSWER: C (line 17) names no option",
         "t.txt:19: question \"Разбъркани\": skipped: its options must be lettered A, B, C",
-        "t.txt:24: question \"Двойно\": skipped: two options read \"a\"",
+        "t.txt:24: question \"Двойно\": skipped: options 1 and 2 are both \"a\"; no other option may have the exact",
         "t.txt:29: question \"Един\": skipped: has 1 option; a question needs 2 to 5"},
        7},
       {"answer_without_a_question",

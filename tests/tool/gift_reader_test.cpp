@@ -176,10 +176,10 @@ const std::vector<GiftCase>& Cases() {
         "t.gift:7: question \"Опиши\": skipped: an essay question",
         "t.gift:9: question \"Само текст без отговори\": skipped: a description",
         "t.gift:11: question \"Два верни\": skipped: several right answers",
-        "t.gift:13: question \"Шест отговора\": skipped: has 6 answers; the test shows at most 5 options",
-        "t.gift:15: question \"Двойно\": skipped: two answers read \"a\"",
+        "t.gift:13: question \"Шест отговора\": skipped: has 6 options; a question needs 2 to 5",
+        "t.gift:15: question \"Двойно\": skipped: options 1 and 2 are both \"a\"; no other option may have the exact",
         "t.gift:17: question \"Пропуск\": skipped: answers in more than one place",
-        "t.gift:19: question \"Частично\": skipped: partial credit (an answer weighted %50%)",
+        "t.gift:19: question \"Частично\": skipped: partial credit (an answer weighted 50%); the test counts each",
         "t.gift:21: question \"Без верен\": skipped: no answer is marked right",
         "t.gift:23: question \"Скоба\": skipped: the brace { in \"Скоба { без край\" has no partner; write \\{"},
        13},
@@ -209,15 +209,14 @@ const std::vector<GiftCase>& Cases() {
       {"a_tilde_inside_an_answer",
        "Q {=1 ~2~3 ~4 ~5 ~6}",
        {},
-       {"skipped: has 6 answers; the test shows at most 5 options; the ~ in \"=1 ~2~3 ~4 ~5 ~6\" starts a new answer: "
-        "write "
+       {"skipped: has 6 options; a question needs 2 to 5; the ~ in \"=1 ~2~3 ~4 ~5 ~6\" starts a new answer: write "
         "\\~ for a ~ that is part of the text"},
        1},
       {"a_hash_inside_an_answer",
        "Езици {=C# ~C#++ ~Java}",
        {},
-       {"skipped: two answers read \"C\", the right one among them; the # in \"=C# ~C#++ ~Java\" starts "
-        "the answer's feedback: write \\# for a # that is part of the text"},
+       {"skipped: options 1 and 2 are both \"C\"; no other option may have the exact text of the correct option 1; "
+        "the # in \"=C# ~C#++ ~Java\" starts the answer's feedback: write \\# for a # that is part of the text"},
        1},
       {"braces_in_the_question_text",
        "Множеството {1, 2, 3} има: {=3 елемента ~2 елемента}",
@@ -275,7 +274,7 @@ const std::vector<GiftCase>& Cases() {
       {"a_negative_weight_is_a_penalty",
        "Q {=a ~%-50%b}",
        {},
-       {"skipped: a penalty (an answer weighted %-50%); the test takes nothing off for a wrong answer"},
+       {"skipped: a penalty (an answer weighted -50%); the test takes nothing off for a wrong answer"},
        1},
       {"categories_under_moodles_root",
        "$CATEGORY: $course$/top/top\n\nQ {=a ~b}",
@@ -396,7 +395,7 @@ TEST(GiftLimits, DeepHtmlLongQuestionsAndLongTexts) {
       {"a question over a megabyte", "Q " + std::string(std::size_t{1100} * 1024, 'x') + "{=a ~b}",
        "skipped: it is 1100 kB long, and a question may be at most 1024 kB"},
       {"a text over the length limit", "Q {=" + std::string(10001, 'x') + " ~b}",
-       "skipped: a text of it is 10001 characters long, and a text of the test may be at most 10000"},
+       "skipped: option 1 is 10001 characters long, and a text may be at most 10000; shorten it or split it"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -85,8 +85,24 @@ TEST(MessageCatalogTest, TheToolsLinesKeepTheirPlacesAndTranslateTheirMessages) 
        "not a number to type",
        "f.gift:17: въпрос \"Число: 2\": пропуснат: въпрос с число; тестът дава отговори за избор, не число за "
        "писане"},
+      // The import's rules in the bank's words, and a hint after one.
+      {"q.xml:3: question \"Q\": skipped: a penalty (an answer weighted -50%); the test takes nothing off for a "
+       "wrong answer",
+       "q.xml:3: въпрос \"Q\": пропуснат: Отговор с отрицателна тежест (-50%); тестът не отнема точки за грешен "
+       "отговор."},
+      {"t.gift:1: question \"Q\": skipped: has 6 options; a question needs 2 to 5; the ~ in \"=1 ~2~3\" starts a new "
+       "answer: write \\~ for a ~ that is part of the text",
+       "t.gift:1: въпрос \"Q\": пропуснат: Въпросът има 6 отговора, а трябва да има от 2 до 5; знакът ~ в „=1 ~2~3“ "
+       "започва нов отговор: пишете \\~ за ~, който е част от текста."},
+      {"t.gift:1: question \"Q\": skipped: several right answers; the test has exactly one right option per question; "
+       "the = in \"=5 #a = b\" starts a new answer inside a feedback: write \\= for an = that is part of the text",
+       "t.gift:1: въпрос \"Q\": пропуснат: Има няколко верни отговора; в теста всеки въпрос има точно един верен "
+       "отговор; знакът = в „=5 #a = b“ започва нов отговор в обратна връзка: пишете \\= за =, който е част от "
+       "текста."},
       // Nothing known: the whole line in English, never half of it.
       {"t/bank.json: question 2: warning: something new", "t/bank.json: question 2: warning: something new"},
+      {"t.gift:1: question \"Q\": skipped: option 2 is empty; a hint not known",
+       "t.gift:1: question \"Q\": skipped: option 2 is empty; a hint not known"},
       {"no colon at all", "no colon at all"},
       {"", ""},
   };

@@ -46,9 +46,11 @@ TEST(MoodleXml, SkippedQuestionsNameTheirLine) {
   ASSERT_EQ(read.questions.size(), 1U);
   EXPECT_EQ(read.questions[0].line, 7);
   const std::vector<std::string> expected = {
-      "q.xml:3: question \"Въпрос\": skipped: has 1 answers; a question needs 2 to 5 options",
-      "q.xml:4: question \"Въпрос\": skipped: partial credit (an answer weighted 33.33333%)",
-      "q.xml:5: question \"Въпрос\": skipped: two answers read \"a\"",
+      "q.xml:3: question \"Въпрос\": skipped: has 1 option; a question needs 2 to 5",
+      "q.xml:4: question \"Въпрос\": skipped: partial credit (an answer weighted 33.33333%); the test counts each "
+      "answer as right or wrong",
+      "q.xml:5: question \"Въпрос\": skipped: options 1 and 2 are both \"a\"; no other option may have the exact text "
+      "of the correct option 1",
       "q.xml:6: question \"Есе\": skipped: a question of the kind \"essay\""};
   ASSERT_EQ(read.warnings.size(), expected.size()) << testing::PrintToString(read.warnings);
   for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -19,17 +19,22 @@ struct Entry {
   bool then_the_rest = false;
   // $1 is the field the message is about ("option 2"), put into Bulgarian.
   bool field_first = false;
+  // The message may end in a hint after "; " (how to write a mark of a
+  // question file as text), looked up in turn; the last group is the hint.
+  bool hint_after = false;
 };
 
 // Each entry is one message of the bank's checks or of the tool's commands;
 // the first that matches the whole message wins.
 constexpr std::array kCatalog = {
     Entry{R"re("text" is empty)re", "Текстът на въпроса е празен."},
-    Entry{R"re(option (\d+) is empty)re", "Отговор $1 е празен."},
-    Entry{R"re(has (\d+) options?; a question needs 2 to 5)re", "Въпросът има $1 отговора, а трябва да има от 2 до 5."},
+    Entry{R"re(option (\d+) is empty(?:; (.*))?)re", "Отговор $1 е празен.", nullptr, false, false, true},
+    Entry{R"re(has (\d+) options?; a question needs 2 to 5(?:; (.*))?)re",
+          "Въпросът има $1 отговора, а трябва да има от 2 до 5.", nullptr, false, false, true},
     Entry{
-        R"re(options (\d+) and (\d+) are both "(.*)"; no other option may have the exact text of the correct option (\d+))re",
-        "Отговори $1 и $2 са еднакви („$3“); никой друг отговор не може да има точно текста на верния отговор $4."},
+        R"re(options (\d+) and (\d+) are both "(.*)"; no other option may have the exact text of the correct option (\d+)(?:; (.*))?)re",
+        "Отговори $1 и $2 са еднакви („$3“); никой друг отговор не може да има точно текста на верния отговор $4.",
+        nullptr, false, false, true},
     Entry{R"re("correct" is (-?\d+), but the options are numbered 1 to (\d+))re",
           "Не е избран верен отговор: отбележете го с точката до него.",
           "„correct“ е $1, а отговорите са номерирани от 1 до $2."},
@@ -90,6 +95,9 @@ constexpr std::array kCatalog = {
           "Текстът на въпроса е $1 знака, а може да е най-много $2; съкратете го или го разделете."},
     Entry{R"re(option (\d+) is (\d+) characters long, and a text may be at most (\d+); shorten it or split it)re",
           "Отговор $1 е $2 знака, а може да е най-много $3; съкратете го."},
+    Entry{
+        R"re(explanation line (\d+) is (\d+) characters long, and a text may be at most (\d+); shorten it or split it)re",
+        "Ред $1 от обяснението е $2 знака, а може да е най-много $3; съкратете го или го разделете."},
     Entry{R"re(the text is only blanks; .*)re", "Текстът на въпроса е само интервали; напишете текста."},
     Entry{R"re(option (\d+) is only blanks; .*)re", "Отговор $1 е само интервали; напишете го или го махнете."},
     // A bank.json that cannot be read.
@@ -153,6 +161,29 @@ constexpr std::array kCatalog = {
           "въпрос с кратък отговор (отговорът се пише); дайте му грешни отговори с ~, за да стане въпрос с избор"},
     Entry{R"re(an essay question \(no answers given\); .*)re",
           "въпрос за есе (без отговори); тестът дава отговори за избор"},
+    // The rules every imported question is held against.
+    Entry{R"re(the question has no text)re", "Въпросът няма текст."},
+    Entry{R"re(a penalty \(an answer weighted (.*)%\); the test takes nothing off for a wrong answer)re",
+          "Отговор с отрицателна тежест ($1%); тестът не отнема точки за грешен отговор."},
+    Entry{R"re(partial credit \(an answer weighted (.*)%\); the test counts each answer as right or wrong)re",
+          "Отговор с частична тежест ($1%); в теста всеки отговор е или верен, или грешен."},
+    Entry{R"re(no answer is marked right; mark the one right answer(?:; (.*))?)re",
+          "Няма отбелязан верен отговор; отбележете единствения верен отговор.", nullptr, false, false, true},
+    Entry{R"re(several right answers; the test has exactly one right option per question(?:; (.*))?)re",
+          "Има няколко верни отговора; в теста всеки въпрос има точно един верен отговор.", nullptr, false, false,
+          true},
+    Entry{R"re(two wrong answers read "(.*)"; the pupil sees the same option twice)re",
+          "Два грешни отговора са еднакви („$1“); ученикът вижда един и същ отговор два пъти."},
+    Entry{R"re(a NUL character or a line break written as an entity \(&#0; &#13; &#10;\) is left out)re",
+          "Знак NUL или нов ред, записан като знаков обект (&#0; &#13; &#10;), е изпуснат."},
+    // The hints after them, on a GIFT mark that may have been meant as text.
+    Entry{
+        R"re(the (.) in "(.*)" starts a new answer inside a feedback: write \\. for an? . that is part of the text)re",
+        "знакът $1 в „$2“ започва нов отговор в обратна връзка: пишете \\$1 за $1, който е част от текста"},
+    Entry{R"re(the (.) in "(.*)" starts a new answer: write \\. for an? . that is part of the text)re",
+          "знакът $1 в „$2“ започва нов отговор: пишете \\$1 за $1, който е част от текста"},
+    Entry{R"re(the # in "(.*)" starts the answer's feedback: write \\# for a # that is part of the text)re",
+          "знакът # в „$1“ започва обратната връзка на отговора: пишете \\# за #, който е част от текста"},
     Entry{R"re(exported (\d+) questions? to (.*))re", "изнесени са $1 въпроса в $2"},
     // The tool's own lines.
     Entry{R"re(the bank is fine: (\d+) questions?)re", "тестът е наред: $1 въпроса"},
@@ -242,7 +273,18 @@ std::string InBulgarian(const std::string& what, Audience audience) {
       if (entry.field_first) {
         words.replace(words.find("$1"), 2, FieldInBulgarian(parts[1].str()));
       }
-      return parts.format(words);
+      words = parts.format(words);
+      const std::string hint = entry.hint_after ? parts[parts.size() - 1].str() : "";
+      if (hint.empty()) {
+        return words;
+      }
+      // A hint with no Bulgarian leaves the whole message English.
+      const std::string translated = InBulgarian(hint, audience);
+      if (translated == hint) {
+        return what;
+      }
+      words.pop_back();  // the full stop, which goes after the hint
+      return words.append("; ").append(translated).append(".");
     }
   }
   return what;

@@ -46,4 +46,15 @@ inline constexpr std::size_t kMaxTextCharacters = kMaxTextChars;
 // kMaxTextCharacters.
 std::size_t LongestText(const QuestionEntry& entry);
 
+// The formats Moodle writes a text in, whatever the file it comes in.
+enum class TextFormat { kMoodle, kPlain, kMarkdown, kHtml };
+
+// The text as Moodle shows it: HTML as a browser shows it, Moodle's own
+// format the same with its line ends as line breaks, plain text as written;
+// problem is set when the markup is too large to be read.
+MarkupText RenderText(TextFormat format, const std::string& written, const GiftMarkup& markup);
+
+// The last part of a category path such as "$course$/top/Geometry".
+std::string CategoryName(std::string_view path);
+
 }  // namespace marvolin

@@ -1,9 +1,8 @@
 #include "tool/formats/aiken/aiken_reader.h"
 
-#include <algorithm>
+#include <utility>
 
-#include "bank/bank_source.h"
-#include "tool/formats/gift/gift_parts.h"
+#include "tool/formats/import_rules.h"
 #include "tool/formats/text_lines.h"
 
 namespace marvolin {
@@ -73,7 +72,7 @@ class Reader {
   }
 
   void Skip(const std::string& why) {
-    result_.warnings.push_back(Where() + ": skipped: " + why);
+    SkipQuestion(Where(), why, result_);
     started_ = false;
   }
 
@@ -89,64 +88,40 @@ class Reader {
     std::string problem;
     bool pictures = false;
     const auto shown = [&](const std::string& written) {
-      const MarkupText read = gift::Render({gift::Format::kMoodle, written}, markup_);
+      const MarkupText read = RenderText(TextFormat::kMoodle, written, markup_);
       problem = read.problem.empty() ? problem : read.problem;
       pictures = pictures || !read.pictures.empty();
-      std::string one_line = text::JoinOnOneLine(text::SplitLines(read.text));
-      std::erase(one_line, '\0');
-      return one_line;
+      return text::JoinOnOneLine(text::SplitLines(read.text));
     };
-    const std::string question = shown(question_);
-    for (std::string& option : options_) {
-      option = shown(option);
+    ParsedQuestion question;
+    question.place = Where();
+    question.line = line_;
+    question.text = shown(question_);
+    for (const std::string& option : options_) {
+      question.answers.push_back({shown(option), {}, 0.0});
     }
     if (!problem.empty()) {
       return Skip(problem);
-    }
-    if (question.empty()) {
-      return Skip("the question has no text");
-    }
-    const std::size_t key = answer.size() == 1 ? letters_.find(answer.front()) : std::string::npos;
-    if (options_.size() < kMinOptions || options_.size() > kMaxOptions) {
-      return Skip("has " + std::to_string(options_.size()) + (options_.size() == 1 ? " option" : " options") +
-                  "; a question needs 2 to 5");
     }
     for (std::size_t i = 0; i < letters_.size(); ++i) {
       if (letters_[i] != static_cast<char>('A' + i)) {
         return Skip(std::string("its options must be lettered A, B, C... in order; option ") + std::to_string(i + 1) +
                     " is " + letters_[i]);
       }
-      if (options_[i].empty()) {
-        return Skip(std::string("option ") + letters_[i] + " is empty");
-      }
     }
-    if (key == std::string::npos) {
-      return Skip("ANSWER: " + std::string(answer) + at + " names no option; write the letter of the right one, A to " +
-                  std::string(1, letters_.back()));
-    }
-    for (std::size_t i = 0; i < options_.size(); ++i) {
-      if (i != key && options_[i] == options_[key]) {
-        return Skip("two options read \"" + options_[i] + "\", the right one among them");
-      }
-    }
-    QuestionEntry entry;
-    entry.text = question;
-    entry.options = options_;
-    entry.correct = static_cast<int>(key) + 1;
-    if (const std::size_t longest = LongestText(entry); longest > kMaxTextCharacters) {
-      return Skip("a text of it is " + std::to_string(longest) +
-                  " characters long, and a text of the test may be at most " + std::to_string(kMaxTextCharacters));
-    }
-    for (std::size_t i = 0; i < options_.size(); ++i) {
-      if (std::count(options_.begin(), options_.begin() + static_cast<std::ptrdiff_t>(i), options_[i]) == 1) {
-        result_.warnings.push_back(Where() + ": " + text::SameWrongAnswers(options_[i]));
-      }
+    const std::size_t key = answer.size() == 1 ? letters_.find(answer.front()) : std::string::npos;
+    if (key != std::string::npos) {
+      question.answers[key].weight = 100.0;
+    } else if (!letters_.empty()) {
+      question.unmarked = "ANSWER: " + std::string(answer) + at +
+                          " names no option; write the letter of the right one, A to " + letters_.back();
     }
     // Only a run of underscores is a gap; a single one is part of a word.
+    question.missing_word = question.text.find("___") != std::string::npos;
     if (pictures) {
-      result_.warnings.push_back(Where() + ": a picture is left out; an Aiken question has none, write it as GIFT");
+      question.warnings.emplace_back("a picture is left out; an Aiken question has none, write it as GIFT");
     }
-    result_.questions.push_back({std::move(entry), line_, question.find("___") != std::string::npos});
+    TakeQuestion(std::move(question), result_);
     started_ = false;
   }
 

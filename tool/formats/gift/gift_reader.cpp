@@ -7,11 +7,9 @@
 #include <optional>
 #include <utility>
 
-#include "bank/bank_source.h"
-#include "compiler/bank_reader.h"
-#include "text/utf8.h"
 #include "tool/formats/gift/gift_parts.h"
 #include "tool/formats/html_pictures.h"
+#include "tool/formats/import_rules.h"
 #include "tool/formats/text_lines.h"
 
 namespace marvolin {
@@ -21,7 +19,6 @@ using gift::Format;
 using gift::Part;
 using gift::ReadPart;
 using gift::Reveal;
-using gift::WrongAnswerLine;
 using text::Trim;
 
 std::string Shortened(std::string_view source) {
@@ -63,7 +60,7 @@ class QuestionReader {
     try {
       ReadQuestion(hidden);
     } catch (const Skipped& skipped) {
-      result_.warnings.push_back(Where() + ": skipped: " + skipped.why);
+      SkipQuestion(Where(), skipped.why, result_);
     }
   }
 
@@ -71,7 +68,7 @@ class QuestionReader {
   // skipped, each under its own name and line.
   void SkipRunTogether(std::string_view hidden, const std::string& why) {
     TakeName(hidden);
-    result_.warnings.push_back(Where() + ": skipped: " + why);
+    SkipQuestion(Where(), why, result_);
   }
 
   [[nodiscard]] const std::string& label() const { return label_; }
@@ -122,7 +119,7 @@ class QuestionReader {
     blank_before_gap_ = !written_before.empty() && text::IsBlank(written_before.back());
     ReadQuestionText(before.text, Reveal(after));
     if (!general.empty()) {
-      general_ = ExplanationLines(ReadPart(general, format_), "the general feedback");
+      question_.general_feedback = ExplanationLines(ReadPart(general, format_), "the general feedback");
     }
     if (answers.find('~') != std::string_view::npos) {
       ReadMultipleChoice(answers);
@@ -197,10 +194,10 @@ class QuestionReader {
   }
 
   // Warnings about a question are kept only when the question is.
-  void Warn(const std::string& what) { pending_.push_back(Where() + ": " + what); }
+  void Warn(const std::string& what) { question_.warnings.push_back(what); }
 
   MarkupText Render(const Part& part) {
-    MarkupText read = gift::Render(part, markup_);
+    MarkupText read = RenderText(part.format, part.text, markup_);
     if (!read.problem.empty()) {
       throw Skipped{read.problem};
     }
@@ -227,13 +224,13 @@ class QuestionReader {
   void TakeFigure(const std::vector<HtmlPicture>& pictures) {
     for (const HtmlPicture& picture : pictures) {
       const std::string& source = picture.source;
-      if (!entry_.image.empty()) {
+      if (!question_.image.empty()) {
         Warn("a second picture is left out; a question has one picture");
         continue;
       }
       if (auto jpeg = JpegData(source)) {
         if (!jpeg->empty()) {
-          entry_.image = std::move(*jpeg);
+          question_.image = std::move(*jpeg);
           TakeDescription(picture.alt);
           continue;
         }
@@ -252,7 +249,7 @@ class QuestionReader {
 
   void TakeDescription(const std::string& alt) {
     std::string warning;
-    entry_.image_description = PictureDescription(alt, warning);
+    question_.image_description = PictureDescription(alt, warning);
     if (!warning.empty()) {
       Warn(warning);
     }
@@ -268,7 +265,7 @@ class QuestionReader {
   void ReadQuestionText(const std::string& before, const std::string& after) {
     missing_word_ = !Trim(after).empty();
     if (!missing_word_) {
-      entry_.text = QuestionLine(std::string(Trim(before)));
+      question_.text = QuestionLine(std::string(Trim(before)));
     } else {
       // The program fills the gap with one blank on each side of the option
       // and drops the one character right after the underscores, so the gap
@@ -278,19 +275,9 @@ class QuestionReader {
       if (!first.empty() && first.back() != ' ' && blank_before_gap_) {
         first += ' ';
       }
-      entry_.text = first + "___" + (second.starts_with(' ') ? "" : " ") + second;
-    }
-    if (Trim(entry_.text).empty()) {
-      throw Skipped{"the question has no text"};
+      question_.text = first + "___" + (second.starts_with(' ') ? "" : " ") + second;
     }
   }
-
-  struct Answer {
-    std::string text;
-    std::vector<std::string> feedback;
-    std::optional<double> weight;  // percent; nothing for a wrong answer without a weight
-    bool right = false;
-  };
 
   // "%50%" or "%-33.3%" at the start of an answer.
   static std::optional<double> TakeWeight(std::string_view& answer) {
@@ -367,83 +354,28 @@ class QuestionReader {
     if (Trim(pieces.front()).empty()) {
       pieces.erase(pieces.begin());
     }
-    const std::string hint = EscapeHint(answers);
-    std::vector<Answer> read;
+    question_.marks_hint = EscapeHint(answers);
+    question_.text_hint = HashHint(answers).empty() ? question_.marks_hint : HashHint(answers);
     for (std::string_view piece : pieces) {
       piece = Trim(piece);
-      Answer answer;
-      answer.right = piece.starts_with('=');
-      if (answer.right) {
+      const bool right = piece.starts_with('=');
+      if (right) {
         piece = Trim(piece.substr(1));
       }
-      answer.weight = TakeWeight(piece);
+      ParsedAnswer answer;
+      answer.weight = TakeWeight(piece).value_or(right ? 100.0 : 0.0);
       const std::size_t hash = piece.find('#');
       answer.text = OneLine(ReadPart(piece.substr(0, hash), format_), "an answer");
       if (hash != std::string_view::npos) {
         answer.feedback = ExplanationLines(ReadPart(piece.substr(hash + 1), format_), "an answer's feedback");
       }
-      read.push_back(std::move(answer));
+      question_.answers.push_back(std::move(answer));
     }
-    int right = 0;
-    for (const Answer& answer : read) {
-      const double weight = answer.weight.value_or(answer.right ? 100.0 : 0.0);
-      if (weight < 0.0) {
-        throw Skipped{"a penalty (an answer weighted %" + text::Decimal(weight) + "%" +
-                      "); the test takes nothing off for a wrong answer"};
-      }
-      if (weight != 0.0 && weight != 100.0) {
-        throw Skipped{"partial credit (an answer weighted %" + text::Decimal(weight) + "%" +
-                      "); the test counts each answer as right or wrong"};
-      }
-      right += weight == 100.0 ? 1 : 0;
-    }
-    if (right == 0) {
-      throw Skipped{"no answer is marked right; mark the one right answer with =" + hint};
-    }
-    if (right > 1) {
-      throw Skipped{"several right answers; the test has exactly one right option per question" + hint};
-    }
-    if (read.size() > static_cast<std::size_t>(kMaxOptions)) {
-      throw Skipped{"has " + std::to_string(read.size()) + " answers; the test shows at most 5 options" + hint};
-    }
-    if (read.size() < 2) {
-      throw Skipped{"has only one answer; a question needs 2 to 5 options"};
-    }
-    for (std::size_t i = 0; i < read.size(); ++i) {
-      if (read[i].text.empty()) {
-        throw Skipped{"answer " + std::to_string(i + 1) + " is empty" +
-                      (HashHint(answers).empty() ? hint : HashHint(answers))};
-      }
-      for (std::size_t j = 0; j < i; ++j) {
-        if (read[j].text != read[i].text) {
-          continue;
-        }
-        if (IsRight(read[i]) || IsRight(read[j])) {
-          throw Skipped{"two answers read \"" + read[i].text + "\", the right one among them" +
-                        (HashHint(answers).empty() ? hint : HashHint(answers))};
-        }
-        Warn(text::SameWrongAnswers(read[i].text));
-      }
-    }
-    std::vector<std::string> wrong;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-      entry_.options.push_back(read[i].text);
-      if (IsRight(read[i])) {
-        entry_.correct = static_cast<int>(i) + 1;
-        entry_.explanation = read[i].feedback;
-      } else if (!read[i].feedback.empty()) {
-        wrong.push_back(WrongAnswerLine(read[i].text, read[i].feedback));
-      }
-    }
-    entry_.explanation.insert(entry_.explanation.end(), wrong.begin(), wrong.end());
   }
-
-  static bool IsRight(const Answer& answer) { return answer.weight.value_or(answer.right ? 100.0 : 0.0) == 100.0; }
 
   // {T#feedback when answered wrong#feedback when answered right}
   void ReadTrueFalse(bool is_true, std::string_view answers) {
-    entry_.options = {"Вярно", "Невярно"};
-    entry_.correct = is_true ? 1 : 2;
+    question_.answers = {{"Вярно", {}, is_true ? 100.0 : 0.0}, {"Невярно", {}, is_true ? 0.0 : 100.0}};
     const std::size_t wrong = answers.find('#');
     if (wrong == std::string_view::npos) {
       return;
@@ -452,54 +384,18 @@ class QuestionReader {
     const std::string_view wrong_text =
         answers.substr(wrong + 1, right == std::string_view::npos ? right : right - wrong - 1);
     if (right != std::string_view::npos) {
-      entry_.explanation = ExplanationLines(ReadPart(answers.substr(right + 1), format_), "the feedback");
+      question_.answers[is_true ? 0 : 1].feedback =
+          ExplanationLines(ReadPart(answers.substr(right + 1), format_), "the feedback");
     }
-    const std::vector<std::string> when_wrong = ExplanationLines(ReadPart(wrong_text, format_), "the feedback");
-    if (!when_wrong.empty()) {
-      entry_.explanation.push_back(WrongAnswerLine(entry_.options[is_true ? 1 : 0], when_wrong));
-    }
+    question_.answers[is_true ? 1 : 0].feedback = ExplanationLines(ReadPart(wrong_text, format_), "the feedback");
   }
 
   void Keep() {
-    entry_.explanation.insert(entry_.explanation.end(), general_.begin(), general_.end());
-    if (const std::size_t longest = LongestText(entry_); longest > kMaxTextCharacters) {
-      throw Skipped{"a text of it is " + std::to_string(longest) +
-                    " characters long, and a text of the test may be at most " + std::to_string(kMaxTextCharacters)};
-    }
-    MendControlCharacters();
-    if (result_.title.empty() && !name_.empty()) {
+    question_.place = Where();
+    question_.line = line_;
+    question_.missing_word = missing_word_;
+    if (TakeQuestion(std::move(question_), result_) && result_.title.empty() && !name_.empty()) {
       result_.title = name_;
-    }
-    result_.questions.push_back({std::move(entry_), line_, missing_word_});
-    result_.warnings.insert(result_.warnings.end(), pending_.begin(), pending_.end());
-  }
-
-  // A character entity can bring in what the bank may not hold: a NUL is
-  // dropped, a line break becomes a blank.
-  void MendControlCharacters() {
-    bool mended = false;
-    const auto mend = [&mended](std::string& text) {
-      for (std::size_t i = 0; i < text.size();) {
-        if (text[i] == '\0') {
-          text.erase(i, 1);
-          mended = true;
-        } else if (text[i] == '\r' || text[i] == '\n') {
-          text[i++] = ' ';
-          mended = true;
-        } else {
-          ++i;
-        }
-      }
-    };
-    mend(entry_.text);
-    for (std::string& option : entry_.options) {
-      mend(option);
-    }
-    for (std::string& line : entry_.explanation) {
-      mend(line);
-    }
-    if (mended) {
-      Warn("a NUL character or a line break written as an entity (&#0; &#13; &#10;) is left out");
     }
   }
 
@@ -512,9 +408,7 @@ class QuestionReader {
   Format format_ = Format::kMoodle;
   bool missing_word_ = false;
   bool blank_before_gap_ = false;
-  QuestionEntry entry_;
-  std::vector<std::string> general_;
-  std::vector<std::string> pending_;
+  ParsedQuestion question_;
 };
 
 bool IsComment(std::string_view line) { return text::TrimStart(line).starts_with("//"); }
@@ -547,17 +441,6 @@ std::vector<std::size_t> RunTogether(std::string_view hidden) {
 
 }  // namespace
 
-std::size_t LongestText(const QuestionEntry& entry) {
-  std::size_t longest = utf8::CharCount(entry.text);
-  for (const std::string& option : entry.options) {
-    longest = std::max(longest, utf8::CharCount(option));
-  }
-  for (const std::string& line : entry.explanation) {
-    longest = std::max(longest, utf8::CharCount(line));
-  }
-  return longest;
-}
-
 ImportedQuestions ReadGift(std::string_view file, std::string_view text, const GiftMarkup& markup) {
   ImportedQuestions result;
   result.error = text::ReadableText(file, text);
@@ -588,7 +471,7 @@ ImportedQuestions ReadGift(std::string_view file, std::string_view text, const G
     if (raw.starts_with("$CATEGORY:")) {
       const std::size_t end = std::min(raw.find('\n'), raw.size());
       if (category_title.empty()) {
-        category_title = gift::CategoryName(raw.substr(10, end - 10));
+        category_title = CategoryName(raw.substr(10, end - 10));
       }
       raw = Trim(raw.substr(end));
       first = numbers.size() > 1 ? numbers[1] : first;

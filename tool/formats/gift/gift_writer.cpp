@@ -8,7 +8,7 @@
 #include "bank/bolk_danni.h"
 #include "text/numbers.h"
 #include "tool/formats/base64.h"
-#include "tool/formats/gift/gift_parts.h"
+#include "tool/formats/import_rules.h"
 #include "tool/formats/text_lines.h"
 
 namespace marvolin {
@@ -145,7 +145,7 @@ Feedback SplitFeedback(const QuestionEntry& question) {
       if (static_cast<int>(p) + 1 == question.correct) {
         continue;
       }
-      if (const auto text = gift::WrongAnswerFeedback(lines[i], question.options[p]); text && PlainSafe(*text)) {
+      if (const auto text = WrongAnswerFeedback(lines[i], question.options[p]); text && PlainSafe(*text)) {
         feedback.wrong[p] = std::string(*text);
         next_option = p + 1;
         taken = true;

@@ -6,17 +6,17 @@
 #include <QXmlStreamReader>
 #include <map>
 #include <optional>
+#include <utility>
 
-#include "bank/bank_source.h"
 #include "tool/formats/base64.h"
-#include "tool/formats/gift/gift_parts.h"
 #include "tool/formats/html_pictures.h"
+#include "tool/formats/import_rules.h"
 #include "tool/formats/text_lines.h"
 
 namespace marvolin {
 namespace {
 
-using gift::Format;
+using Format = TextFormat;
 
 constexpr std::string_view kExportAgain = "export the questions from Moodle's question bank as \"Moodle XML format\"";
 
@@ -213,7 +213,7 @@ class Converter {
       }
       Take();
     } catch (const Skipped& skipped) {
-      result_.warnings.push_back(Where() + ": skipped: " + skipped.why);
+      SkipQuestion(Where(), skipped.why, result_);
     }
   }
 
@@ -221,7 +221,7 @@ class Converter {
   [[nodiscard]] std::string Where() const {
     return std::string(file_) + ":" + std::to_string(question_.line) + ": question \"" + label_ + "\"";
   }
-  void Warn(const std::string& what) { pending_.push_back(Where() + ": " + what); }
+  void Warn(const std::string& what) { parsed_.warnings.push_back(what); }
 
   // An answer or a feedback without a format attribute has the question
   // text's format, as Moodle reads it; the question text is HTML unless it
@@ -231,7 +231,7 @@ class Converter {
   }
 
   std::vector<std::string> Lines(const XmlText& text, std::vector<HtmlPicture>* pictures) {
-    const MarkupText read = gift::Render({FormatOf(text), text.text}, markup_);
+    const MarkupText read = RenderText(FormatOf(text), text.text, markup_);
     if (!read.problem.empty()) {
       throw Skipped{read.problem};
     }
@@ -248,7 +248,7 @@ class Converter {
     static constexpr std::string_view kPluginFile = "@@PLUGINFILE@@/";
     for (const HtmlPicture& picture : pictures) {
       const std::string& source = picture.source;
-      if (!entry_.image.empty()) {
+      if (!parsed_.image.empty()) {
         Warn("a second picture is left out; a question has one picture");
         continue;
       }
@@ -277,9 +277,9 @@ class Converter {
           continue;
         }
       }
-      entry_.image = std::move(*bytes);
+      parsed_.image = std::move(*bytes);
       std::string warning;
-      entry_.image_description = PictureDescription(picture.alt, warning);
+      parsed_.image_description = PictureDescription(picture.alt, warning);
       if (!warning.empty()) {
         Warn(warning);
       }
@@ -288,7 +288,7 @@ class Converter {
 
   void Take() {
     std::vector<HtmlPicture> pictures;
-    entry_.text = text::JoinOnOneLine(Lines(question_.text, &pictures));
+    parsed_.text = text::JoinOnOneLine(Lines(question_.text, &pictures));
     XmlText text = question_.text;
     // Moodle 1.9 wrote the picture after the text, as <image> and
     // <image_base64>; Moodle shows it after the text's own pictures.
@@ -299,100 +299,35 @@ class Converter {
                           ""});
     }
     TakeFigure(text, pictures);
-    if (entry_.text.empty()) {
-      throw Skipped{"the question has no text"};
-    }
-    struct Choice {
-      std::string text;
-      double fraction;
-      const XmlText* feedback;
-    };
-    std::vector<Choice> choices;
-    int right = 0;
     for (const XmlAnswer& answer : question_.answers) {
-      if (answer.fraction < 0) {
-        throw Skipped{"a penalty (an answer weighted " + text::Decimal(answer.fraction) + "%" +
-                      "); the test takes nothing off for a wrong answer"};
-      }
-      if (answer.fraction != 0 && answer.fraction != 100) {
-        throw Skipped{"partial credit (an answer weighted " + text::Decimal(answer.fraction) + "%" +
-                      "); the test counts each answer as right or wrong"};
-      }
-      right += answer.fraction == 100 ? 1 : 0;
-      choices.push_back({text::JoinOnOneLine(Lines(answer.text, nullptr)), answer.fraction, &answer.feedback});
-    }
-    if (right != 1) {
-      throw Skipped{right == 0 ? "no answer is weighted 100%; mark the one right answer"
-                               : "several right answers; the test has exactly one right option per question"};
+      parsed_.answers.push_back({text::JoinOnOneLine(Lines(answer.text, nullptr)),
+                                 text::InnerLines(Lines(answer.feedback, nullptr)), answer.fraction});
     }
     if (question_.type == "truefalse") {
-      // Moodle writes the two answers as "true" and "false"; the test shows
-      // them in Bulgarian, true first.
-      if (choices.size() != 2 || (choices[0].text != "true" && choices[0].text != "false") ||
-          (choices[1].text != "true" && choices[1].text != "false") || choices[0].text == choices[1].text) {
-        throw Skipped{"a true/false question needs its two answers, true and false"};
-      }
-      if (choices[0].text == "false") {
-        std::swap(choices[0], choices[1]);
-      }
-      choices[0].text = "Вярно";
-      choices[1].text = "Невярно";
+      TrueFalse();
     }
-    if (choices.size() < kMinOptions || choices.size() > kMaxOptions) {
-      throw Skipped{"has " + std::to_string(choices.size()) + " answers; a question needs 2 to 5 options"};
-    }
-    std::vector<std::string> wrong;
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-      if (choices[i].text.empty()) {
-        throw Skipped{"answer " + std::to_string(i + 1) + " is empty"};
-      }
-      for (std::size_t j = 0; j < i; ++j) {
-        if (choices[i].text != choices[j].text) {
-          continue;
-        }
-        if (choices[i].fraction == 100 || choices[j].fraction == 100) {
-          throw Skipped{"two answers read \"" + choices[i].text + "\", the right one among them"};
-        }
-        Warn(text::SameWrongAnswers(choices[i].text));
-      }
-      const std::vector<std::string> feedback = text::InnerLines(Lines(*choices[i].feedback, nullptr));
-      if (choices[i].fraction == 100) {
-        entry_.correct = static_cast<int>(i) + 1;
-        entry_.explanation = feedback;
-      } else if (!feedback.empty()) {
-        wrong.push_back(gift::WrongAnswerLine(choices[i].text, feedback));
-      }
-      entry_.options.push_back(choices[i].text);
-    }
-    entry_.explanation.insert(entry_.explanation.end(), wrong.begin(), wrong.end());
-    const std::vector<std::string> general = text::InnerLines(Lines(question_.general, nullptr));
-    entry_.explanation.insert(entry_.explanation.end(), general.begin(), general.end());
-    if (const std::size_t longest = LongestText(entry_); longest > kMaxTextCharacters) {
-      throw Skipped{"a text of it is " + std::to_string(longest) +
-                    " characters long, and a text of the test may be at most " + std::to_string(kMaxTextCharacters)};
-    }
-    for (std::string* each : AllTexts()) {
-      for (char& c : *each) {
-        c = (c == '\r' || c == '\n') ? ' ' : c;
-      }
-      std::erase(*each, '\0');
-    }
-    if (result_.title.empty() && !question_.name.empty()) {
+    parsed_.general_feedback = text::InnerLines(Lines(question_.general, nullptr));
+    parsed_.place = Where();
+    parsed_.line = question_.line;
+    if (TakeQuestion(std::move(parsed_), result_) && result_.title.empty() && !question_.name.empty()) {
       result_.title = text::JoinOnOneLine(text::SplitLines(question_.name));
     }
-    result_.questions.push_back({std::move(entry_), question_.line, false});
-    result_.warnings.insert(result_.warnings.end(), pending_.begin(), pending_.end());
   }
 
-  std::vector<std::string*> AllTexts() {
-    std::vector<std::string*> texts{&entry_.text};
-    for (std::string& option : entry_.options) {
-      texts.push_back(&option);
+  // Moodle writes the two answers as "true" and "false"; the test shows them
+  // in Bulgarian, true first.
+  void TrueFalse() {
+    std::vector<ParsedAnswer>& answers = parsed_.answers;
+    const auto is = [](const ParsedAnswer& answer, std::string_view word) { return answer.text == word; };
+    if (answers.size() != 2 || (!is(answers[0], "true") && !is(answers[0], "false")) ||
+        (!is(answers[1], "true") && !is(answers[1], "false")) || answers[0].text == answers[1].text) {
+      throw Skipped{"a true/false question needs its two answers, true and false"};
     }
-    for (std::string& line : entry_.explanation) {
-      texts.push_back(&line);
+    if (is(answers[0], "false")) {
+      std::swap(answers[0], answers[1]);
     }
-    return texts;
+    answers[0].text = "Вярно";
+    answers[1].text = "Невярно";
   }
 
   std::string_view file_;
@@ -400,8 +335,7 @@ class Converter {
   const GiftMarkup& markup_;
   ImportedQuestions& result_;
   std::string label_;
-  QuestionEntry entry_;
-  std::vector<std::string> pending_;
+  ParsedQuestion parsed_;
 };
 
 }  // namespace
@@ -425,7 +359,7 @@ ImportedQuestions ReadMoodleXml(std::string_view file, std::string_view text, co
   for (const XmlQuestion& question : questions) {
     if (question.type == "category") {
       if (category.empty()) {
-        category = gift::CategoryName(question.category);
+        category = CategoryName(question.category);
       }
       continue;
     }
