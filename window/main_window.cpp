@@ -7,12 +7,10 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -190,15 +188,8 @@ void MainWindow::BuildWidgets() {
 
   picture1_ = new QWidget(client);
   picture1_->setGeometry(ToPixels(c.Picture1.bounds));
-  picture2_ = new QLabel(client);
+  picture2_ = new FigureBox(client);
   picture2_->setGeometry(ToPixels(c.Picture2.bounds));
-  picture2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture2_->setFrameShape(QFrame::Panel);
-  picture2_->setFrameShadow(QFrame::Sunken);
-  // The system's default background, the one a text box shows, not the
-  // window's colour around it.
-  picture2_->setBackgroundRole(QPalette::Base);
-  picture2_->setAutoFillBackground(true);
   for (int i = 0; i < 2; ++i) {
     shape1_[i] = MakeShape(client, c.Shape1[i]);
     shape2_[i] = MakeShape(client, c.Shape2[i]);
@@ -489,22 +480,7 @@ void MainWindow::MirrorImage() {
   if (!first_frame_painted_) {
     return;
   }
-  const Image image = form_.View().Picture2.image;
-  if (image.data() == shown_image_.data() && image.size() == shown_image_.size()) {
-    return;
-  }
-  shown_image_ = image;
-  if (image.empty()) {
-    picture2_->clear();
-    return;
-  }
-  // Decoded when its question is first shown, at its own size, clipped by the box.
-  auto figure = figures_.find(image.data());
-  if (figure == figures_.end()) {
-    const QImage decoded = QImage::fromData(image.data(), static_cast<int>(image.size()), "JPG");
-    figure = figures_.emplace(image.data(), QPixmap::fromImage(decoded)).first;
-  }
-  picture2_->setPixmap(figure->second);
+  picture2_->Show(form_.View().Picture2.image);
 }
 
 }  // namespace marvolin

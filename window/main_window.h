@@ -2,15 +2,14 @@
 
 #include <QAccessible>
 #include <QMainWindow>
-#include <QPixmap>
 #include <array>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "shell/accessible_text.h"
 #include "shell/user_events.h"
 #include "test_window/bolk_prazno.h"
+#include "window/figure_box.h"
 
 class QAction;
 class QButtonGroup;
@@ -94,17 +93,13 @@ class MainWindow : public QMainWindow, public QAccessible::ActivationObserver {
   QButtonGroup* option_group_ = nullptr;
   QFrame* frame1_ = nullptr;
   QWidget* picture1_ = nullptr;
-  QLabel* picture2_ = nullptr;
+  FigureBox* picture2_ = nullptr;
   std::array<QWidget*, 2> shape1_{};
   std::array<QWidget*, 2> shape2_{};
   QAction* izhod_ = nullptr;
   QAction* autor_ = nullptr;
   // The model as last mirrored, so that only what changed is written.
   std::optional<Controls> mirrored_;
-  // The image on screen, and every figure decoded so far by its bytes' address:
-  // each is decoded once, when its question is first shown.
-  Image shown_image_;
-  std::unordered_map<const unsigned char*, QPixmap> figures_;
   bool first_frame_painted_ = false;
   bool ends_program_ = true;
   bool mirroring_ = false;
