@@ -254,7 +254,7 @@ def main():
 
     started = time.monotonic()
     try:
-        with WineSession() as session:
+        with WineSession(shots) as session:
             folder, installed = install(session, args.setup.resolve())
             check_imports(folder / "marvolin-bank.exe")
             exe = make(session, args.questions.resolve(), args.host_tool.resolve(), shots)

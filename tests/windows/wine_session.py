@@ -24,7 +24,9 @@ DESKTOP = "marvolin,1024x768"
 
 
 class WineSession:
-    def __init__(self):
+    def __init__(self, shots=None):
+        # Where a test keeps its screenshots, or None.
+        self.shots = shots
         self._folder = None
         self._x_server = None
         self._programs = []

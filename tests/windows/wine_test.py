@@ -97,10 +97,18 @@ START_TIMEOUT = 120
 
 
 def wait_for_window(session, what, timeout=START_TIMEOUT):
+    last = []
+
     def shown():
-        image = session.screenshot()
-        return image if colours(image).get(BACKGROUND, 0) > 50000 else None
-    return wait_for(what, shown, timeout=timeout)
+        last[:] = [session.screenshot()]
+        return last[0] if colours(last[0]).get(BACKGROUND, 0) > 50000 else None
+    try:
+        return wait_for(what, shown, timeout=timeout)
+    except TimeoutError as error:
+        if session.shots is None:
+            raise
+        last[0].save(session.shots / "window-never-shown.png")
+        raise Failure(f"{error} (the last screen is window-never-shown.png)") from None
 
 
 def wait_until(session, image, holds, failure, timeout=10.0):
@@ -269,6 +277,10 @@ def check_usb_run(session, probe_exe, program, title, shots):
     written = sorted(key for key, values in after.items() if keys.get(key) != values and not WINE_OWN_KEYS.match(key))
     expect(not written, f"the program wrote to the registry: {written}")
     print("ok: run from a USB stick's folder, the program wrote no file and no registry key")
+
+
+def left_in(folder):
+    return sorted(str(path.relative_to(folder)) for path in folder.rglob("*")) if folder.exists() else []
 
 
 def shortcut_name(title):
@@ -490,14 +502,14 @@ def check_upgrade_and_running(session, probe_exe, test, later, shots):
     shutil.copytree(folder, copy)
     session.run(["wine", str(copy / "uninstall.exe"), "/S"], timeout=120)
     session.wait_idle()
-    expect(not copy.exists(), f"the copy's uninstaller left {copy}")
+    expect(not copy.exists(), f"the copy's uninstaller left {copy}: {left_in(copy)}")
     expect(installed_state(session, folder, stem) == (files_before, shortcuts_before, values),
            "the uninstaller of a copy took away the installed test's files, shortcut or Apps entry")
     print("ok: the uninstaller of a copy of the folder removed the copy and left the installed test whole")
 
     session.run(["wine", str(folder / "uninstall.exe"), "/S"], timeout=120)
     session.wait_idle()
-    expect(not folder.exists(), f"the uninstaller left {folder}")
+    expect(not folder.exists(), f"the uninstaller left {folder}: {left_in(folder)}")
     left_files = sorted(name for name, stamp in session.files().items()
                         if name not in before_files and not name.startswith("users/") and "temp" not in name.lower())
     expect(not left_files, f"installing, upgrading and uninstalling left files behind: {left_files}")
@@ -531,7 +543,7 @@ def main():
         for test in tests + [argparse.Namespace(program=args.next_program.resolve())]:
             check_imports(test.program)
         check_setup_manifest(tests[0].setup)
-        with WineSession() as session:
+        with WineSession(shots) as session:
             for test in tests:
                 check_file_properties(session, args.probe.resolve(), test)
             check_usb_run(session, args.probe.resolve(), tests[0].program, tests[0].title, shots)
