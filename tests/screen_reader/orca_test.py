@@ -36,10 +36,6 @@ from orca_session import LANGUAGES, Orca  # noqa: E402
 
 SLOTS = "ABCDE"
 KEY_HOLD_MS = 80
-# What Qt's accessibility bridge logs when the screen reader's registry has
-# not answered for a key within its 100 ms: it then delivers the keys it holds
-# itself.
-KEY_GIVE_UP = "QSpiApplication::keyEventError"
 ALT_TRIES = 3
 
 
@@ -101,10 +97,9 @@ class Bank(BankFile):
 class Ear:
     """Presses keys and listens to Orca; keeps the transcript of the run."""
 
-    def __init__(self, orca, env, program_output):
+    def __init__(self, orca, env):
         self.orca = orca
         self.env = env
-        self.program_output = program_output
         self.words = orca.words
         self.transcript = []
 
@@ -118,23 +113,24 @@ class Ear:
         checks, and returns what it said."""
         for attempt in range(1, ALT_TRIES + 1):
             start = self.orca.poll()
-            give_ups = self.program_output().count(KEY_GIVE_UP)
             # Held as a hand holds a key: a bare Alt pressed and let go at once
             # passes the menu bar by while Orca and the bus handle it.
             subprocess.run(["xdotool", "key", "--delay", str(KEY_HOLD_MS * 2), key], env=self.env, check=True)
             try:
                 return self.listen(key, start, expected, patterns, timeout, until)
             except NotHeard:
-                # On a busy machine a bare Alt that the bridge gave up on now
-                # and then opened no menu, and Orca said nothing but its echo. Only
-                # then is it pressed again: a lost Alt leaves nothing changed,
-                # and any other key, or an Alt that Orca answered, fails here.
-                lost = (key == "alt" and not self.orca.said_since(start)
-                        and self.program_output().count(KEY_GIVE_UP) > give_ups)
-                if not lost or attempt == ALT_TRIES:
+                # Qt's menu bar forgets a pressed Alt when any other key or a
+                # change of focus reaches the program before the Alt is let
+                # go, and Qt's accessibility bridge hands each key on only
+                # once the screen reader has answered for it, 100 ms at most:
+                # on a busy machine the last key's release came late, while
+                # Alt was down, and the Alt opened nothing. A lost Alt changes
+                # nothing, so one that Orca said nothing of is pressed again;
+                # any other key, or an Alt that Orca answered, fails here.
+                if key != "alt" or self.orca.said_since(start) or attempt == ALT_TRIES:
                     raise
-                print(f"note: Alt was lost (the bridge gave up on a key, Orca said nothing of it); pressed again, "
-                      f"try {attempt + 1} of {ALT_TRIES}", file=sys.stderr)
+                print(f"note: Orca said nothing of Alt; pressed again, try {attempt + 1} of {ALT_TRIES}",
+                      file=sys.stderr)
 
     def listen(self, what, start, expected=(), patterns=(), timeout=10.0, until=None):
         """Waits for what a step needs to hear. until(said) raises NotHeard
@@ -500,7 +496,7 @@ def main():
     bank = Bank(arguments.bank_folder)
     with DesktopSession() as session, tempfile.TemporaryDirectory(prefix="marvolin-orca-") as folder:
         orca = Orca(session, folder, arguments.language)
-        ear = Ear(orca, session.env, session.program_output)
+        ear = Ear(orca, session.env)
         try:
             bulgarian_voice_writes_sound(folder)
             orca.start()
