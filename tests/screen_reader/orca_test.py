@@ -116,21 +116,29 @@ class Ear:
             # Held as a hand holds a key: a bare Alt pressed and let go at once
             # passes the menu bar by while Orca and the bus handle it.
             subprocess.run(["xdotool", "key", "--delay", str(KEY_HOLD_MS * 2), key], env=self.env, check=True)
+            # Qt's menu bar forgets a pressed Alt when any other key or a
+            # change of focus reaches the program before the Alt is let go,
+            # and a key that comes while the menu bar is open may close it;
+            # Qt's accessibility bridge hands each key on only once the
+            # screen reader has answered for it, 100 ms at most. On a busy
+            # machine a late key so made an Alt open nothing, or close the
+            # menu bar again at once. Either leaves things as before the
+            # Alt, so it is pressed again; any other key, or an Alt whose
+            # menu Orca heard stay open, fails here.
             try:
-                return self.listen(key, start, expected, patterns, timeout, until)
+                said = self.listen(key, start, expected, patterns, timeout, until)
             except NotHeard:
-                # Qt's menu bar forgets a pressed Alt when any other key or a
-                # change of focus reaches the program before the Alt is let
-                # go, and Qt's accessibility bridge hands each key on only
-                # once the screen reader has answered for it, 100 ms at most:
-                # on a busy machine the last key's release came late, while
-                # Alt was down, and the Alt opened nothing. A lost Alt changes
-                # nothing, so one that Orca said nothing of is pressed again;
-                # any other key, or an Alt that Orca answered, fails here.
                 if key != "alt" or self.orca.said_since(start) or attempt == ALT_TRIES:
                     raise
                 print(f"note: Orca said nothing of Alt; pressed again, try {attempt + 1} of {ALT_TRIES}",
                       file=sys.stderr)
+                continue
+            heard = self.orca.said_since(start)
+            if key != "alt" or not expected or attempt == ALT_TRIES or plain(expected[0]) in plain(heard[-1]):
+                return said
+            print(f"note: the menu bar closed again at once ({heard[-1][:60]!r} after {expected[0]!r}); Alt "
+                  f"pressed again, try {attempt + 1} of {ALT_TRIES}", file=sys.stderr)
+        return said
 
     def listen(self, what, start, expected=(), patterns=(), timeout=10.0, until=None):
         """Waits for what a step needs to hear. until(said) raises NotHeard
