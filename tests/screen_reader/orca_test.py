@@ -124,14 +124,15 @@ class Ear:
             # machine a late key so made an Alt open nothing, or close the
             # menu bar again at once. Either leaves things as before the
             # Alt, so it is pressed again; any other key, or an Alt whose
-            # menu Orca heard stay open, fails here.
+            # menu Orca heard stay open, fails here. (What Orca still says
+            # of the step before may come in between.)
             try:
                 said = self.listen(key, start, expected, patterns, timeout, until)
             except NotHeard:
-                if key != "alt" or self.orca.said_since(start) or attempt == ALT_TRIES:
+                if key != "alt" or attempt == ALT_TRIES:
                     raise
-                print(f"note: Orca said nothing of Alt; pressed again, try {attempt + 1} of {ALT_TRIES}",
-                      file=sys.stderr)
+                print(f"note: Orca did not say the menu's item after Alt; pressed again, try {attempt + 1} of "
+                      f"{ALT_TRIES}", file=sys.stderr)
                 continue
             heard = self.orca.said_since(start)
             if key != "alt" or not expected or attempt == ALT_TRIES or plain(expected[0]) in plain(heard[-1]):
