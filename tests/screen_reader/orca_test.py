@@ -36,6 +36,7 @@ from orca_session import LANGUAGES, Orca  # noqa: E402
 
 SLOTS = "ABCDE"
 KEY_HOLD_MS = 80
+ALT_TRIES = 3
 
 
 class NotHeard(AssertionError):
@@ -106,23 +107,64 @@ class Ear:
         """What Orca says of a read-only text box of that name."""
         return f"{name} {self.words['read_only']} {self.words['text']}"
 
-    def press(self, key, *expected, patterns=(), timeout=10.0):
-        """Presses `key`, waits until Orca has said every fragment of `expected` and
-        matched every regular expression of `patterns`, and returns what it said."""
-        start = self.orca.poll()
-        # Held as a hand holds a key: a bare Alt pressed and let go at once
-        # passes the menu bar by while Orca and the bus handle it.
-        subprocess.run(["xdotool", "key", "--delay", str(KEY_HOLD_MS * 2), key], env=self.env, check=True)
-        return self.listen(key, start, expected, patterns, timeout)
+    def press(self, key, *expected, patterns=(), until=None, timeout=10.0):
+        """Presses `key`, waits until Orca has said every fragment of `expected`,
+        matched every regular expression of `patterns` and said what until(said)
+        checks, and returns what it said."""
+        for attempt in range(1, ALT_TRIES + 1):
+            start = self.orca.poll()
+            # Held as a hand holds a key: a bare Alt pressed and let go at once
+            # passes the menu bar by while Orca and the bus handle it.
+            subprocess.run(["xdotool", "key", "--delay", str(KEY_HOLD_MS * 2), key], env=self.env, check=True)
+            # Qt's menu bar forgets a pressed Alt when any other key or a
+            # change of focus reaches the program before the Alt is let go,
+            # and a key that comes while the menu bar is open may close it;
+            # Qt's accessibility bridge hands each key on only once the
+            # screen reader has answered for it, 100 ms at most. On a busy
+            # machine a late key so made an Alt open nothing, or close the
+            # menu bar again at once. Either leaves things as before the
+            # Alt, so it is pressed again; any other key, or an Alt whose
+            # menu Orca heard stay open, fails here. (What Orca still says
+            # of the step before may come in between.)
+            try:
+                said = self.listen(key, start, expected, patterns, timeout, until)
+            except NotHeard:
+                if key != "alt" or attempt == ALT_TRIES:
+                    raise
+                print(f"note: Orca did not say the menu's item after Alt; pressed again, try {attempt + 1} of "
+                      f"{ALT_TRIES}", file=sys.stderr)
+                continue
+            heard = self.orca.said_since(start)
+            if key != "alt" or not expected or attempt == ALT_TRIES or plain(expected[0]) in plain(heard[-1]):
+                return said
+            print(f"note: the menu bar closed again at once ({heard[-1][:60]!r} after {expected[0]!r}); Alt "
+                  f"pressed again, try {attempt + 1} of {ALT_TRIES}", file=sys.stderr)
+        return said
 
-    def listen(self, what, start, expected=(), patterns=(), timeout=10.0):
+    def listen(self, what, start, expected=(), patterns=(), timeout=10.0, until=None):
+        """Waits for what a step needs to hear. until(said) raises NotHeard
+        while what it checks has not all been said: on a busy machine the
+        rest of a page may come a second after its first line. The caller
+        checks what was said once more when it has settled."""
         deadline = time.monotonic() + timeout
 
         def missing():
             said = plain(" ".join(self.orca.since(start)))
             return [f for f in expected if plain(f) not in said] + [p for p in patterns if not re.search(p, said)]
 
-        while missing() and time.monotonic() < deadline:
+        def unheard():
+            if missing():
+                return True
+            if until is None:
+                return False
+            self.last_utterances = [plain(u) for u in self.orca.said_since(start)]
+            try:
+                until(plain(" ".join(self.orca.since(start))))
+            except NotHeard:
+                return True
+            return False
+
+        while unheard() and time.monotonic() < deadline:
             time.sleep(0.05)
         utterances = self.orca.settle(start)
         self.transcript.append((what, self.orca.said_since(start)))
@@ -178,11 +220,24 @@ def radio_heard(bank, ear, q, said):
     return match.group(1), text, match.group("off") is None, after
 
 
+def press_radio(bank, ear, q, key, *expected, patterns=()):
+    """Presses `key` and returns the option button it took Orca to, as radio_heard tells it."""
+    return radio_heard(bank, ear, q, ear.press(key, *expected, patterns=patterns,
+                                               until=lambda said: radio_heard(bank, ear, q, said)))
+
+
 def answering_page(bank, ear, key, row, answered, marked=None, end=None):
     """Turns to `row` by `key` and checks what the page says; returns the question heard."""
     rows = bank.rows
     place = f"Въпрос {row + 1} от {rows}" if end is None else f"{end}. Въпрос {row + 1} от {rows}"
-    said = ear.press(key, ear.text_box(place))
+
+    def heard(said):
+        return page_heard(bank, ear, key, row, answered, marked, said)
+    return heard(ear.press(key, ear.text_box(place), until=heard))
+
+
+def page_heard(bank, ear, key, row, answered, marked, said):
+    rows = bank.rows
     q = bank.question_in(said)
     if q is None:
         raise NotHeard(f"after {key}: no question of the bank was said whole in {said!r}")
@@ -208,18 +263,28 @@ def hear_options(bank, ear, q):
     boxes = {}
     text_box = re.escape(f"{ear.words['read_only']} {ear.words['text']}")
     radio = ear.words["radio"]
+
+    def box_or_button(said):
+        """The option box and the option it shows, or None at the option buttons."""
+        if radio in said:
+            radio_heard(bank, ear, q, said)
+            return None
+        box = re.search(rf"Отговор ([A-E]) {text_box}", said)
+        if not box:
+            return None
+        heard = [o for o in bank.options(q) if o in said[box.end():]]
+        if not heard:
+            raise NotHeard(f"text box 'Отговор {box.group(1)}': no whole option in {said!r}")
+        return box.group(1), max(heard, key=len)
+
     for _ in range(8):
-        said = ear.press("Tab", patterns=[rf"{text_box}|{re.escape(radio)}"])
+        said = ear.press("Tab", patterns=[rf"{text_box}|{re.escape(radio)}"], until=box_or_button)
         if radio in said:
             break
-        box = re.search(rf"Отговор ([A-E]) {text_box}", said)
+        box = box_or_button(said)
         if box:
-            shown = said[box.end():]
-            heard = [o for o in bank.options(q) if o in shown]
-            if not heard:
-                raise NotHeard(f"text box 'Отговор {box.group(1)}': no whole option in {said!r}")
-            boxes[box.group(1)] = max(heard, key=len)
-            ear.once_and_whole("Tab", boxes[box.group(1)])
+            boxes[box[0]] = box[1]
+            ear.once_and_whole("Tab", boxes[box[0]])
     else:
         raise NotHeard("Tab never reached the option buttons")
     slot, text, _, after = radio_heard(bank, ear, q, said)
@@ -230,7 +295,7 @@ def hear_options(bank, ear, q):
     last = SLOTS[len(bank.options(q)) - 1]
     steps = ["Right"] * (SLOTS.index(last) - SLOTS.index(slot)) + ["Left"] * SLOTS.index(last)
     for key in steps if slot != "A" else steps[: SLOTS.index(last)]:
-        slot, text, marked, after = radio_heard(bank, ear, q, ear.press(key, patterns=[re.escape(radio)]))
+        slot, text, marked, after = press_radio(bank, ear, q, key, patterns=[re.escape(radio)])
         if marked:
             raise NotHeard(f"{key} marked option {slot} of a question without an answer")
         radios[slot] = text
@@ -314,8 +379,7 @@ def run_whole_test(bank, ear, process):
         expected = [f"Отговор {slot}: {chosen}", f"Въведени отговори: {row + 1}/{rows}"]
         if phrase_mode:
             expected.append(bank.phrase(q, chosen))
-        said = ear.press(str(SLOTS.index(slot) + 1), *expected)
-        radio_heard(bank, ear, q, said)
+        press_radio(bank, ear, q, str(SLOTS.index(slot) + 1), *expected)
         choices.append((q, chosen))
     answering_page(bank, ear, "Next", rows - 1, answered=rows, marked=choices[-1][1], end="Последен въпрос")
 
@@ -326,21 +390,24 @@ def run_whole_test(bank, ear, process):
         answering_page(bank, ear, "Prior", row, answered=rows, marked=chosen)
     q, chosen = choices[rows - 3]
     for _ in range(8):
-        said = ear.press("Tab", patterns=[rf"{words['text']}|{radio}"])
+        said = ear.press("Tab", patterns=[rf"{words['text']}|{radio}"],
+                         until=lambda said: radio_heard(bank, ear, q, said) if words["radio"] in said else None)
         if words["radio"] in said:
             break
     slot, text, marked, _ = radio_heard(bank, ear, q, said)
     if marked != (text == chosen):
         raise NotHeard(f"option {slot} {text!r} was said {'' if marked else 'not '}marked; the mark is on {chosen!r}")
     key = "Right" if slot != SLOTS[len(bank.options(q)) - 1] else "Left"
-    slot, other, marked, _ = radio_heard(bank, ear, q, ear.press(key, patterns=[radio]))
+    slot, other, marked, _ = press_radio(bank, ear, q, key, patterns=[radio])
     if other == chosen:
-        ear.press(key, patterns=[radio])
-        slot, other, marked, _ = radio_heard(bank, ear, q, ear.press(key, patterns=[radio]))
+        press_radio(bank, ear, q, key, patterns=[radio])
+        slot, other, marked, _ = press_radio(bank, ear, q, key, patterns=[radio])
     expected = [f"Отговор {slot}: {other}"] + ([bank.phrase(q, other)] if phrase_mode else [])
-    said = ear.press("space", *expected)
-    if radio_heard(bank, ear, q, said)[2] is not True:
-        raise NotHeard(f"Space did not mark option {slot}: {said!r}")
+
+    def marked_by_space(said):
+        if radio_heard(bank, ear, q, said)[2] is not True:
+            raise NotHeard(f"Space did not mark option {slot}: {said!r}")
+    marked_by_space(ear.press("space", *expected, until=marked_by_space))
     if "Въведени отговори" in plain(" ".join(ear.transcript[-1][1])):
         raise NotHeard("the count was said again for a question that already had an answer")
     choices[rows - 3] = (q, other)
@@ -360,20 +427,22 @@ def run_whole_test(bank, ear, process):
         verdict = "Проверка - Да" if len(set(first)) == 1 else "Вероятно!"
         score += f". Проверка за налучкване: {verdict}"
         expected[0] = score
-    said = ear.press("Return", *expected)
+    copies = {row for row, (q, _) in enumerate(choices) if bank.guessing and q == 0 and row != rows - 1}
+    said = ear.press("Return", *expected,
+                     until=lambda said: review_page(bank, said, 0, choices[0][0], choices[0][1], 0 in copies))
     if said.find(score) > said.find(f"Въпрос 1 от {rows}"):
         raise NotHeard(f"the score came after the first review page: {said!r}")
-    copies = {row for row, (q, _) in enumerate(choices) if bank.guessing and q == 0 and row != rows - 1}
     review_page(bank, said, 0, choices[0][0], choices[0][1], 0 in copies)
 
     # Review pages, where the test offers them; else Page Down turns nothing.
     if flag(bank.settings, 5) == 1:
+        def reviewed(row):
+            return lambda said: review_page(bank, said, row, choices[row][0], choices[row][1], row in copies,
+                                            score=score)
         for row in range(1, rows):
-            said = ear.press("Next", f"Въпрос {row + 1} от {rows}")
-            review_page(bank, said, row, choices[row][0], choices[row][1], row in copies, score=score)
+            reviewed(row)(ear.press("Next", f"Въпрос {row + 1} от {rows}", until=reviewed(row)))
         ear.press("Next", f"Последен въпрос. Въпрос {rows} от {rows}")
-        said = ear.press("Prior", f"Въпрос {rows - 1} от {rows}")
-        review_page(bank, said, rows - 2, choices[rows - 2][0], choices[rows - 2][1], rows - 2 in copies, score=score)
+        reviewed(rows - 2)(ear.press("Prior", f"Въпрос {rows - 1} от {rows}", until=reviewed(rows - 2)))
     else:
         said = ear.press("Next")
         if "Въпрос 2" in said:

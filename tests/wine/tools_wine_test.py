@@ -25,7 +25,7 @@ import tempfile
 import time
 
 from wine_session import WineSession, wait_for
-from wine_test import CAPTION_END, Failure, check_design, check_imports, colours, expect, probe, BACKGROUND
+from wine_test import CAPTION_END, START_TIMEOUT, Failure, check_imports, expect, probe, wait_for_design
 
 TOOLS = pathlib.PurePosixPath("Program Files/Marvolin/tools")
 UNINSTALL_KEY = "system.reg:Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\marvolin-tools"
@@ -37,10 +37,6 @@ INSTALLED = ("marvolin-bank.exe", "prebuilt/marvolin-prebuilt.exe", "prebuilt/ic
 # The questions' date for every make here, so that the Windows tool and the
 # Debian one date the same questions alike.
 EPOCH = "1766052000"
-# A start under Wine on a busy two-core machine takes seconds; this is a
-# bound on a hang, not a measure of speed.
-START_TIMEOUT = 120
-
 
 def tool(session, folder, *args):
     """Runs the installed marvolin-bank.exe in folder of drive C, as a teacher's command prompt would.
@@ -151,11 +147,9 @@ def make(session, questions, host_tool, shots):
     print(f"ok: make --debian on Windows says what it needs: {err.strip()!r}")
 
     session.start("C:\\made\\marvolin-bulgarski.exe")
-    image = wait_for("the window of the made program",
-                     lambda: (lambda shot: shot if colours(shot).get(BACKGROUND, 0) > 50000 else None)(
-                         session.screenshot()), timeout=START_TIMEOUT)
+    image = wait_for_design(session, "the window of the made program", "the made program's window",
+                            timeout=START_TIMEOUT)
     image.save(shots / "made-program.png")
-    check_design(image, "the made program's window")
 
     # Windows keeps a running program's file: made again while the test is
     # open, the tool says so and leaves the old file whole.
@@ -260,7 +254,7 @@ def main():
 
     started = time.monotonic()
     try:
-        with WineSession() as session:
+        with WineSession(shots) as session:
             folder, installed = install(session, args.setup.resolve())
             check_imports(folder / "marvolin-bank.exe")
             exe = make(session, args.questions.resolve(), args.host_tool.resolve(), shots)

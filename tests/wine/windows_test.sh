@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-scripts/install-deps.sh wine wine64 xvfb x11-apps imagemagick xdotool python3-pil >/dev/null
+scripts/install-deps.sh wine wine64 xvfb xdotool python3-pil >/dev/null
 out=build/windows-test
 rm -rf "$out"
 mkdir -p "$out"

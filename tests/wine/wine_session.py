@@ -13,9 +13,8 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
-from PIL import Image
+from PIL import ImageGrab
 
 # The private X server and the polling are the screen-reader session's own.
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "screen_reader"))
@@ -25,7 +24,9 @@ DESKTOP = "marvolin,1024x768"
 
 
 class WineSession:
-    def __init__(self):
+    def __init__(self, shots=None):
+        # Where a test keeps its screenshots, or None.
+        self.shots = shots
         self._folder = None
         self._x_server = None
         self._programs = []
@@ -108,25 +109,19 @@ class WineSession:
         self._programs.clear()
 
     def screenshot(self):
-        # xwd reads the root's children of another visual (Wine's windows) one by
-        # one, after listing them: a window that closes in between fails its
-        # XGetImage with BadDrawable, more often under load. The next try lists
-        # the windows anew.
-        for attempt in range(5):
-            done = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=False)
-            if done.returncode == 0 and done.stdout:
-                break
-            if attempt == 4:
-                raise AssertionError(f"xwd -root failed 5 times: {done.stderr.decode(errors='replace')[-500:]}")
-            print(f"note: xwd -root failed ({done.stderr.decode(errors='replace').strip()[:200]}), trying again",
-                  file=sys.stderr)
-            time.sleep(0.2)
-        xwd = done.stdout
-        png = subprocess.run(["convert", "xwd:-", "png:-"], input=xwd, capture_output=True, check=True).stdout
-        path = pathlib.Path(self._folder.name) / "screen.png"
-        path.write_bytes(png)
-        with Image.open(path) as image:
-            return image.convert("RGB")
+        """The whole screen, read by one GetImage of the root window.
+
+        Not xwd -root: Wine's windows have a visual of their own (one with
+        GLX), so xwd lists the root's children and then reads them one by one,
+        and a window that Wine closes in between fails its read with
+        BadDrawable; on a busy two-core machine about one read in a hundred
+        failed so. The
+        server answers a read of the root whole, and the root never closes,
+        so a failure here is the display's own and ends the test."""
+        try:
+            return ImageGrab.grab(xdisplay=self.env["DISPLAY"])
+        except OSError as error:
+            raise AssertionError(f"the screen of {self.env['DISPLAY']} could not be read: {error}") from None
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], env=self.env, check=True)

@@ -91,11 +91,49 @@ def check_imports(program):
           f"{', '.join(names)}")
 
 
-def wait_for_window(session, what):
+# A start under Wine on a busy two-core machine takes seconds; this is a
+# bound on a hang, not a measure of speed.
+START_TIMEOUT = 120
+
+
+def wait_for_window(session, what, timeout=START_TIMEOUT):
+    last = []
+
     def shown():
-        image = session.screenshot()
-        return image if colours(image).get(BACKGROUND, 0) > 50000 else None
-    return wait_for(what, shown)
+        last[:] = [session.screenshot()]
+        return last[0] if colours(last[0]).get(BACKGROUND, 0) > 50000 else None
+    try:
+        return wait_for(what, shown, timeout=timeout)
+    except TimeoutError as error:
+        if session.shots is None:
+            raise
+        last[0].save(session.shots / "window-never-shown.png")
+        raise Failure(f"{error} (the last screen is window-never-shown.png)") from None
+
+
+def wait_until(session, image, holds, failure, timeout=10.0):
+    """image, or the first later screenshot, of which holds(image) is true:
+    one screenshot may catch a window halfway through its drawing. A screen
+    that never comes to hold it fails with failure(the last screenshot)."""
+    last = [image]
+
+    def held():
+        if holds(last[0]):
+            return last[0]
+        last[0] = session.screenshot()
+        return None
+    try:
+        return wait_for("the screen", held, timeout=timeout)
+    except TimeoutError:
+        raise Failure(failure(last[0])) from None
+
+
+def wait_for_design(session, what, where, timeout=START_TIMEOUT):
+    """The window shown with every colour of the design."""
+    image = wait_until(session, wait_for_window(session, what, timeout), lambda image: not design_faults(image, where),
+                       lambda image: "; ".join(design_faults(image, where)))
+    print(f"ok: {where} shows the design's colours")
+    return image
 
 
 def probe(session, probe_exe, text):
@@ -143,14 +181,13 @@ def check_caption(session, probe_exe, title):
     print(f"ok: UI Automation shows the title label and the counter among {len(names)} elements")
 
 
-def check_design(image, where):
+def design_faults(image, where):
     found = colours(image)
-    for name, colour, least in (("background", BACKGROUND, 50000), ("labels", LABEL, 2000),
-                                ("option buttons", GREEN, 2000), ("unanswered strip", RED, 2000),
-                                ("position bar", POSITION_BAR, 5000), ("answered bar", ANSWERED_BAR, 5000)):
-        expect(found.get(colour, 0) >= least,
-               f"{where}: the {name} colour {colour} covers {found.get(colour, 0)} pixels, fewer than {least}")
-    print(f"ok: {where} shows the design's colours")
+    return [f"{where}: the {name} colour {colour} covers {found.get(colour, 0)} pixels, fewer than {least}"
+            for name, colour, least in (("background", BACKGROUND, 50000), ("labels", LABEL, 2000),
+                                        ("option buttons", GREEN, 2000), ("unanswered strip", RED, 2000),
+                                        ("position bar", POSITION_BAR, 5000), ("answered bar", ANSWERED_BAR, 5000))
+            if found.get(colour, 0) < least]
 
 
 def check_font(log):
@@ -164,6 +201,11 @@ def check_font(log):
     expect(face in ("Times New Roman", "Liberation Serif"),
            f"the window's texts are drawn in {face!r}, not in Times New Roman or Liberation Serif")
     print(f"ok: the window's texts are drawn in {face} at 16 pixels ({faces.count(face)} of {len(faces)} selections)")
+
+
+def save(image, path):
+    image.save(path)
+    return path
 
 
 def top_rows(image):
@@ -181,8 +223,8 @@ def check_keys(session, first):
     answered = wait_for("the answered strip to turn green after the key 1",
                         lambda: (lambda image: image if colours(image).get(RED, 0) < 100 else None)(session.screenshot()),
                         timeout=10)
-    expect(colours(answered).get(GREEN, 0) > colours(first).get(GREEN, 0),
-           "the key 1 took the red strip away but drew no green one")
+    answered = wait_until(session, answered, lambda image: colours(image).get(GREEN, 0) > colours(first).get(GREEN, 0),
+                          lambda _: "the key 1 took the red strip away but drew no green one")
     print("ok: the key 1 marks an option: the answered strip turns from red to green")
 
     # The question and its options: the guessing check's second asking of
@@ -192,8 +234,9 @@ def check_keys(session, first):
     turned = wait_for("a new, unanswered question after Page Down",
                       lambda: (lambda image: image if colours(image).get(RED, 0) > 2000 else None)(session.screenshot()),
                       timeout=10)
-    expect(list(turned.crop(question).getdata()) != list(answered.crop(question).getdata()),
-           "Page Down turned the strip red but the question and its options look the same")
+    wait_until(session, turned,
+               lambda image: list(image.crop(question).getdata()) != list(answered.crop(question).getdata()),
+               lambda _: "Page Down turned the strip red but the question and its options look the same")
     print("ok: Page Down turns to the next question, which has no answer yet")
 
     session.xdotool("key", "ctrl+Prior")
@@ -211,9 +254,8 @@ def check_usb_run(session, probe_exe, program, title, shots):
 
     font_log = shots / "usb-start-fonts.log"
     session.start(f"C:\\usb\\{program.name}", trace="+font", log=font_log)
-    first = wait_for_window(session, f"the window of {program.name}")
+    first = wait_for_design(session, f"the window of {program.name}", "the window at start")
     first.save(shots / "usb-start.png")
-    check_design(first, "the window at start")
     check_font(font_log)
     check_keys(session, first)
     session.screenshot().save(shots / "usb-keys.png")
@@ -222,9 +264,10 @@ def check_usb_run(session, probe_exe, program, title, shots):
 
     # The toolkit's own options must change nothing: not the style, not the direction.
     session.start(f"C:\\usb\\{program.name}", "-reverse", "-style", "windows", "-qwindowtitle", "X")
-    with_options = wait_for_window(session, "the window started with the toolkit's options")
-    expect(list(top_rows(with_options).getdata()) == list(top_rows(first).getdata()),
-           "started with -reverse -style windows, the menu bar and the top row look different")
+    wait_until(session, wait_for_window(session, "the window started with the toolkit's options"),
+               lambda image: list(top_rows(image).getdata()) == list(top_rows(first).getdata()),
+               lambda image: "started with -reverse -style windows, the menu bar and the top row look different "
+                             f"(kept as {save(image, shots / 'usb-options.png')})")
     print("ok: the toolkit's command-line options change nothing")
     session.stop_windows()
 
@@ -234,6 +277,10 @@ def check_usb_run(session, probe_exe, program, title, shots):
     written = sorted(key for key, values in after.items() if keys.get(key) != values and not WINE_OWN_KEYS.match(key))
     expect(not written, f"the program wrote to the registry: {written}")
     print("ok: run from a USB stick's folder, the program wrote no file and no registry key")
+
+
+def left_in(folder):
+    return sorted(str(path.relative_to(folder)) for path in folder.rglob("*")) if folder.exists() else []
 
 
 def shortcut_name(title):
@@ -455,14 +502,14 @@ def check_upgrade_and_running(session, probe_exe, test, later, shots):
     shutil.copytree(folder, copy)
     session.run(["wine", str(copy / "uninstall.exe"), "/S"], timeout=120)
     session.wait_idle()
-    expect(not copy.exists(), f"the copy's uninstaller left {copy}")
+    expect(not copy.exists(), f"the copy's uninstaller left {copy}: {left_in(copy)}")
     expect(installed_state(session, folder, stem) == (files_before, shortcuts_before, values),
            "the uninstaller of a copy took away the installed test's files, shortcut or Apps entry")
     print("ok: the uninstaller of a copy of the folder removed the copy and left the installed test whole")
 
     session.run(["wine", str(folder / "uninstall.exe"), "/S"], timeout=120)
     session.wait_idle()
-    expect(not folder.exists(), f"the uninstaller left {folder}")
+    expect(not folder.exists(), f"the uninstaller left {folder}: {left_in(folder)}")
     left_files = sorted(name for name, stamp in session.files().items()
                         if name not in before_files and not name.startswith("users/") and "temp" not in name.lower())
     expect(not left_files, f"installing, upgrading and uninstalling left files behind: {left_files}")
@@ -496,7 +543,7 @@ def main():
         for test in tests + [argparse.Namespace(program=args.next_program.resolve())]:
             check_imports(test.program)
         check_setup_manifest(tests[0].setup)
-        with WineSession() as session:
+        with WineSession(shots) as session:
             for test in tests:
                 check_file_properties(session, args.probe.resolve(), test)
             check_usb_run(session, args.probe.resolve(), tests[0].program, tests[0].title, shots)
