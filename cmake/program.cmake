@@ -221,10 +221,11 @@ function(marvolin_add_windows_installer target stem version_numbers)
   set(setup "$<TARGET_FILE_DIR:${target}>/${stem}-setup.exe")
   add_custom_command(
     OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp"
-    COMMAND "${MARVOLIN_MAKENSIS}" -V2 -INPUTCHARSET UTF8 "-DEXE=$<TARGET_FILE:${target}>" "-DOUTFILE=${setup}"
-            "${script}"
+    COMMAND "${MARVOLIN_MAKENSIS}" -V2 -INPUTCHARSET UTF8 "-X!addincludedir ${PROJECT_SOURCE_DIR}/packaging"
+            "-DEXE=$<TARGET_FILE:${target}>" "-DOUTFILE=${setup}" "${script}"
     COMMAND "${CMAKE_COMMAND}" -E touch "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp"
-    DEPENDS ${target} "${script}" "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico" "${PROJECT_SOURCE_DIR}/LICENSE"
+    DEPENDS ${target} "${script}" "${PROJECT_SOURCE_DIR}/packaging/uninstaller.nsh"
+            "${PROJECT_SOURCE_DIR}/window/icons/marvolin.ico" "${PROJECT_SOURCE_DIR}/LICENSE"
     COMMENT "Writing the setup program ${stem}-setup.exe"
     VERBATIM)
   add_custom_target(${target}_installer DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${stem}-setup.stamp")

@@ -24,6 +24,7 @@ AllowSkipFiles off
 !include "MUI2.nsh"
 !include "x64.nsh"
 !include "LogicLib.nsh"
+!include "uninstaller.nsh"
 
 ; Waits until no program has the file open: Windows keeps a running
 ; program's file from being written, so a tool still open would be left
@@ -138,7 +139,7 @@ Section "Uninstall"
   ; Only the files this setup put there, by name: whatever else a teacher
   ; keeps in the folder stays, and so does the folder then.
   !include "${FILES}"
-  Delete "$INSTDIR\uninstall.exe"
+  !insertmacro DELETE_UNINSTALLER
   RMDir "$INSTDIR"
   RMDir "$PROGRAMFILES64\Marvolin"
   Delete "${SHORTCUT}"

@@ -71,7 +71,7 @@ files=$PWD/$build/setup/files.nsh
 version=$(cat "$build/marvolin-version.txt")
 mkdir -p "$output"
 setup="$(cd "$output" && pwd)/marvolin-tools-setup.exe"
-quietly makensis -V2 -INPUTCHARSET UTF8 "-DVERSION=$version" "-DVERSION_NUMBERS=$version.0" \
+quietly makensis -V2 -INPUTCHARSET UTF8 "-X!addincludedir $PWD/packaging" "-DVERSION=$version" "-DVERSION_NUMBERS=$version.0" \
   "-DSTAGE=$PWD/$stage" "-DFILES=$files" "-DKIBIBYTES=$(du -sk "$stage" | cut -f1)" \
   "-DICON=$PWD/window/icons/marvolin.ico" "-DOUTFILE=$setup.new" "${editor[@]}" packaging/tools-setup.nsi ||
   { echo "tools-setup.sh: makensis did not write the setup (see the messages above)" >&2; exit 1; }
