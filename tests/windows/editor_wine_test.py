@@ -30,6 +30,11 @@ FOLDER_TITLE = "Папка, в която да се запишат файлов�
 # Wine's folder dialog keeps its own caption, whatever the program asks for.
 WINE_FOLDER_TITLE = "Select Folder"
 NAME = "proba-redaktor"
+# What the questions' file gives the test, which the program made of it must
+# carry in its bank: the three questions and the first one's picture, which
+# brings its description along.
+CARRIED = ("Кой ъгъл на триъгълника на чертежа е прав?", "Колко страни има всеки триъгълник?",
+           "Колко градуса е сборът от ъглите на триъгълник?", "Правоъгълен триъгълник с прав ъгъл долу вляво")
 # Making a test takes a second on a teacher's PC; under Wine on a busy
 # two-core machine, with the static tool inside a 40 MB program, far longer.
 # A bound on a hang, not a measure of speed.
@@ -114,7 +119,9 @@ def keys(session, *names):
 
 
 def type_text(session, text):
-    session.xdotool("type", "--delay", "100", text)
+    # xdotool gives a key back its own symbol after the delay: a long one
+    # leaves Wine time to read a lent letter's key press first.
+    session.xdotool("type", "--delay", "100" if text.isascii() else "400", text)
 
 
 def shown(image, before):
@@ -185,12 +192,14 @@ def make_program(session, probe_exe):
              lambda: focus(session, probe_exe)[0] == EDITOR_TITLE, timeout=START_TIMEOUT, interval=0.5)
     expect(program.read_bytes()[:2] == b"MZ" and setup.read_bytes()[:2] == b"MZ",
            f"the editor wrote {program.name} and {setup.name}, but not as Windows programs")
+    missing = [text for text in CARRIED if text.encode("utf-8") not in program.read_bytes()]
+    expect(not missing, f"{program.name} does not carry {missing} from the imported questions")
     prebuilt = session.drive_c / TOOLS / "prebuilt"
     expect(setup.stat().st_size > (prebuilt / "marvolin-prebuilt-setup.exe").stat().st_size,
            f"{setup.name} is no larger than the prebuilt setup: it carries no test")
     print(f"ok: \"Направи програма за Windows…\" wrote {program.name} ({program.stat().st_size // 1024} kB) and "
           f"{setup.name} ({setup.stat().st_size // 1024} kB) into C:\\{made.name}, {seconds:.1f} s after the folder "
-          "was chosen")
+          "was chosen, with the three questions and the picture")
     return program
 
 
