@@ -66,7 +66,9 @@ using authoring::Place;
 QString T(const char* text) { return QString::fromUtf8(text); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString Q(const fs::path& path) { return QString::fromStdU16String(path.u16string()); }
-fs::path P(const QString& path) { return {path.toStdU16String()}; }
+// The toolkit's dialogs give paths with "/"; on Windows the messages that
+// name them should show them as Explorer does.
+fs::path P(const QString& path) { return {QDir::toNativeSeparators(path).toStdU16String()}; }
 
 // The pause in typing after which the checks run and the copy is written.
 constexpr int kCheckPauseMs = 300;

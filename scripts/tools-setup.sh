@@ -32,9 +32,12 @@ targets=(--target marvolin_bank_tool_cli --target marvolin_prebuilt)
 quietly scripts/windows-build.sh "$build" -DMARVOLIN_BUILD_TESTS=OFF "${targets[@]}" ||
   { echo "tools-setup.sh: the tools were not built for Windows (see the messages above)" >&2; exit 1; }
 # These join when the tree has them: the prebuilt test program's setup, which
-# the tool appends a test's edition to, and the authoring window.
+# the tool appends a test's edition to, and the authoring window. The list
+# is read whole first: grep -q on ninja's pipe would end ninja by SIGPIPE,
+# which pipefail takes for a missing target.
+available=$(ninja -C "$build" -t targets all 2>/dev/null)
 for target in marvolin_prebuilt_installer marvolin_editor_program; do
-  if ninja -C "$build" -t targets all 2>/dev/null | grep -q "^$target:"; then
+  if grep -q "^$target:" <<<"$available"; then
     quietly cmake --build "$build" --target "$target" ||
       { echo "tools-setup.sh: $target was not built (see the messages above)" >&2; exit 1; }
   fi

@@ -3,8 +3,9 @@
 # tries it under Wine as a teacher's PC would take it: installed silently, its
 # marvolin-bank.exe makes the language sample's Windows program from its GIFT
 # file, that program starts and shows its window, and the uninstaller removes
-# what it installed. The first run on a machine builds the Windows kit
-# (scripts/windows-kit.sh).
+# what it installed; then, in a Wine of its own, its editor imports a GIFT
+# file and makes a test's program by keys alone, which starts. The first run
+# on a machine builds the Windows kit (scripts/windows-kit.sh).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -20,7 +21,11 @@ scripts/tools-setup.sh --output "$out" >"$out/tools-setup.log" 2>&1 || { tail -n
 scripts/windows-build.sh build/windows-ci -DMARVOLIN_BUILD_TESTS=ON -DMARVOLIN_WERROR=ON --target windows_probe \
   >"$out/windows-ci.log" 2>&1 || { tail -n 40 "$out/windows-ci.log" >&2; exit 1; }
 
-exec /usr/bin/python3 tests/wine/tools_wine_test.py --setup "$out/marvolin-tools-setup.exe" \
+/usr/bin/python3 tests/wine/tools_wine_test.py --setup "$out/marvolin-tools-setup.exe" \
   --questions bank/samples/bulgarian-language.gift --title "БОЛК по Български език - правопис и граматика" \
   --probe build/windows-ci/tests/wine/windows_probe.exe --host-tool build/host-tools/tool/marvolin-bank \
   --shots "$out/screenshots"
+
+exec /usr/bin/python3 tests/wine/editor_wine_test.py --setup "$out/marvolin-tools-setup.exe" \
+  --questions tests/wine/editor-questions.gift --title "Проба на редактора – триъгълници" \
+  --probe build/windows-ci/tests/wine/windows_probe.exe --shots "$out/screenshots"

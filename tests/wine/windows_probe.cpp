@@ -17,6 +17,19 @@
 //   node <depth> <type> <name> each element below it, depth first
 //   unanswered tree           the tree got no answer in time
 // It exits 1 when no window comes, 2 when UI Automation gives no element.
+//
+//   windows_probe windows
+//
+// prints a line "window <title>" for each visible top-level window that has
+// a title, the one in front first, and ends at once: a test waits with it for
+// a dialog to come or to go.
+//
+//   windows_probe focus
+//
+// prints "window <title>" of the window that has the keyboard and, when one
+// of its controls has the focus, "focus <class> <text>" of that control: a
+// test types into a dialog once it is there, and presses Enter once the text
+// has come.
 // The core functions are looked up at run time: MinGW has no import library
 // for uiautomationcore.dll.
 #include <windows.h>
@@ -206,6 +219,38 @@ int PrintVersion(const wchar_t* file) {
   return 0;
 }
 
+BOOL CALLBACK PrintTitle(HWND window, LPARAM /*unused*/) {
+  wchar_t text[512] = {};
+  if (IsWindowVisible(window) && GetWindowTextW(window, text, 512) > 0) {
+    Print(std::wstring(L"window\t") + text);
+  }
+  return TRUE;
+}
+
+int PrintFocus() {
+  HWND front = GetForegroundWindow();
+  if (front == nullptr) {
+    return 1;
+  }
+  wchar_t text[1024] = {};
+  GetWindowTextW(front, text, 1024);
+  Print(std::wstring(L"window\t") + text);
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(front, nullptr), &info) && info.hwndFocus != nullptr &&
+      info.hwndFocus != front) {
+    wchar_t name[256] = {};
+    GetClassNameW(info.hwndFocus, name, 256);
+    // Another program's control gives its text only to a message.
+    DWORD_PTR ignored = 0;
+    text[0] = L'\0';
+    SendMessageTimeoutW(info.hwndFocus, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000,
+                        &ignored);
+    Print(std::wstring(L"focus\t") + name + L"\t" + text);
+  }
+  return 0;
+}
+
 int ReadWindow(const wchar_t* title_part, int seconds) {
   Search search{title_part};
   for (int tries = 0; tries < seconds * 10 && search.found == nullptr; ++tries) {
@@ -264,9 +309,19 @@ int main() {
   if (args != nullptr && count == 3 && std::wstring(args[1]) == L"version") {
     return PrintVersion(args[2]);
   }
+  if (args != nullptr && count == 2 && std::wstring(args[1]) == L"focus") {
+    return PrintFocus();
+  }
+  if (args != nullptr && count == 2 && std::wstring(args[1]) == L"windows") {
+    EnumWindows(PrintTitle, 0);
+    return 0;
+  }
   if (args != nullptr && (count == 3 || count == 4) && std::wstring(args[1]) == L"window") {
     return ReadWindow(args[2], count == 4 ? _wtoi(args[3]) : 20);
   }
-  std::fputs("usage: windows_probe version FILE | windows_probe window TITLE [SECONDS]\n", stderr);
+  std::fputs(
+      "usage: windows_probe version FILE | windows_probe window TITLE [SECONDS] | windows_probe windows | "
+      "windows_probe focus\n",
+      stderr);
   return 64;
 }
