@@ -49,6 +49,8 @@ TEXT_ROLE = "текст"
 RADIO_ROLE = "радио бутон"
 BUTTON_ROLE = "бутон"
 SELECTED = "избран"
+# What ends Orca's words for a control the keyboard reaches: its role.
+CONTROL = re.compile(r"(?<!\w)(?:текст|бутон)\.?$")
 SAME_AS_RIGHT = ("Отговори 1 и 2 са еднакви („2“); никой друг отговор не може да има точно текста на верния "
                  "отговор 2.")
 
@@ -103,9 +105,17 @@ class Ear:
         self.transcript.append((f"typed {text!r}", []))
 
     def until(self, key, fragment, limit=14):
-        """Presses `key` until Orca says `fragment`; returns what it said then."""
+        """Presses `key` until Orca says `fragment`; returns what it said then. After each key it
+        waits for the name of the control reached, which a busy Orca may say late."""
         for _ in range(limit):
-            said = self.key(key, timeout=20)
+            start = self.orca.poll()
+            subprocess.run(["xdotool", "key", "--delay", str(KEY_HOLD_MS * 2), key], env=self.env, check=True)
+            try:
+                wait_for(f"Orca to name the control {key} reached",
+                         lambda s=start: any(CONTROL.search(u) for u in self.orca.said_since(s)), timeout=20)
+            except TimeoutError as error:
+                raise NotHeard(str(error)) from None
+            said = self.listen(key, start)
             if fragment in said:
                 return said
         raise NotHeard(f"{key} never reached {fragment!r}")
