@@ -23,4 +23,20 @@ void LineBox::focusInEvent(QFocusEvent* event) {
   });
 }
 
+void LineBox::focusOutEvent(QFocusEvent* event) {
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+    QLineEdit::focusOutEvent(event);
+    return;
+  }
+  // The toolkit's box keeps its selection when it loses the focus for this reason only.
+  QFocusEvent keeping(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QLineEdit::focusOutEvent(&keeping);
+  QTimer::singleShot(0, this, [box = QPointer<LineBox>(this)] {
+    if (box && !box->hasFocus()) {
+      box->deselect();
+    }
+  });
+}
+
 }  // namespace marvolin::editor
