@@ -908,7 +908,10 @@ void EditorWindow::Say(const QString& text) {
   if (notice_ != nullptr) {
     // Kept a while, hidden, for the screen reader that has yet to read it.
     notice_->hide();
-    QTimer::singleShot(kNoticeKeptMs, notice_, &QObject::deleteLater);
+    auto* kept = new QTimer(notice_);
+    kept->setSingleShot(true);
+    connect(kept, &QTimer::timeout, notice_, &QObject::deleteLater);
+    kept->start(kNoticeKeptMs);
   }
   notice_ = line;
   line->show();

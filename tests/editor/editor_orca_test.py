@@ -152,7 +152,7 @@ def check_state(said, name, selected):
         raise NotHeard(f"{name!r} was said {'not ' if selected else ''}selected: {said!r}")
 
 
-def write_question(ear, number, text, options, right):
+def write_question(ear, text, options, right):
     """Types a question and its options into the form the keyboard is in, removes the options not
     needed and chooses the key with the arrows among the radio buttons."""
     ear.type(text)
@@ -196,7 +196,7 @@ def make_test(ear, process, folder):
         if number > 1:
             # A new question after this one; the keyboard goes to its text.
             ear.key("ctrl+Return", f"Въпрос {number}", "Текстът на въпроса е празен.")
-        write_question(ear, number, text, options, right)
+        write_question(ear, text, options, right)
 
     # Option 1 made the same as the right option: the check's message is
     # said at the field as it comes.
