@@ -48,6 +48,8 @@
 #include "compiler/picture_decoder.h"
 #include "editor/edit_command.h"
 #include "editor/editor_texts.h"
+#include "editor/line_box.h"
+#include "editor/notice.h"
 #include "editor/preview.h"
 #include "editor/question_form.h"
 #include "tool/bank_tool/bank_folder_writer.h"
@@ -74,6 +76,8 @@ fs::path P(const QString& path) { return {QDir::toNativeSeparators(path).toStdU1
 constexpr int kCheckPauseMs = 300;
 constexpr int kAutosavePauseMs = 2000;
 constexpr int kAutosavePlaces = 20;
+// How long a notice said before stays for a screen reader behind on its events.
+constexpr int kNoticeKeptMs = 30000;
 
 // Settings rows shown as switches, and their check boxes' texts.
 constexpr int kPhraseRow = SettingsIndex(SettingsRow::kPhraseMode);
@@ -169,7 +173,7 @@ void EditorWindow::BuildWidgets() {
 
   auto* settings = new QGroupBox(T(texts::kSettingsGroup), this);
   auto* settings_layout = new QFormLayout(settings);
-  title_ = new QLineEdit(settings);
+  title_ = new LineBox(settings);
   auto* title_label = new QLabel(T(texts::kTitleLabel), settings);
   title_label->setBuddy(title_);
   title_->setAccessibleName(T(texts::kTitleLabel).remove(QLatin1Char('&')).chopped(1));
@@ -218,6 +222,8 @@ void EditorWindow::BuildWidgets() {
   left_layout->addWidget(list_buttons);
 
   form_ = new QuestionForm([this](DraftEdit edit) { Push(std::move(edit)); }, this);
+  InstallNoticeAccessibility();
+  connect(form_, &QuestionForm::FaultAtFocus, this, &EditorWindow::Say);
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(form_);
   scroll->setWidgetResizable(true);
@@ -618,7 +624,7 @@ bool EditorWindow::ImportFile(const fs::path& file, QuestionFile kind) {
     import_warnings_.push_back({Q(warning), question});
   }
   ShowProblems();
-  statusBar()->showMessage(T(texts::kImported).arg(imported.questions.size()).arg(imported.found));
+  Say(T(texts::kImported).arg(imported.questions.size()).arg(imported.found));
   autosave_timer_.start();
   return true;
 }
@@ -662,7 +668,7 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
   banner_->hide();
   QFile::remove(autosave_file_);
   RefreshTitle();
-  statusBar()->showMessage(T(texts::kSaved).arg(Q(folder)));
+  Say(T(texts::kSaved).arg(Q(folder)));
   return true;
 }
 
@@ -684,7 +690,7 @@ bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
     Tell(QMessageBox::Warning, T(texts::kExportFailed).arg(Q(err.str()).replace(Q(folder), QString())));
     return false;
   }
-  statusBar()->showMessage(T(texts::kExported).arg(Q(file)));
+  Say(T(texts::kExported).arg(Q(file)));
   return true;
 }
 
@@ -786,6 +792,9 @@ void EditorWindow::AddQuestion() {
   Push(DraftEdit::Insert(current_ + (bank_.questions.empty() ? 0 : 1), authoring::NewQuestion()));
   // The new question is there to be written: the keyboard goes to its text.
   form_->FirstField()->setFocus(Qt::OtherFocusReason);
+  // The keyboard stays in the same text box, which a screen reader need not
+  // name again: the notice says which question it now holds.
+  Say(T(texts::kQuestionGroup).arg(current_));
 }
 
 void EditorWindow::DuplicateQuestion() {
@@ -817,7 +826,7 @@ void EditorWindow::AutosaveNow() {
     return;
   }
   if (const auto failure = authoring::WriteDraftFile({bank_, folder_}, P(autosave_file_))) {
-    statusBar()->showMessage(T(texts::kAutosaveFailed).arg(Q(*failure)));
+    Say(T(texts::kAutosaveFailed).arg(Q(*failure)));
   }
 }
 
@@ -834,7 +843,7 @@ void EditorWindow::Recover() {
   banner_->setText(T(texts::kRecovered));
   banner_->setAccessibleName(T(texts::kRecovered));
   banner_->show();
-  statusBar()->showMessage(T(texts::kRecovered));
+  Say(T(texts::kRecovered));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
@@ -893,6 +902,21 @@ QWidget* EditorWindow::ShowHelp(const QString& title, const QString& text, Qt::T
   window->show();
   browser->setFocus();
   return window;
+}
+
+void EditorWindow::Say(const QString& text) {
+  auto* line = new Notice(text, statusBar());
+  statusBar()->addWidget(line, 1);
+  if (notice_ != nullptr) {
+    // Kept a while, hidden, for the screen reader that has yet to read it.
+    notice_->hide();
+    auto* kept = new QTimer(notice_);
+    kept->setSingleShot(true);
+    connect(kept, &QTimer::timeout, notice_, &QObject::deleteLater);
+    kept->start(kNoticeKeptMs);
+  }
+  notice_ = line;
+  line->show();
 }
 
 void EditorWindow::Tell(QMessageBox::Icon icon, const QString& text) { dialogs_.tell(icon, text); }

@@ -29,6 +29,7 @@ class QProgressDialog;
 
 namespace marvolin::editor {
 
+class Notice;
 class QuestionForm;
 
 // How the window talks to the teacher in a dialog; the tests answer for them.
@@ -103,6 +104,7 @@ class EditorWindow : public QMainWindow {
   [[nodiscard]] QListWidget* QuestionList() const { return list_; }
   [[nodiscard]] QListWidget* ProblemList() const { return problem_list_; }
   [[nodiscard]] QLabel* Banner() const { return banner_; }
+  [[nodiscard]] Notice* Notices() const { return notice_; }
   [[nodiscard]] QLineEdit* TitleBox() const { return title_; }
   [[nodiscard]] QCheckBox* GuessingBox() const { return guessing_; }
   [[nodiscard]] QAction* PreviewAction() const { return preview_; }
@@ -138,6 +140,8 @@ class EditorWindow : public QMainWindow {
   void MakeReported(int code, const QString& report, const QString& output);
   void Recover();
   void SettingChanged(int row, const std::string& text);
+  // A line in the status bar that a screen reader says.
+  void Say(const QString& text);
 
   BankDocument bank_;
   std::filesystem::path folder_;
@@ -170,6 +174,7 @@ class EditorWindow : public QMainWindow {
   QCheckBox* paging_ = nullptr;
   QListWidget* problem_list_ = nullptr;
   QLabel* problem_summary_ = nullptr;
+  Notice* notice_ = nullptr;
   QAction* save_ = nullptr;
   QAction* undo_action_ = nullptr;
   QAction* redo_action_ = nullptr;

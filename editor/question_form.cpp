@@ -22,6 +22,7 @@
 #include <QTextCursor>
 
 #include "editor/editor_texts.h"
+#include "editor/line_box.h"
 #include "editor/picture_intake.h"
 #include "text/utf8.h"
 #include "tool/bank_tool/message_catalog.h"
@@ -46,12 +47,21 @@ QLabel* ProblemLabel(QWidget* parent) {
   return label;
 }
 
+// Only a change is told: each one is an event that a screen reader handles
+// and may say again, and one told after every key kept Orca too busy to
+// answer for the next key in time.
+void Describe(QWidget* field, const QString& description) {
+  if (field->accessibleDescription() != description) {
+    field->setAccessibleDescription(description);
+  }
+}
+
 void SetProblem(QLabel* label, QWidget* field, const QString& problem) {
   label->setText(problem);
   label->setVisible(!problem.isEmpty());
   // A screen reader says the description with the field's name.
-  if (field != nullptr && field->accessibleDescription() != problem) {
-    field->setAccessibleDescription(problem);
+  if (field != nullptr) {
+    Describe(field, problem);
   }
 }
 
@@ -144,7 +154,7 @@ void QuestionForm::Build() {
     row.right = new QRadioButton(QString::number(i + 1), row.row);
     row.right->setAccessibleName(T(texts::kRightOptionName).arg(i + 1));
     right_group_->addButton(row.right, i + 1);
-    row.text = new QLineEdit(row.row);
+    row.text = new LineBox(row.row);
     row.text->setAccessibleName(T(texts::kOptionName).arg(i + 1));
     row.blanks = new QLabel(row.row);
     row.blanks->setStyleSheet(QStringLiteral("color: #805000;"));
@@ -230,7 +240,7 @@ void QuestionForm::Build() {
   connect(remove_picture_, &QPushButton::clicked, this, [this] { SetPicture({}, QString()); });
 
   auto* description_label = new QLabel(T(texts::kDescriptionLabel), group_);
-  description_ = new QLineEdit(group_);
+  description_ = new LineBox(group_);
   description_->setAccessibleName(T(texts::kDescriptionLabel).remove(QLatin1Char('&')).chopped(1));
   description_label->setBuddy(description_);
   description_count_ = new QLabel(group_);
@@ -292,7 +302,6 @@ void QuestionForm::Show(const BankDocument& bank, int question) {
     const QString blanks = BlanksAtEnds(text);
     row.blanks->setText(blanks);
     row.blanks->setVisible(!blanks.isEmpty());
-    row.text->setAccessibleDescription(blanks);
     row.remove->setEnabled(count > kMinOptions);
   }
   // No button is checked while no option is right.
@@ -320,13 +329,13 @@ void QuestionForm::ShowPicture(const QuestionEntry& question) {
   if (question.image.empty()) {
     picture_->setPixmap(QPixmap());
     picture_->setText(T(texts::kNoPicture));
-    picture_->setAccessibleDescription(T(texts::kNoPicture));
+    Describe(picture_, T(texts::kNoPicture));
     return;
   }
   QPixmap pixmap;
   pixmap.loadFromData(question.image.data(), static_cast<uint>(question.image.size()), "JPEG");
   picture_->setPixmap(pixmap);
-  picture_->setAccessibleDescription(Q(question.image_description));
+  Describe(picture_, Q(question.image_description));
 }
 
 QString QuestionForm::ProblemAt(Field field, int item) const {
@@ -358,6 +367,11 @@ QString QuestionForm::ProblemAt(Field field, int item) const {
 }
 
 void QuestionForm::ShowProblems(const std::vector<authoring::Problem>& problems) {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && !isAncestorOf(focused)) {
+    focused = nullptr;
+  }
+  const QString before = focused != nullptr ? focused->accessibleDescription() : QString();
   QStringList text, options, explanation, picture, description;
   std::array<QStringList, kMaxOptions> option;
   for (const authoring::Problem& p : problems) {
@@ -401,15 +415,27 @@ void QuestionForm::ShowProblems(const std::vector<authoring::Problem>& problems)
   SetProblem(text_problem_, text_, text.join(nl));
   for (int i = 0; i < kMaxOptions; ++i) {
     const OptionRow& row = options_[static_cast<std::size_t>(i)];
-    SetProblem(row.problem, row.text, option[static_cast<std::size_t>(i)].join(nl));
+    const QString problem = option[static_cast<std::size_t>(i)].join(nl);
+    SetProblem(row.problem, nullptr, problem);
+    // The option's fault first, then the blanks at its ends.
+    QStringList said;
+    for (const QString& part : {problem, row.blanks->text()}) {
+      if (!part.isEmpty()) {
+        said << part;
+      }
+    }
+    Describe(row.text, said.join(nl));
   }
   SetProblem(options_problem_, nullptr, options.join(nl));
   for (const OptionRow& row : options_) {
-    row.right->setAccessibleDescription(options.join(nl));
+    Describe(row.right, options.join(nl));
   }
   SetProblem(explanation_problem_, explanation_, explanation.join(nl));
   SetProblem(picture_problem_, open_picture_, picture.join(nl));
   SetProblem(description_problem_, description_, description.join(nl));
+  if (focused != nullptr && focused->accessibleDescription() != before && !focused->accessibleDescription().isEmpty()) {
+    emit FaultAtFocus(focused->accessibleDescription());
+  }
 }
 
 void QuestionForm::FocusField(const authoring::Place& place) {

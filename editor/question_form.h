@@ -61,6 +61,10 @@ class QuestionForm : public QWidget {
   // The fault shown at a field, empty when none.
   [[nodiscard]] QString ProblemAt(authoring::Field field, int item = 0) const;
 
+ signals:
+  // The checks put a new fault at the field the keyboard is in.
+  void FaultAtFocus(const QString& problem);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;

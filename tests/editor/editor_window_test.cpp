@@ -36,6 +36,7 @@
 
 #include "compiler/bank_checks.h"
 #include "compiler/bank_reader.h"
+#include "editor/notice.h"
 #include "editor/question_form.h"
 #include "window/main_window.h"
 
@@ -578,6 +579,51 @@ TEST_F(EditorTest, TabGoesAsTheWindowReadsAndTheQuestionStaysOnOneLine) {
   form.TextBox()->insertPlainText(QStringLiteral("\nтри"));
   EXPECT_EQ(editor.w().Test().questions[0].text, "Едно две три");
   EXPECT_EQ(form.TextBox()->toPlainText(), QStringLiteral("Едно две три"));
+}
+
+// What a screen reader must say as it comes goes out as a notification:
+// a check's new fault at the field the keyboard is in, the new question,
+// what was saved. A box that Tab reaches selects its text as before.
+TEST_F(EditorTest, WhatTheTeacherMustHearComesAsANotificationOfItsOwn) {
+  Editor editor(data_.path());
+  QuestionForm& form = editor.form();
+  editor.MakeThreeQuestions();
+  const auto said = [&editor] {
+    Notice* notice = editor.w().Notices();
+    if (notice == nullptr || !notice->isVisible()) {
+      return QString();
+    }
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
+    return accessible->text(QAccessible::Name);
+  };
+
+  form.RightButton(1)->setFocus();
+  QTest::keyClick(form.RightButton(1), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form.OptionBox(1));
+  QApplication::processEvents();
+  EXPECT_EQ(form.OptionBox(1)->selectedText(), QStringLiteral("2"));
+
+  form.OptionBox(0)->setFocus();
+  form.OptionBox(0)->selectAll();
+  Type(form.OptionBox(0), QStringLiteral("2"));
+  editor.w().RunChecksNow();
+  EXPECT_EQ(said(), form.ProblemAt(Field::kOption, 1));
+  EXPECT_FALSE(said().isEmpty());
+  // A fault elsewhere than under the keyboard is not said.
+  editor.w().TitleBox()->setFocus();
+  form.OptionBox(0)->setText(QStringLiteral("1"));
+  form.OptionBox(1)->setText(QStringLiteral("1"));
+  editor.w().RunChecksNow();
+  EXPECT_NE(said(), form.ProblemAt(Field::kOption, 1));
+  form.OptionBox(1)->setText(QStringLiteral("2"));
+  editor.w().RunChecksNow();
+  ASSERT_TRUE(editor.w().Problems().empty());
+
+  ASSERT_TRUE(editor.w().SaveTo(Work("saved")));
+  EXPECT_TRUE(said().startsWith(QStringLiteral("Тестът е записан в "))) << said().toStdString();
+  editor.w().AddQuestion();
+  EXPECT_EQ(said(), QStringLiteral("Въпрос 4"));
 }
 
 // Alt and a letter reach one control or menu: two with the same letter would

@@ -49,8 +49,11 @@ def _x_server_on(spawn, display):
         # leaves (the accessibility bus's launcher, early on), and refuses
         # connections while it does; a program starting then, on a busy
         # machine, found no display.
+        # -ardelay: a key the test presses repeats only after a minute; a
+        # test pressing Tab once, held by a busy machine past the usual
+        # 660 ms, moved the focus three controls on.
         spawn(["Xvfb", f":{display}", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               "-noreset"],
+               "-noreset", "-ardelay", "60000"],
               pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         write_end = -1

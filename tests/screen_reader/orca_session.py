@@ -20,11 +20,18 @@ from desktop_session import wait_for
 ORCA = "/usr/bin/orca"
 SPEECH_DISPATCHER = "/usr/bin/speech-dispatcher"
 
-# Runs Orca's own start-up script with two changes: the debug file is written
-# line by line, and other Orcas of the same user (another test's, on another
-# private desktop) do not stop this one.
+# Runs Orca's own start-up script with three changes: the debug file is
+# written line by line, other Orcas of the same user (another test's, on
+# another private desktop) do not stop this one, and Orca waits 5 s rather
+# than 0.8 s for a program to answer it: on a busy machine a program starved
+# of the processor for a second was taken for gone, and the control the
+# keyboard had just reached was never named.
 LAUNCHER = """
 import sys
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+Atspi.set_timeout(5000, 15000)
 source = open({orca!r}, encoding="utf-8").read()
 scope = {{"__name__": "orca_under_test", "__file__": {orca!r}}}
 exec(compile(source, {orca!r}, "exec"), scope)
