@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -33,6 +34,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "compiler/bank_checks.h"
 #include "compiler/bank_reader.h"
@@ -376,6 +378,69 @@ TEST_F(EditorTest, AFailedSaveLeavesTheOldBankWholeAndTheWorkInTheEditor) {
   EXPECT_FALSE(editor.w().Save());
   EXPECT_EQ(ReadText(folder / "bank.json"), saved);
   EXPECT_EQ(editor.told.size(), 1U);
+}
+
+// A scratch file system of its own, as a full USB stick or a locked SD card
+// would be. Only root may mount one, which CI is; elsewhere the folder's
+// permissions stand in for the read-only case above.
+class ScratchDisk {
+ public:
+  ScratchDisk(fs::path where, const QString& options) : where_(std::move(where)) {
+    fs::create_directories(where_);
+    mounted_ = ::geteuid() == 0 &&
+               QProcess::execute(QStringLiteral("mount"),
+                                 {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"), options,
+                                  QStringLiteral("tmpfs"), QString::fromStdString(where_.string())}) == 0;
+  }
+  ~ScratchDisk() {
+    if (mounted_) {
+      QProcess::execute(QStringLiteral("umount"), {QString::fromStdString(where_.string())});
+    }
+  }
+  ScratchDisk(const ScratchDisk&) = delete;
+  ScratchDisk& operator=(const ScratchDisk&) = delete;
+  [[nodiscard]] bool Mounted() const { return mounted_; }
+  [[nodiscard]] const fs::path& Where() const { return where_; }
+
+ private:
+  fs::path where_;
+  bool mounted_ = false;
+};
+
+TEST_F(EditorTest, SavingOntoAFullOrLockedDiskSaysWhichAndLosesNothing) {
+  Editor editor(data_.path());
+  editor.MakeThreeQuestions();
+  ScratchDisk full(Work("full"), QStringLiteral("size=64k"));
+  ScratchDisk locked(Work("locked"), QStringLiteral("ro,size=64k"));
+  if (!full.Mounted() || !locked.Mounted()) {
+    GTEST_SKIP() << "this machine cannot mount a scratch file system";
+  }
+  // Filled to the last byte, so that whatever the bank needs does not fit.
+  {
+    std::ofstream filler(full.Where() / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+  }
+  struct Case {
+    const char* name;
+    const ScratchDisk& disk;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"a full disk", full, "the disk is full"},
+      {"a read-only disk", locked, "the disk is read-only"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    editor.told.clear();
+    EXPECT_FALSE(editor.w().SaveTo(c.disk.Where() / "test"));
+    ASSERT_EQ(editor.told.size(), 1U);
+    EXPECT_NE(editor.told[0].indexOf(QString::fromUtf8(c.words)), -1) << editor.told[0].toStdString();
+    EXPECT_FALSE(fs::exists(c.disk.Where() / "test" / "bank.json"));
+    EXPECT_TRUE(editor.w().Modified());
+    EXPECT_EQ(editor.w().Test().questions.size(), 3U);
+  }
 }
 
 TEST_F(EditorTest, PicturesAreFittedAsTheImportFitsThemAndBadOnesRefusedWithTheOldKept) {
