@@ -34,7 +34,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "screen_reader"))
-from desktop_session import DesktopSession, wait_for  # noqa: E402
+from desktop_session import DesktopSession, focus_window, wait_for  # noqa: E402
 from orca_session import Orca  # noqa: E402
 
 KEY_HOLD_MS = 80
@@ -130,19 +130,6 @@ def bulgarian_keyboard(env):
     subprocess.run(["setxkbmap", "-layout", "us,bg", "-variant", ",phonetic"], env=env, check=True)
 
 
-def focus_window(env, process):
-    # No window manager runs here to give the new window the keyboard.
-    def window():
-        if process.poll() is not None:
-            raise NotHeard(f"the editor ended before its window appeared (exit code {process.returncode})")
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], env=env,
-                               capture_output=True, text=True, check=False)
-        return found.stdout.split()
-
-    ids = wait_for("the editor's window", window, timeout=30)
-    subprocess.run(["xdotool", "windowfocus", ids[-1]], env=env, check=True)
-
-
 def check_state(said, name, selected):
     """The radio button `name` was said with its state once, and that state."""
     match = re.search(rf"{re.escape(name)}\.? (не)?{SELECTED} {RADIO_ROLE}", said)
@@ -187,7 +174,7 @@ def write_question(ear, text, options, right):
 
 def make_test(ear, process, folder):
     start = ear.orca.poll()
-    focus_window(ear.env, process)
+    focus_window(ear.env, process, "the editor", 30)
     # The window, then the question's text box, where the keyboard starts,
     # with the check's word that it is still empty.
     ear.listen("(window shown)", start, ["Марволин – редактор на тестове рамка", f"Текст на въпроса: {TEXT_ROLE}",

@@ -26,6 +26,20 @@ def wait_for(what, probe, timeout=15.0, interval=0.05):
         time.sleep(interval)
 
 
+def focus_window(env, process, name, timeout):
+    """Gives the keyboard to the newest window of process, as a window manager
+    would; none runs on a private desktop. Fails if the process ends first."""
+    def window():
+        if process.poll() is not None:
+            raise AssertionError(f"{name} ended before its window appeared (exit code {process.returncode})")
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], env=env,
+                               capture_output=True, text=True, check=False)
+        return found.stdout.split()
+
+    ids = wait_for(f"the window of {name}", window, timeout=timeout)
+    subprocess.run(["xdotool", "windowfocus", ids[-1]], env=env, check=True)
+
+
 def start_x_server(spawn):
     """Starts Xvfb on a display of its own, through spawn(argv, **popen_arguments); returns ":N".
 

@@ -31,7 +31,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from bank_file import BankFile, flag, plain  # noqa: E402
-from desktop_session import DesktopSession, wait_for  # noqa: E402
+from desktop_session import DesktopSession, focus_window, wait_for  # noqa: E402
 from orca_session import LANGUAGES, Orca  # noqa: E402
 
 SLOTS = "ABCDE"
@@ -189,19 +189,6 @@ class Ear:
         return "\n".join(f"  {key:>10} -> {' | '.join(said) if said else '(nothing)'}" for key, said in steps)
 
 
-def focus_window(env, process):
-    # No window manager runs here to give the new window the keyboard.
-    def window():
-        if process.poll() is not None:
-            raise NotHeard(f"marvolin ended before its window appeared (exit code {process.returncode})")
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], env=env,
-                               capture_output=True, text=True, check=False)
-        return found.stdout.split()
-
-    ids = wait_for("the window of marvolin", window, timeout=20)
-    subprocess.run(["xdotool", "windowfocus", ids[-1]], env=env, check=True)
-
-
 def radio_heard(bank, ear, q, said):
     """(slot, option text, marked, the words after the option) of the option button whose name Orca said."""
     words = ear.words
@@ -343,7 +330,7 @@ def review_page(bank, said, row, q, chosen, copy, score=None):
 def run_whole_test(bank, ear, process):
     rows = bank.rows
     start = ear.orca.poll()
-    focus_window(ear.env, process)
+    focus_window(ear.env, process, "marvolin", 20)
     words = ear.words
     radio = re.escape(words["radio"])
     said = ear.listen("(window shown)", start, [words["frame"], ear.text_box("Описание"), plain(bank.settings[3]),
