@@ -20,7 +20,7 @@ import time
 
 from tools_wine_test import START_TIMEOUT, TOOLS, check_caption, install
 from wine_session import DESKTOP, WineSession, wait_for
-from wine_test import Failure, check_imports, expect, wait_for_design
+from wine_test import Failure, check_imports, colours, expect, wait_for_design
 
 EDITOR_TITLE = "Марволин – редактор на тестове"
 EDITOR_SHORTCUT = "ProgramData/Microsoft/Windows/Start Menu/Programs/Марволин - въпроси и тестове.lnk"
