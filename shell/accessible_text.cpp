@@ -6,24 +6,11 @@
 #include "shell/option_differences.h"
 #include "test_window/menu_commands.h"
 #include "test_window/test_face.h"
-#include "text/numbers.h"
-#include "window_model/design.h"
+#include "window_model/window_texts.h"
 
 namespace marvolin {
 namespace {
 
-constexpr std::array<std::string_view, 5> kLabelRoles = {"Заглавие на теста", "Резултат", "Брой въведени отговори",
-                                                         "Проверка за налучкване", "Надпис на лентата за отговор"};
-constexpr std::array<std::string_view, 7> kText2Names = {"Въпрос",    "Отговор A", "Отговор B",      "Отговор C",
-                                                         "Отговор D", "Отговор E", "Завършена фраза"};
-constexpr std::array<std::string_view, 2> kText1Names = {"Описание", "Бележка за автора"};
-// The description box is named for what it holds.
-constexpr std::string_view kExplanationName = "Обяснение";
-constexpr std::string_view kAuthorName = "Автор";
-constexpr std::string_view kTabToQuestion = "Клавишът Tab води към въпроса";
-constexpr std::array<std::string_view, 2> kCommand1Roles = {"Следващ въпрос", "Предишен въпрос"};
-constexpr std::array<std::string_view, 3> kCommand2Roles = {"Край на отговорите и оценка", "Следващ въпрос в прегледа",
-                                                            "Предишен въпрос в прегледа"};
 constexpr std::string_view kSlots = "ABCDE";
 
 // A text as one spoken line: its line breaks become blanks, and the blanks at
@@ -65,7 +52,7 @@ std::string Sentences(const std::vector<std::string>& parts) {
 
 // The words of a verdict, said where review shows it in green or red.
 std::string_view VerdictWords(Verdict verdict) {
-  return verdict == Verdict::kRight ? "верен" : verdict == Verdict::kWrong ? "грешен" : "";
+  return verdict == Verdict::kRight ? texts::kRight : verdict == Verdict::kWrong ? texts::kWrong : "";
 }
 
 // The slot that review shows as the right option beside a wrong mark: it
@@ -88,18 +75,18 @@ std::string OptionMeaning(const RunState& s, std::size_t slot, bool mark_in_word
     if (!mark_in_words) {
       return std::string(verdict);
     }
-    return verdict.empty() ? "избран" : "избран, " + std::string(verdict);
+    return verdict.empty() ? std::string(texts::kChosen) : std::string(texts::kChosen) + ", " + std::string(verdict);
   }
-  return static_cast<int>(slot) == ShownKeySlot(s) ? "верен отговор" : "";
+  return static_cast<int>(slot) == ShownKeySlot(s) ? std::string(texts::kRightAnswer) : "";
 }
 
 // The strip is green for an answered row, in review for a rightly answered one.
 std::string_view StripMeaning(const RunState& s) {
   const Verdict verdict = PageVerdict(s);
   if (!InReview(s)) {
-    return verdict == Verdict::kUnanswered ? "без отговор" : "отговорено";
+    return verdict == Verdict::kUnanswered ? texts::kStripUnanswered : texts::kStripAnswered;
   }
-  return verdict == Verdict::kUnanswered ? "без отговор" : VerdictWords(verdict);
+  return verdict == Verdict::kUnanswered ? texts::kStripUnanswered : VerdictWords(verdict);
 }
 
 // The figure box says whether the question has a figure and, where the bank
@@ -107,9 +94,9 @@ std::string_view StripMeaning(const RunState& s) {
 // the figure box takes no focus.
 Speech FigureSpeech(const Controls& c) {
   if (c.Picture2.image.empty()) {
-    return {"Няма чертеж", {}};
+    return {std::string(texts::kNoFigure), {}};
   }
-  return {"Чертеж към въпроса", c.Picture2.description};
+  return {std::string(texts::kFigure), c.Picture2.description};
 }
 
 // What tells each shown option from a twin that sounds the same, by slot.
@@ -147,7 +134,7 @@ Differences OptionDifferencesOf(const Controls& c) {
 }
 
 std::string OptionWords(const Controls& c, const Differences& differences, std::size_t slot) {
-  std::string words = "Отговор " + std::string(1, kSlots[slot]) + ": " + OneLine(c.Text2[slot + 1].text);
+  std::string words = texts::OptionWords(kSlots[slot], OneLine(c.Text2[slot + 1].text));
   if (!differences[slot].empty()) {
     words += ", " + differences[slot];
   }
@@ -157,14 +144,12 @@ std::string OptionWords(const Controls& c, const Differences& differences, std::
 std::string ScoreWords(const Controls& c) {
   std::vector<std::string> parts = {OneLine(c.Label1[1].caption)};
   if (c.Label1[3].visible) {
-    parts.push_back(std::string(kLabelRoles[3]) + ": " + OneLine(c.Label1[3].caption));
+    parts.push_back(std::string(texts::kLabelRoles[3]) + ": " + OneLine(c.Label1[3].caption));
   }
   return Sentences(parts);
 }
 
-std::string PositionWords(const RunState& s) {
-  return "Въпрос " + DecimalText(s.CurrentRow + 1) + " от " + DecimalText(s.QuestionCount);
-}
+std::string PositionWords(const RunState& s) { return texts::QuestionPosition(s.CurrentRow + 1, s.QuestionCount); }
 
 bool HoldsAuthorMessage(const Controls& c) { return c.Text1[0].text == AuthorMessage(); }
 
@@ -185,11 +170,11 @@ std::string PageWords(const Controls& c, const RunState& s, const Differences& d
   const int marked = MarkedSlot(s);
   const int right = ShownKeySlot(s);
   if (!InReview(s)) {
-    parts.push_back(DecimalText(shown) + (shown == 1 ? " отговор" : " отговора"));
+    parts.push_back(texts::OptionCount(shown));
     if (marked < 0) {
-      parts.emplace_back("Без отговор");
+      parts.emplace_back(texts::kNoAnswer);
     } else {
-      parts.push_back("Избран " + OptionWords(c, differences, static_cast<std::size_t>(marked)));
+      parts.push_back(texts::ChosenOption(OptionWords(c, differences, static_cast<std::size_t>(marked))));
       parts.push_back(OneLine(c.Text2[6].visible ? c.Text2[6].text : ""));
     }
     // The counter, which a sighted pupil sees on every page.
@@ -198,14 +183,14 @@ std::string PageWords(const Controls& c, const RunState& s, const Differences& d
   }
   if (marked >= 0) {
     const auto slot = static_cast<std::size_t>(marked);
-    parts.push_back("Избран " + OptionWords(c, differences, slot) +
-                    (PageVerdict(s) == Verdict::kRight ? ", верен" : ", грешен"));
+    parts.push_back(texts::ChosenOption(OptionWords(c, differences, slot)) + ", " +
+                    std::string(PageVerdict(s) == Verdict::kRight ? texts::kRight : texts::kWrong));
     if (right >= 0) {
-      parts.push_back("Верен " + OptionWords(c, differences, static_cast<std::size_t>(right)));
+      parts.push_back(texts::RightOption(OptionWords(c, differences, static_cast<std::size_t>(right))));
     }
     const std::string explanation = HoldsAuthorMessage(c) ? "" : OneLine(c.Text1[0].text);
     if (!explanation.empty()) {
-      parts.push_back(std::string(kExplanationName) + ": " + explanation);
+      parts.push_back(std::string(texts::kExplanationName) + ": " + explanation);
     }
   } else if (!HoldsAuthorMessage(c)) {
     parts.push_back(OneLine(c.Text1[0].text));
@@ -224,12 +209,12 @@ std::string QuestionBoxName(const Controls& c, const RunState& s, const SpeechCo
     parts.push_back(ScoreWords(c));
   }
   if (context.missing_slot >= 0 && static_cast<std::size_t>(context.missing_slot) < kSlots.size()) {
-    parts.push_back("Въпросът няма отговор " + std::string(1, kSlots[static_cast<std::size_t>(context.missing_slot)]));
+    parts.push_back(texts::NoSuchOption(kSlots[static_cast<std::size_t>(context.missing_slot)]));
   }
   if (context.page_end == PageEnd::kFirst) {
-    parts.emplace_back("Първи въпрос");
+    parts.emplace_back(texts::kFirstQuestion);
   } else if (context.page_end == PageEnd::kLast) {
-    parts.emplace_back("Последен въпрос");
+    parts.emplace_back(texts::kLastQuestion);
   }
   parts.push_back(PositionWords(s));
   return Sentences(parts);
@@ -237,9 +222,9 @@ std::string QuestionBoxName(const Controls& c, const RunState& s, const SpeechCo
 
 std::string_view DescriptionBoxName(const Controls& c, const RunState& s) {
   if (HoldsAuthorMessage(c)) {
-    return kAuthorName;
+    return texts::kAuthorName;
   }
-  return InReview(s) ? kExplanationName : kText1Names[0];
+  return InReview(s) ? texts::kExplanationName : texts::kText1Names[0];
 }
 
 }  // namespace
@@ -247,27 +232,27 @@ std::string_view DescriptionBoxName(const Controls& c, const RunState& s) {
 ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& context) {
   ControlsSpeech speech;
   for (std::size_t i = 0; i < speech.Command1.size(); ++i) {
-    speech.Command1[i] = {c.Command1[i].caption, std::string(kCommand1Roles[i])};
+    speech.Command1[i] = {c.Command1[i].caption, std::string(texts::kCommand1Roles[i])};
   }
   for (std::size_t i = 0; i < speech.Command2.size(); ++i) {
-    speech.Command2[i] = {c.Command2[i].caption, std::string(kCommand2Roles[i])};
+    speech.Command2[i] = {c.Command2[i].caption, std::string(texts::kCommand2Roles[i])};
   }
   for (std::size_t i = 0; i < speech.Label1.size(); ++i) {
-    speech.Label1[i] = {c.Label1[i].caption, std::string(kLabelRoles[i])};
+    speech.Label1[i] = {c.Label1[i].caption, std::string(texts::kLabelRoles[i])};
   }
   for (std::size_t i = 0; i < speech.Text2.size(); ++i) {
-    speech.Text2[i] = {std::string(kText2Names[i]), {}};
+    speech.Text2[i] = {std::string(texts::kText2Names[i]), {}};
   }
   for (std::size_t i = 0; i < speech.Text1.size(); ++i) {
-    speech.Text1[i] = {std::string(kText1Names[i]), {}};
+    speech.Text1[i] = {std::string(texts::kText1Names[i]), {}};
   }
   // The title stands on top of the window; the description box, where the
   // focus starts, says it, and while it holds the test's description, which
   // keeps the page keys for itself, the way on to the question.
   speech.Text1[0].name = DescriptionBoxName(c, s);
-  const bool start_text = c.Text1[0].text == kDescription;
+  const bool start_text = c.Text1[0].text == texts::kDescription;
   speech.Text1[0].description =
-      Sentences({OneLine(c.Label1[0].caption), start_text ? std::string(kTabToQuestion) : std::string()});
+      Sentences({OneLine(c.Label1[0].caption), start_text ? std::string(texts::kTabToQuestion) : std::string()});
   const Differences differences = OptionDifferencesOf(c);
   speech.Text2[0] = {QuestionBoxName(c, s, context),
                      context.page_words ? PageWords(c, s, differences, context) : std::string()};
@@ -286,7 +271,7 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
     // text box has no state of its own to say it.
     speech.Text2[slot + 1].description = Sentences({differences[slot], OptionMeaning(s, slot, true)});
   }
-  speech.Picture1 = {"Въведен отговор", std::string(StripMeaning(s))};
+  speech.Picture1 = {std::string(texts::kStripName), std::string(StripMeaning(s))};
   speech.Picture2 = FigureSpeech(c);
   return speech;
 }

@@ -2,9 +2,8 @@
 
 #include <cstddef>
 #include <string_view>
-#include <utility>
 
-#include "text/numbers.h"
+#include "window_model/window_texts.h"
 
 namespace marvolin {
 namespace {
@@ -97,38 +96,38 @@ Spelling Spell(std::string_view text) {
 std::string_view SignName(char32_t c) {
   switch (c) {
     case U'-':
-      return "малко тире";
+      return texts::kHyphen;
     case 0x2013U:
     case 0x2014U:
-      return "тире";
+      return texts::kDash;
     case U',':
-      return "запетая";
+      return texts::kComma;
     case U'.':
-      return "точка";
+      return texts::kFullStop;
     case U':':
-      return "двоеточие";
+      return texts::kColon;
     case U';':
-      return "точка и запетая";
+      return texts::kSemicolon;
     case U'!':
-      return "удивителен знак";
+      return texts::kExclamationMark;
     case U'?':
-      return "въпросителен знак";
+      return texts::kQuestionMark;
     case U'"':
     case 0x201EU:
     case 0x201CU:
     case 0x201DU:
     case 0xABU:
     case 0xBBU:
-      return "кавички";
+      return texts::kQuotationMarks;
     case U'\'':
     case 0x2019U:
-      return "апостроф";
+      return texts::kApostrophe;
     case U'(':
-      return "отваряща скоба";
+      return texts::kOpeningBracket;
     case U')':
-      return "затваряща скоба";
+      return texts::kClosingBracket;
     case U'/':
-      return "наклонена черта";
+      return texts::kSlash;
     default:
       return {};
   }
@@ -146,21 +145,15 @@ std::string GapWords(const std::u32string& gap) {
       words += ", ";
     }
     if (gap[i] == U' ') {
-      words += run == 1 ? "интервал" : run == 2 ? "два интервала" : DecimalText(static_cast<int>(run)) + " интервала";
+      words += texts::Blanks(static_cast<int>(run));
       i += run;
       continue;
     }
     const std::string_view name = SignName(gap[i]);
-    words += name.empty() ? "знак „" + Encode(gap[i]) + "“" : std::string(name);
+    words += name.empty() ? texts::UnnamedSign(Encode(gap[i])) : std::string(name);
     i += 1;
   }
   return words;
-}
-
-// "с интервал", but "със запетая": before с and з the preposition is "със".
-std::string With(const std::string& words) {
-  const bool sibilant = words.starts_with("с") || words.starts_with("з");
-  return (sibilant ? "със " : "с ") + words;
 }
 
 std::string Join(const std::vector<std::string>& parts, std::string_view between) {
@@ -192,20 +185,19 @@ std::string Differences(const Spelling& own, const std::vector<bool>& gaps_diffe
     const std::u32string& gap = own.gaps[g];
     if (last == 0) {
       // No letters at all: the signs are the whole option.
-      parts.push_back(gap.empty() ? "празно" : GapWords(gap));
+      parts.push_back(gap.empty() ? std::string(texts::kEmpty) : GapWords(gap));
     } else if (g == 0 || g == last) {
-      parts.push_back(std::string(g == 0 ? "в началото: " : "в края: ") + (gap.empty() ? "нищо" : GapWords(gap)));
+      parts.push_back(std::string(g == 0 ? texts::kAtStart : texts::kAtEnd) +
+                      (gap.empty() ? std::string(texts::kNothing) : GapWords(gap)));
     } else {
-      std::string words = gap.empty() ? "слято" : With(GapWords(gap));
+      std::string words = gap.empty() ? std::string(texts::kJoined) : texts::WithSigns(GapWords(gap));
       if (differing > 1) {
         // More than one place differs: each is named by the letters before it.
-        std::string named = "след „";
+        std::string letters;
         for (std::size_t k = previous; k < g; ++k) {
-          named += Encode(own.shown[k]);
+          letters += Encode(own.shown[k]);
         }
-        named += "“ ";
-        named += words;
-        words = std::move(named);
+        words = texts::AfterLetters(letters, words);
       }
       parts.push_back(words);
     }
@@ -227,11 +219,11 @@ std::string Differences(const Spelling& own, const std::vector<bool>& gaps_diffe
   }
   if (changed > 0) {
     if (upper == 0) {
-      parts.emplace_back(changed == 1 ? "с малка буква" : "с малки букви");
+      parts.emplace_back(changed == 1 ? texts::kSmallLetter : texts::kSmallLetters);
     } else if (upper == changed) {
-      parts.emplace_back(upper == 1 ? "с главна буква" : "с главни букви");
+      parts.emplace_back(upper == 1 ? texts::kCapitalLetter : texts::kCapitalLetters);
     } else {
-      parts.push_back((upper == 1 ? "с главна буква " : "с главни букви ") + capitals);
+      parts.push_back(std::string(upper == 1 ? texts::kCapitalLetter : texts::kCapitalLetters) + " " + capitals);
     }
   }
   return Join(parts, "; ");

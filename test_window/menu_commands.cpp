@@ -2,10 +2,11 @@
 
 #include "build_settings.h"
 #include "test_window/bolk_prazno.h"
+#include "window_model/window_texts.h"
 
 namespace marvolin {
 
-std::string AuthorMessage() { return "За повече информация посетете " + std::string(kMakerAddress) + "."; }
+std::string AuthorMessage() { return texts::AuthorMessage(kMakerAddress); }
 
 void BOLK_Prazno::izhod_Click(std::int16_t /*Index*/) {
   bank_.reset();

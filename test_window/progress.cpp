@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "test_window/bolk_prazno.h"
-#include "text/numbers.h"
+#include "window_model/window_texts.h"
 
 namespace marvolin {
 namespace {
@@ -24,7 +24,7 @@ void BOLK_Prazno::UpdateProgress() {
   LayBar(controls_.Shape1, state_.CurrentRow, right_end, n);
   const int answered = state_.AnsweredCount;
   LayBar(controls_.Shape2, answered >= 1 ? answered - 1 : answered, right_end, n);
-  controls_.Label1[2].caption = "Въведени отговори: " + DecimalText(answered) + "/" + DecimalText(n);
+  controls_.Label1[2].caption = texts::AnsweredCounter(answered, n);
 }
 
 }  // namespace marvolin

@@ -1,6 +1,7 @@
 #include <cstddef>
 
 #include "test_window/bolk_prazno.h"
+#include "window_model/window_texts.h"
 
 namespace marvolin {
 
@@ -38,7 +39,7 @@ void BOLK_Prazno::ShowReviewQuestion() {
   std::string& description = controls_.Text1[0].text;
   description.clear();
   if (verdict < 0) {
-    description = "Няма въведен отговор!";
+    description = texts::kNoAnswerEntered;
     return;
   }
   if (Danni().flag(SettingsRow::kExplanations) > 0) {

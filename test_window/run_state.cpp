@@ -4,7 +4,9 @@ namespace marvolin {
 
 RunState DesignRunState() {
   RunState state;
-  // Header rows of the designer's list boxes; start-up clears them.
+  // Header rows of the designer's list boxes; start-up clears them. Data of
+  // the design that no pupil reads, so they stay here and not among the
+  // window's texts (window_model/window_texts.h).
   state.List2[kMarkedSlot] = {"Посочен"};
   state.List2[kQuestionOrder] = {"Въпрос"};
   state.List2[kOptionOrder] = {"Поредица"};

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bank/bolk_danni.h"
-#include "text/numbers.h"
+#include "window_model/window_texts.h"
 
 namespace marvolin {
 
@@ -38,9 +38,7 @@ Score ScoreOf(const RunState& state) {
   return score;
 }
 
-std::string ScoreText(const Score& score) {
-  return DecimalText(score.right) + "/" + DecimalText(score.total) + " = " + DecimalText(score.percent) + "%";
-}
+std::string ScoreText(const Score& score) { return texts::ScoreWording(score.right, score.total, score.percent); }
 
 bool ReviewPages(const BOLK_Danni& bank) { return bank.flag(SettingsRow::kReviewPaging) == 1; }
 

@@ -34,7 +34,8 @@ struct Score {
   int percent = 0;
 };
 [[nodiscard]] Score ScoreOf(const RunState& state);
-// The score as the result label shows it after its caption.
+// The score as the result label shows it after its caption; its wording is in
+// window_model/window_texts.h.
 [[nodiscard]] std::string ScoreText(const Score& score);
 
 // Whether the review has its own paging buttons.

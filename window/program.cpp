@@ -10,7 +10,7 @@
 #include "test_window/bolk_prazno.h"
 #include "test_window/random_source.h"
 #include "window/main_window.h"
-#include "window_model/design.h"
+#include "window_model/window_texts.h"
 
 namespace marvolin {
 namespace {
@@ -73,8 +73,9 @@ int ReportDamagedProgram(std::string_view program_name) {
     return 1;
   }
   const std::unique_ptr<QApplication> app = StartApplication(program_name);
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kDamagedProgramTitle.data(), kDamagedProgramTitle.size()),
-                  QString::fromUtf8(kDamagedProgramMessage.data(), kDamagedProgramMessage.size()), QMessageBox::Ok);
+  QMessageBox box(
+      QMessageBox::Critical, QString::fromUtf8(texts::kDamagedProgramTitle.data(), texts::kDamagedProgramTitle.size()),
+      QString::fromUtf8(texts::kDamagedProgramMessage.data(), texts::kDamagedProgramMessage.size()), QMessageBox::Ok);
   box.exec();
   return 1;
 }

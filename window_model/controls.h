@@ -97,7 +97,7 @@ struct MenuItem {
 //
 // The controls keep the names of the window's design (window_model/design.cpp), an
 // index for each member of a family. What each is on screen, top to bottom,
-// and its caption at design time:
+// and its caption at design time (the words are in window_model/window_texts.h):
 //
 //   izhod(0), autor   the menu bar: exit and the maker's message   "Изход", "Автор"
 //   Command1(0), (1)  forward and back while answering             "Напред", "Назад"

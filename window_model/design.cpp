@@ -3,37 +3,9 @@
 #include <string>
 
 #include "build_settings.h"
+#include "window_model/window_texts.h"
 
 namespace marvolin {
-
-const std::string_view kDescription =
-    "Това е  Марволин - тест с избор само на един отговор.\r\n"
-    "Особеност на теста:\r\n"
-    " - при всяко ново стартиране се променя последователността на отговорите.\r\n"
-    " - при всяко ново стартиране ще се променя последователността на въпросите/фразите.\r\n"
-    " - при посочен отговор може да се представя отделно вида на ново формиранаата фраза - с избрания отговор.\r\n"
-    " - съществува анимиран oбект, който показва позицията в теста - преминати, оставащи въпроси.\r\n"
-    " - за всеки отделен въпрос може да съществуват различен брой дистрактори от интервала 2-5.\r\n"
-    " - за всеки отделен въпрос може да се добави по 1 изображение.\r\n"
-    "Следва описание на отделните обекти, съобразно вертикалното им положение:\r\n"
-    "Бутон Напред - извежда следващ номер въпрос.\r\n"
-    "Бутон Назад - извежда предходен номер въпрос.\r\n"
-    "В най-високо разположеното текстово поле се извежда въпросът/фразата, която трябва да се допълни.\r\n"
-    "В 2-5-те текстови полета под нея се извеждат отделните дистрактори.\r\n"
-    "Под всяко от тях е разположен радиобутон. Изпитваният посочва верния отговор чрез събитие On-Click върху "
-    "съответния радиобутон.\r\n"
-    "Под тях е разположено текстово поле, което показва как би изглеждала фразата с вече посочен отговор (при ЧЕО).\r\n"
-    "Междинното графично поле показва дали е въведен отговор на текущия въпрос (зелено да).\r\n"
-    "Бутон Резултат - извежда реултатите от теста и забранява възможността за въвеждане на корекции.\r\n"
-    "Като данни се извеждат:\r\n"
-    " - брой вярно посочени дистрактори (отговори);\r\n"
-    " - общ брой въпроси в теста;\r\n"
-    " - процент верни отговори.\r\n"
-    "В режим извеждане на резултатите радиобутоните се оцветяват в:\r\n"
-    " - червено - въведеният отговор е грешен;\r\n"
-    " - зелено - въведеният отговор е правилен;\r\n"
-    " - не се оцветява нито един радиобутон, ако не е въведен отговор.\r\n";
-
 namespace {
 
 constexpr Rgb kOptionGreen{0, 255, 0};
@@ -51,41 +23,40 @@ TextBox MakeText(std::string text, Bounds bounds, bool visible, int tab) {
 
 Controls DesignControls() {
   Controls c;
-  c.caption = std::string(kMakerAddress) + "    БОЛК - Марволин";
+  c.caption = texts::WindowCaption(kMakerAddress);
   c.client_width = 10905;
   c.client_height = 6945;
   c.background = {192, 192, 255};
 
-  c.Command1[0] = {"Напред", {240, 120, 1575, 285}, {255, 128, 0}, true, true, 14};
-  c.Command1[1] = {"Назад", {9000, 120, 1575, 285}, {192, 64, 0}, true, true, 15};
-  c.Command2[0] = {"Оценяване", {120, 4400, 1575, 285}, kReviewButtonColour, true, true, 21};
-  c.Command2[1] = {"Напред", {360, 120, 1575, 285}, kReviewButtonColour, false, true, 22};
-  c.Command2[2] = {"Назад", {9120, 120, 1575, 285}, kReviewButtonColour, false, true, 23};
+  c.Command1[0] = {std::string(texts::kForwardCaption), {240, 120, 1575, 285}, {255, 128, 0}, true, true, 14};
+  c.Command1[1] = {std::string(texts::kBackCaption), {9000, 120, 1575, 285}, {192, 64, 0}, true, true, 15};
+  c.Command2[0] = {std::string(texts::kEvaluateCaption), {120, 4400, 1575, 285}, kReviewButtonColour, true, true, 21};
+  c.Command2[1] = {std::string(texts::kForwardCaption), {360, 120, 1575, 285}, kReviewButtonColour, false, true, 22};
+  c.Command2[2] = {std::string(texts::kBackCaption), {9120, 120, 1575, 285}, kReviewButtonColour, false, true, 23};
 
-  c.Label1[0] = MakeLabel("БОЛК по Чуждоeзиково Обучение", {3000, 0, 5655, 375}, true, 2);
+  c.Label1[0] = MakeLabel(std::string(texts::kTitleCaption), {3000, 0, 5655, 375}, true, 2);
   c.Label1[0].centred = true;
-  c.Label1[1] = MakeLabel("Резултат: ", {7560, 4395, 3135, 285}, true, 20);
-  c.Label1[2] = MakeLabel("Въведени отговори: ", {1800, 4395, 3015, 285}, true, 24);
-  c.Label1[3] = MakeLabel("Тото: ", {4920, 4395, 1815, 285}, false, 26);
-  c.Label1[4] = MakeLabel("Въведен отговор: ", {240, 2880, 2055, 315}, true, 30);
+  c.Label1[1] = MakeLabel(std::string(texts::kScoreCaption), {7560, 4395, 3135, 285}, true, 20);
+  c.Label1[2] = MakeLabel(std::string(texts::kAnsweredCaption), {1800, 4395, 3015, 285}, true, 24);
+  c.Label1[3] = MakeLabel(std::string(texts::kGuessingCaption), {4920, 4395, 1815, 285}, false, 26);
+  c.Label1[4] = MakeLabel(std::string(texts::kStripCaption), {240, 2880, 2055, 315}, true, 30);
 
-  c.Text2[0] = MakeText("Текст на задавания въпрос\r\n", {120, 480, 10635, 765}, true, 3);
-  c.Text2[1] = MakeText("1-ви отговор\r\nasdfasdfasdfas\r\n", {120, 1320, 2500, 1005}, false, 4);
-  c.Text2[2] = MakeText("2-ри отговор\r\n", {2640, 1320, 2500, 1005}, false, 5);
-  c.Text2[3] = MakeText("3-ти отговор\r\n", {5160, 1320, 2500, 1005}, false, 6);
-  c.Text2[4] = MakeText("4-ти отговор\r\n", {7680, 1320, 2500, 1005}, false, 7);
-  c.Text2[5] = MakeText("5-ти отговор\r\n", {10320, 1320, 540, 1005}, false, 29);
-  c.Text2[6] = MakeText("При посочен отговор се извежда цялата фраза.\r\n", {120, 3120, 10635, 525}, true, 8);
-  c.Text1[0] = MakeText(std::string(kDescription), {3600, 4800, 7215, 2055}, true, 0);
-  c.Text1[1] = MakeText("Бележка за автора: верният отговор на всеки въпрос стои в списъка с ключа.\r\n",
-                        {4200, 6360, 6735, 1815}, false, 1);
+  c.Text2[0] = MakeText(std::string(texts::kQuestionPlaceholder), {120, 480, 10635, 765}, true, 3);
+  c.Text2[1] = MakeText(std::string(texts::kOptionPlaceholders[0]), {120, 1320, 2500, 1005}, false, 4);
+  c.Text2[2] = MakeText(std::string(texts::kOptionPlaceholders[1]), {2640, 1320, 2500, 1005}, false, 5);
+  c.Text2[3] = MakeText(std::string(texts::kOptionPlaceholders[2]), {5160, 1320, 2500, 1005}, false, 6);
+  c.Text2[4] = MakeText(std::string(texts::kOptionPlaceholders[3]), {7680, 1320, 2500, 1005}, false, 7);
+  c.Text2[5] = MakeText(std::string(texts::kOptionPlaceholders[4]), {10320, 1320, 540, 1005}, false, 29);
+  c.Text2[6] = MakeText(std::string(texts::kPhrasePlaceholder), {120, 3120, 10635, 525}, true, 8);
+  c.Text1[0] = MakeText(std::string(texts::kDescription), {3600, 4800, 7215, 2055}, true, 0);
+  c.Text1[1] = MakeText(std::string(texts::kAuthorsNote), {4200, 6360, 6735, 1815}, false, 1);
 
   c.Frame1 = {{120, 2400, 10695, 495}, kReviewButtonColour};
-  c.Option1[0] = {"Отговор A", {360, 120, 1800, 285}, kOptionGreen, false, true, false, 10};
-  c.Option1[1] = {"Отговор B", {2760, 120, 1800, 285}, kOptionGreen, false, true, false, 11};
-  c.Option1[2] = {"Отговор C", {5280, 120, 1800, 285}, kOptionGreen, false, true, false, 12};
-  c.Option1[3] = {"Отговор D", {7800, 120, 1800, 285}, kOptionGreen, false, true, false, 13};
-  c.Option1[4] = {"Отговор E", {9960, 120, 600, 285}, kOptionGreen, false, true, false, 33};
+  c.Option1[0] = {std::string(texts::kOptionCaptions[0]), {360, 120, 1800, 285}, kOptionGreen, false, true, false, 10};
+  c.Option1[1] = {std::string(texts::kOptionCaptions[1]), {2760, 120, 1800, 285}, kOptionGreen, false, true, false, 11};
+  c.Option1[2] = {std::string(texts::kOptionCaptions[2]), {5280, 120, 1800, 285}, kOptionGreen, false, true, false, 12};
+  c.Option1[3] = {std::string(texts::kOptionCaptions[3]), {7800, 120, 1800, 285}, kOptionGreen, false, true, false, 13};
+  c.Option1[4] = {std::string(texts::kOptionCaptions[4]), {9960, 120, 600, 285}, kOptionGreen, false, true, false, 33};
 
   c.Picture1 = {{2400, 2880, 6135, 200}, {255, 0, 0}, {}, {}};
   c.Picture2 = {{120, 4800, 3375, 2055}, {}, {}, {}};
@@ -95,8 +66,8 @@ Controls DesignControls() {
   c.Shape2[0] = {{120, 4000, 135, 255}, {255, 128, 0}};
   c.Shape2[1] = {{240, 4000, 9855, 255}, {255, 255, 0}};
 
-  c.izhod[0] = {"Изход"};
-  c.autor = {"Автор"};
+  c.izhod[0] = {std::string(texts::kExitMenu)};
+  c.autor = {std::string(texts::kAuthorMenu)};
   return c;
 }
 

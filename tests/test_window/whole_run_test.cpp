@@ -18,7 +18,7 @@
 #include "support/test_random.h"
 #include "test_window/run_model.h"
 #include "test_window/test_face.h"
-#include "window_model/design.h"
+#include "window_model/window_texts.h"
 
 namespace marvolin::testing {
 namespace {
@@ -288,7 +288,7 @@ void CheckDisplay(const Controls& view, const RunState& state, const RunModel& m
     EXPECT_FALSE(view.Command2[1].visible || view.Command2[2].visible);
     EXPECT_EQ(view.Label1[1].caption, "Резултат: ");
     EXPECT_FALSE(view.Label1[3].visible);
-    EXPECT_EQ(view.Text1[0].text, model.AuthorShown() ? author : std::string(kDescription));
+    EXPECT_EQ(view.Text1[0].text, model.AuthorShown() ? author : std::string(texts::kDescription));
     return;
   }
 

@@ -1,0 +1,255 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "text/numbers.h"
+
+// Every word the test window shows or says to a screen reader, in one place,
+// so that a translator finds them together. Each text carries an English gloss.
+// The logic only joins them: a number or a name goes in through the small
+// functions, and ". " between spoken sentences is added by the screen
+// reader's words (shell/accessible_text.cpp).
+//
+// The captions keep the bytes of the window's design, slips included:
+// "реултатите", "формиранаата", the Latin "e" in "Чуждоeзиково" and the Latin
+// "o" in "oбект". Left out on purpose: the header rows of the run's state
+// lists (test_window/run_state.cpp) and the bank's placeholder rows
+// (bank/bank_layout.cpp), which are data of the design that no pupil reads.
+namespace marvolin::texts {
+
+// ---------------------------------------------------------------------------
+// Captions at design time (window_model/design.cpp), top to bottom.
+
+// The title bar, after the maker's address: "BOLK - Marvolin".
+inline std::string WindowCaption(std::string_view maker_address) {
+  return std::string(maker_address) + "    БОЛК - Марволин";
+}
+
+// Menu: "Exit", "Author" (the maker's message).
+inline constexpr std::string_view kExitMenu = "Изход";
+inline constexpr std::string_view kAuthorMenu = "Автор";
+
+// The paging buttons, while answering and in review: "Forward", "Back".
+inline constexpr std::string_view kForwardCaption = "Напред";
+inline constexpr std::string_view kBackCaption = "Назад";
+// The evaluation button: "Evaluation".
+inline constexpr std::string_view kEvaluateCaption = "Оценяване";
+
+// The title label until the bank's title replaces it: "BOLK in Foreign
+// Language Teaching" (with a Latin e).
+inline constexpr std::string_view kTitleCaption = "БОЛК по Чуждоeзиково Обучение";
+// The score label's caption, which the score follows: "Result: ".
+inline constexpr std::string_view kScoreCaption = "Резултат: ";
+// The answered counter's caption: "Answers entered: ".
+inline constexpr std::string_view kAnsweredCaption = "Въведени отговори: ";
+// The guessing check's caption, "the lottery": "Toto: ".
+inline constexpr std::string_view kGuessingCaption = "Тото: ";
+// The answered strip's caption: "Answer entered: ".
+inline constexpr std::string_view kStripCaption = "Въведен отговор: ";
+
+// The question box and the option boxes until a question fills them: "Text of
+// the question asked", "1st answer" (with a line of test letters) .. "5th answer".
+inline constexpr std::string_view kQuestionPlaceholder = "Текст на задавания въпрос\r\n";
+inline constexpr std::array<std::string_view, 5> kOptionPlaceholders = {"1-ви отговор\r\nasdfasdfasdfas\r\n",
+                                                                        "2-ри отговор\r\n", "3-ти отговор\r\n",
+                                                                        "4-ти отговор\r\n", "5-ти отговор\r\n"};
+// The phrase box: "With an answer chosen, the whole phrase is shown."
+inline constexpr std::string_view kPhrasePlaceholder = "При посочен отговор се извежда цялата фраза.\r\n";
+
+// The option buttons of slots A to E: "Answer A" .. "Answer E".
+inline constexpr std::array<std::string_view, 5> kOptionCaptions = {"Отговор A", "Отговор B", "Отговор C", "Отговор D",
+                                                                    "Отговор E"};
+
+// The note for bank authors, never shown: "Note for the author: the right
+// answer of each question stands in the key list."
+inline constexpr std::string_view kAuthorsNote =
+    "Бележка за автора: верният отговор на всеки въпрос стои в списъка с ключа.\r\n";
+
+// The description the window shows until the review or Author replaces it:
+// what the test is (one answer of several, questions and answers shuffled at
+// every start, the phrase preview, the bars, 2-5 options and a picture per
+// question), then each control top to bottom, then the score and the review's
+// colours (red wrong, green right, none without an answer).
+inline constexpr std::string_view kDescription =
+    "Това е  Марволин - тест с избор само на един отговор.\r\n"
+    "Особеност на теста:\r\n"
+    " - при всяко ново стартиране се променя последователността на отговорите.\r\n"
+    " - при всяко ново стартиране ще се променя последователността на въпросите/фразите.\r\n"
+    " - при посочен отговор може да се представя отделно вида на ново формиранаата фраза - с избрания отговор.\r\n"
+    " - съществува анимиран oбект, който показва позицията в теста - преминати, оставащи въпроси.\r\n"
+    " - за всеки отделен въпрос може да съществуват различен брой дистрактори от интервала 2-5.\r\n"
+    " - за всеки отделен въпрос може да се добави по 1 изображение.\r\n"
+    "Следва описание на отделните обекти, съобразно вертикалното им положение:\r\n"
+    "Бутон Напред - извежда следващ номер въпрос.\r\n"
+    "Бутон Назад - извежда предходен номер въпрос.\r\n"
+    "В най-високо разположеното текстово поле се извежда въпросът/фразата, която трябва да се допълни.\r\n"
+    "В 2-5-те текстови полета под нея се извеждат отделните дистрактори.\r\n"
+    "Под всяко от тях е разположен радиобутон. Изпитваният посочва верния отговор чрез събитие On-Click върху "
+    "съответния радиобутон.\r\n"
+    "Под тях е разположено текстово поле, което показва как би изглеждала фразата с вече посочен отговор (при ЧЕО).\r\n"
+    "Междинното графично поле показва дали е въведен отговор на текущия въпрос (зелено да).\r\n"
+    "Бутон Резултат - извежда реултатите от теста и забранява възможността за въвеждане на корекции.\r\n"
+    "Като данни се извеждат:\r\n"
+    " - брой вярно посочени дистрактори (отговори);\r\n"
+    " - общ брой въпроси в теста;\r\n"
+    " - процент верни отговори.\r\n"
+    "В режим извеждане на резултатите радиобутоните се оцветяват в:\r\n"
+    " - червено - въведеният отговор е грешен;\r\n"
+    " - зелено - въведеният отговор е правилен;\r\n"
+    " - не се оцветява нито един радиобутон, ако не е въведен отговор.\r\n";
+
+// ---------------------------------------------------------------------------
+// What the window writes while running (test_window/).
+
+// The answered counter: "Answers entered: 3/10".
+inline std::string AnsweredCounter(int answered, int questions) {
+  return std::string(kAnsweredCaption) + DecimalText(answered) + "/" + DecimalText(questions);
+}
+
+// The score after its caption: "7/10 = 70%" (right, total, whole percent).
+inline std::string ScoreWording(int right, int total, int percent) {
+  return DecimalText(right) + "/" + DecimalText(total) + " = " + DecimalText(percent) + "%";
+}
+
+// The guessing check's verdict: "Check - Yes" (the first and the last answer
+// agree), "Probably!" (they differ), "Partly!" (not every question answered).
+inline constexpr std::string_view kGuessingAgrees = "Проверка - Да";
+inline constexpr std::string_view kGuessingDiffers = "Вероятно!";
+inline constexpr std::string_view kGuessingPartial = "Частично!";
+
+// The review's description box on an unanswered question: "No answer entered!"
+inline constexpr std::string_view kNoAnswerEntered = "Няма въведен отговор!";
+
+// What Author writes into the description box: "For more information visit <address>."
+inline std::string AuthorMessage(std::string_view maker_address) {
+  return "За повече информация посетете " + std::string(maker_address) + ".";
+}
+
+// The one message box: the program's file holds no whole test. Title
+// "Marvolin"; "The file of this program is damaged and the test in it cannot
+// be shown. Copy the program again from where you got it."
+inline constexpr std::string_view kDamagedProgramTitle = "Марволин";
+inline constexpr std::string_view kDamagedProgramMessage =
+    "Файлът на тази програма е повреден и тестът в него не може да се покаже.\n\n"
+    "Копирайте програмата отново от мястото, откъдето сте я получили.";
+
+// ---------------------------------------------------------------------------
+// What a screen reader says (shell/accessible_text.cpp): a control's name and
+// description. The toolkit says a state ("selected") itself.
+
+// The labels' descriptions, Label1(0) .. (4): "Title of the test", "Result",
+// "Number of answers entered", "Check for guessing", "Caption of the answer strip".
+inline constexpr std::array<std::string_view, 5> kLabelRoles = {"Заглавие на теста", "Резултат",
+                                                                "Брой въведени отговори", "Проверка за налучкване",
+                                                                "Надпис на лентата за отговор"};
+// The boxes' names, Text2(0) .. (6): "Question", "Answer A" .. "Answer E",
+// "Completed phrase".
+inline constexpr std::array<std::string_view, 7> kText2Names = {"Въпрос",    "Отговор A", "Отговор B",      "Отговор C",
+                                                                "Отговор D", "Отговор E", "Завършена фраза"};
+// Text1(0), Text1(1): "Description", "Note for the author".
+inline constexpr std::array<std::string_view, 2> kText1Names = {"Описание", "Бележка за автора"};
+// The description box's name when it holds the explanation or the maker's
+// message: "Explanation", "Author".
+inline constexpr std::string_view kExplanationName = "Обяснение";
+inline constexpr std::string_view kAuthorName = "Автор";
+// While the description box holds the description: "The Tab key leads to the question".
+inline constexpr std::string_view kTabToQuestion = "Клавишът Tab води към въпроса";
+// The buttons' descriptions: "Next question", "Previous question"; "End of the
+// answers and evaluation", "Next question in the review", "Previous question in
+// the review".
+inline constexpr std::array<std::string_view, 2> kCommand1Roles = {"Следващ въпрос", "Предишен въпрос"};
+inline constexpr std::array<std::string_view, 3> kCommand2Roles = {
+    "Край на отговорите и оценка", "Следващ въпрос в прегледа", "Предишен въпрос в прегледа"};
+// The answered strip's name: "Answer entered".
+inline constexpr std::string_view kStripName = "Въведен отговор";
+// The figure box's name: "No drawing", "Drawing for the question".
+inline constexpr std::string_view kNoFigure = "Няма чертеж";
+inline constexpr std::string_view kFigure = "Чертеж към въпроса";
+
+// A verdict where review shows it in green or red: "right", "wrong".
+inline constexpr std::string_view kRight = "верен";
+inline constexpr std::string_view kWrong = "грешен";
+// A text box's mark, in words since it has no state: "chosen".
+inline constexpr std::string_view kChosen = "избран";
+// The option review shows as right beside a wrong mark: "right answer".
+inline constexpr std::string_view kRightAnswer = "верен отговор";
+// The answered strip's meaning: "without an answer", "answered".
+inline constexpr std::string_view kStripUnanswered = "без отговор";
+inline constexpr std::string_view kStripAnswered = "отговорено";
+
+// An option with its slot's letter: "Answer B: <its text>".
+inline std::string OptionWords(char slot, std::string_view text) {
+  return "Отговор " + std::string(1, slot) + ": " + std::string(text);
+}
+// A page's number: "Question 3 of 10".
+inline std::string QuestionPosition(int number, int questions) {
+  return "Въпрос " + DecimalText(number) + " от " + DecimalText(questions);
+}
+// How many options the page shows: "1 answer", "4 answers".
+inline std::string OptionCount(int shown) { return DecimalText(shown) + (shown == 1 ? " отговор" : " отговора"); }
+// The page has no mark yet: "No answer".
+inline constexpr std::string_view kNoAnswer = "Без отговор";
+// The marked and, in review, the right option: "Chosen <option>", "Right <option>".
+inline std::string ChosenOption(std::string_view option) { return "Избран " + std::string(option); }
+inline std::string RightOption(std::string_view option) { return "Верен " + std::string(option); }
+// A digit named a slot the page does not show: "The question has no answer E".
+inline std::string NoSuchOption(char slot) { return "Въпросът няма отговор " + std::string(1, slot); }
+// A page key at either end: "First question", "Last question".
+inline constexpr std::string_view kFirstQuestion = "Първи въпрос";
+inline constexpr std::string_view kLastQuestion = "Последен въпрос";
+
+// ---------------------------------------------------------------------------
+// What tells apart options that sound alike (shell/option_differences.cpp),
+// said after the option: "joined", "with a hyphen", "with a capital letter".
+
+// The signs by name: hyphen, dash, comma, full stop, colon, semicolon,
+// exclamation mark, question mark, quotation marks, apostrophe, opening
+// bracket, closing bracket, slash.
+inline constexpr std::string_view kHyphen = "малко тире";
+inline constexpr std::string_view kDash = "тире";
+inline constexpr std::string_view kComma = "запетая";
+inline constexpr std::string_view kFullStop = "точка";
+inline constexpr std::string_view kColon = "двоеточие";
+inline constexpr std::string_view kSemicolon = "точка и запетая";
+inline constexpr std::string_view kExclamationMark = "удивителен знак";
+inline constexpr std::string_view kQuestionMark = "въпросителен знак";
+inline constexpr std::string_view kQuotationMarks = "кавички";
+inline constexpr std::string_view kApostrophe = "апостроф";
+inline constexpr std::string_view kOpeningBracket = "отваряща скоба";
+inline constexpr std::string_view kClosingBracket = "затваряща скоба";
+inline constexpr std::string_view kSlash = "наклонена черта";
+// A sign without a name, quoted: "sign „#“".
+inline std::string UnnamedSign(std::string_view sign) { return "знак „" + std::string(sign) + "“"; }
+// A run of blanks: "blank", "two blanks", "5 blanks".
+inline std::string Blanks(int run) {
+  return run == 1 ? "интервал" : run == 2 ? "два интервала" : DecimalText(run) + " интервала";
+}
+// "with <signs>": "с интервал", but "със запетая", since before с and з the
+// preposition is "със".
+inline std::string WithSigns(const std::string& signs) {
+  const bool sibilant = signs.starts_with("с") || signs.starts_with("з");
+  return (sibilant ? "със " : "с ") + signs;
+}
+// An option of signs only, with none: "empty".
+inline constexpr std::string_view kEmpty = "празно";
+// Its ends: "at the start: ", "at the end: ", "nothing".
+inline constexpr std::string_view kAtStart = "в началото: ";
+inline constexpr std::string_view kAtEnd = "в края: ";
+inline constexpr std::string_view kNothing = "нищо";
+// Two words written as one: "joined".
+inline constexpr std::string_view kJoined = "слято";
+// One of several places, named by the letters before it: "after „ab“ <what>".
+inline std::string AfterLetters(std::string_view letters, std::string_view what) {
+  return "след „" + std::string(letters) + "“ " + std::string(what);
+}
+// Letter case: "with a small letter", "with small letters", "with a capital
+// letter", "with capital letters"; where only some of the letters differ, the
+// capitals follow after a blank.
+inline constexpr std::string_view kSmallLetter = "с малка буква";
+inline constexpr std::string_view kSmallLetters = "с малки букви";
+inline constexpr std::string_view kCapitalLetter = "с главна буква";
+inline constexpr std::string_view kCapitalLetters = "с главни букви";
+
+}  // namespace marvolin::texts
