@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test,
-# checks the sources with clang-format and clang-tidy, builds everything again
-# with clang (whose warnings GCC's miss, and the other way round), then runs
-# the logic tests again under AddressSanitizer and UBSan, the fuzz targets for
+# checks the sources with clang-format and clang-tidy, which also gives clang's
+# own warnings on every source the build compiles (GCC's and clang's differ),
+# then runs the logic tests again under AddressSanitizer and UBSan, the fuzz targets for
 # a short fixed run each, the Debian package test and the Windows program's
 # test under Wine (whose first run on a machine builds the toolkit for
 # Windows), the teachers' tools' Windows setup under Wine, and the teachers'
@@ -19,9 +19,6 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 LINT_JOBS=$jobs scripts/lint.sh build/ci
 ctest --preset ci -j "$jobs"
-
-cmake --preset ci-clang >/dev/null
-cmake --build --preset ci-clang -j "$jobs"
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
