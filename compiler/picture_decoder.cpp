@@ -6,7 +6,6 @@
 #include <QImageReader>
 #include <QStringList>
 #include <QtGlobal>
-#include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,12 +20,21 @@ namespace {
 thread_local QStringList* t_complaints = nullptr;
 std::mutex g_collecting_mutex;
 int g_collecting = 0;  // decodings under way, on any thread
-std::atomic<QtMessageHandler> g_previous{nullptr};
+QtMessageHandler g_previous = nullptr;  // guarded by g_collecting_mutex
 
 void CollectComplaint(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (t_complaints != nullptr) {
     t_complaints->append(message);
-  } else if (const QtMessageHandler previous = g_previous.load()) {
+    return;
+  }
+  // Our handler is in place a moment before the one it replaced is known:
+  // a message arriving then waits for it instead of being lost.
+  QtMessageHandler previous = nullptr;
+  {
+    const std::lock_guard lock(g_collecting_mutex);
+    previous = g_previous;
+  }
+  if (previous != nullptr) {
     previous(type, context, message);
   }
 }
@@ -48,7 +56,7 @@ class ComplaintsCollected {
     {
       const std::lock_guard lock(g_collecting_mutex);
       if (--g_collecting == 0) {
-        qInstallMessageHandler(g_previous.load());
+        qInstallMessageHandler(g_previous);
       }
     }
     t_complaints = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
 #include <QtGlobal>
 #include <atomic>
 #include <filesystem>
@@ -40,6 +41,11 @@ void CountWarning(QtMsgType /*type*/, const QMessageLogContext& /*context*/, con
 // logging: that window's messages are no picture's damage, and still reach
 // where they went before.
 TEST(PictureDecoderTest, AnotherThreadsMessagesAreNotThePicturesComplaints) {
+  // As in the editor, whose application object comes first: Qt takes the
+  // first thread that asks as its main one, and a worker taken so would
+  // leave this thread's data held only by thread-local storage, which the
+  // leak check here does not scan.
+  (void)QThread::currentThread();
   const QtMessageHandler before = qInstallMessageHandler(CountWarning);
   std::atomic<bool> decoding{true};
   std::atomic<int> complained{0};
