@@ -5,8 +5,9 @@
 #   scripts/windows-build.sh --host-tools
 #
 # The bank compiler and the bank tool run while the program is built, so they
-# are built for this machine first, in build/host-tools, which every Windows
-# build shares; --host-tools builds only them.
+# are built for this machine first, in build/host-tools (or the configured
+# host build MARVOLIN_HOST_BUILD names), which every Windows build shares;
+# --host-tools builds only them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,14 +23,18 @@ while [ $# -gt 0 ]; do
 done
 
 scripts/install-deps.sh --for build >&2
-host=build/host-tools
+# MARVOLIN_HOST_BUILD names a host build of this tree that is already
+# configured (CI gives its own), so that the host's tools are not built twice.
+host=${MARVOLIN_HOST_BUILD:-build/host-tools}
 mkdir -p build
 (
   # Two Windows builds at once share one host build, one at a time.
   flock 9
-  # The configuration CI builds with warnings as errors, so that nothing is printed here.
-  cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOLIN_BUILD_TESTS=OFF \
-    -DMARVOLIN_BUILD_WINDOW=OFF >/dev/null
+  if [ -z "${MARVOLIN_HOST_BUILD:-}" ]; then
+    # The configuration CI builds with warnings as errors, so that nothing is printed here.
+    cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVOLIN_BUILD_TESTS=OFF \
+      -DMARVOLIN_BUILD_WINDOW=OFF >/dev/null
+  fi
   cmake --build "$host" --target marvolin_bankc marvolin_bank_tool_cli marvolin_load_config >&2
 ) 9>build/host-tools.lock
 [ "$build" != --host-tools ] || exit 0

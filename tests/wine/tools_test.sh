@@ -23,7 +23,7 @@ scripts/windows-build.sh build/windows-ci -DMARVOLIN_BUILD_TESTS=ON -DMARVOLIN_W
 
 /usr/bin/python3 tests/wine/tools_wine_test.py --setup "$out/marvolin-tools-setup.exe" \
   --questions bank/samples/bulgarian-language.gift --title "БОЛК по Български език - правопис и граматика" \
-  --probe build/windows-ci/tests/wine/windows_probe.exe --host-tool build/host-tools/tool/marvolin-bank \
+  --probe build/windows-ci/tests/wine/windows_probe.exe --host-tool "${MARVOLIN_HOST_BUILD:-build/host-tools}/tool/marvolin-bank" \
   --shots "$out/screenshots"
 
 exec /usr/bin/python3 tests/wine/editor_wine_test.py --setup "$out/marvolin-tools-setup.exe" \
