@@ -55,9 +55,4 @@ background_status=0
 wait "$background" || background_status=$?
 cat "$background_log"
 [ "$background_status" -eq 0 ] || { echo "test.sh: the checks beside the tests failed" >&2; exit 1; }
-# Two tests' leak check at exit crashes in LeakSanitizer's own scan of the
-# dynamic TLS (GCC's and clang's runtimes alike, "Tracer caught signal 11")
-# after every check has passed; they keep AddressSanitizer and UBSan.
-lsan_crash='^(GiftRoundTrip\.ShippedBank|Export\.WritesWholeAndNeverOverTheBank)$'
-ctest --preset sanitize -j "$jobs" -E "$lsan_crash"
-ASAN_OPTIONS=detect_leaks=0 ctest --preset sanitize -R "$lsan_crash"
+ctest --preset sanitize -j "$jobs"

@@ -14,14 +14,6 @@
 
 #include "tiny_jpeg.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// GCC 12's LeakSanitizer misreads the dynamic TLS of the image plugins Qt
-// loads here (glibc 2.36) and crashes at exit; without TLS scanning it holds
-// glib's per-thread slices, which glib keeps for the whole process, for leaks.
-extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
-extern "C" const char* __lsan_default_suppressions() { return "leak:libglib-2.0.so\n"; }
-#endif
-
 namespace marvolin {
 namespace {
 
@@ -42,9 +34,9 @@ void CountWarning(QtMsgType /*type*/, const QMessageLogContext& /*context*/, con
 // where they went before.
 TEST(PictureDecoderTest, AnotherThreadsMessagesAreNotThePicturesComplaints) {
   // As in the editor, whose application object comes first: Qt takes the
-  // first thread that asks as its main one, and a worker taken so would
-  // leave this thread's data held only by thread-local storage, which the
-  // leak check here does not scan.
+  // first thread that asks for its thread data as its main one, and were
+  // that the worker, this thread's data would be held at exit only where
+  // the leak check does not look.
   (void)QThread::currentThread();
   const QtMessageHandler before = qInstallMessageHandler(CountWarning);
   std::atomic<bool> decoding{true};
