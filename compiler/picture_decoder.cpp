@@ -19,7 +19,7 @@ namespace {
 // editor's window, while a make runs beside it) go on where they went.
 thread_local QStringList* t_complaints = nullptr;
 std::mutex g_collecting_mutex;
-int g_collecting = 0;  // decodings under way, on any thread
+int g_collecting = 0;                   // decodings under way, on any thread
 QtMessageHandler g_previous = nullptr;  // guarded by g_collecting_mutex
 
 void CollectComplaint(QtMsgType type, const QMessageLogContext& context, const QString& message) {

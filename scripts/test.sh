@@ -30,20 +30,34 @@ background_log=$(mktemp)
 setsid nice -n 19 ionice -c 2 -n 7 scripts/background-checks.sh >"$background_log" 2>&1 </dev/null &
 background=$!
 trap 'kill -- -"$background" 2>/dev/null || true; rm -f "$background_log"' EXIT
+# Between the steps: background checks that have failed end the run at once.
+background_status=""
+background_ended() {
+  if [ -z "$background_status" ] && ! kill -0 "$background" 2>/dev/null; then
+    background_status=0
+    wait "$background" || background_status=$?
+    cat "$background_log"
+    [ "$background_status" -eq 0 ] || { echo "test.sh: the checks beside the tests failed" >&2; exit 1; }
+  fi
+}
 
 ctest --preset ci -j "$jobs"
+background_ended
 
 # The example bank's Debian package, built, unpacked and started as a teacher
 # and a pupil's computer would.
 tests/packaging/package_test.sh
+background_ended
 
 # The Windows program and its setup program, made by package.sh --windows and
 # tried under Wine on a private X server.
 tests/wine/windows_test.sh
+background_ended
 
 # The teachers' tools' Windows setup, installed under Wine; its bank tool
 # makes a test's program there, which starts.
 tests/wine/tools_test.sh
+background_ended
 
 # The teachers' tools' package on a fresh, minimal Debian root: make works
 # there with no compiler.
@@ -51,8 +65,8 @@ tests/packaging/fresh_machine_test.sh --windows
 
 # The background checks' findings, then the sanitizers' run of the logic
 # tests, which has the processors to itself.
-background_status=0
-wait "$background" || background_status=$?
-cat "$background_log"
-[ "$background_status" -eq 0 ] || { echo "test.sh: the checks beside the tests failed" >&2; exit 1; }
+while [ -z "$background_status" ]; do
+  sleep 5
+  background_ended
+done
 ctest --preset sanitize -j "$jobs"
