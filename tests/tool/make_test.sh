@@ -84,9 +84,15 @@ bank["settings"][2] = "Проверка за Тото - 0"
 PY
 
 # Each refusal: its exit code, its words, and no file in the output folder.
-mkdir -p "$scratch/ro" "$scratch/full"
+mkdir -p "$scratch/ro" "$scratch/disk"
 if mount -t tmpfs -o ro,size=1m tmpfs "$scratch/ro" 2>/dev/null; then mounts+=("$scratch/ro"); fi
-if mount -t tmpfs -o size=300k tmpfs "$scratch/full" 2>/dev/null; then mounts+=("$scratch/full"); fi
+# A disk with 16 KiB left, whatever the size of the programs a package carries.
+if mount -t tmpfs -o size=1m tmpfs "$scratch/disk" 2>/dev/null; then
+  mounts+=("$scratch/disk")
+  mkdir "$scratch/disk/full"
+  head -c 2M /dev/zero >"$scratch/disk/filler" 2>/dev/null || true
+  truncate -s -16K "$scratch/disk/filler"
+fi
 mkdir -p "$scratch/other-version"
 cp -r "$programs"/. "$scratch/other-version/"
 python3 - "$scratch/other-version/marvolin-prebuilt" <<'PY'
@@ -129,7 +135,7 @@ refuse "a bad --maintainer" 2 "--maintainer \"me\": give a name and an e-mail ad
 [ ! -e "$scratch/none" ] || fault "a refused run left its output folder behind"
 if [ "${#mounts[@]}" = 2 ]; then
   refuse "a read-only output folder" 1 "may not be written to" "$scratch/ro" "$example" --name t1 "${p[@]}"
-  refuse "a full disk" 1 "the disk is full" "$scratch/full" "$example" --name t1 "${p[@]}"
+  refuse "a full disk" 1 "the disk is full" "$scratch/disk/full" "$example" --name t1 "${p[@]}"
 else
   echo "make_test: this machine cannot mount a scratch file system; the read-only and full-disk cases were not run"
 fi
