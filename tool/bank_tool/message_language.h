@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-namespace marvolin {
+#include "text/language.h"
 
-enum class Language { kEnglish, kBulgarian };
+namespace marvolin {
 
 // What the system says of its user's language. An unset variable is
 // nullopt, which differs from one set empty: an empty LC_ALL gives way to

@@ -1,0 +1,23 @@
+#pragma once
+
+// The codes of every finding, a list for each room that reports them, so
+// that rooms add codes without touching each other's lines. Each list is
+// X(name) for every code; every code has words in both languages, and each
+// room's tests render all of its own.
+// clang-format off
+
+// The bank's checks, and the rules every imported question passes.
+#define MARVOLIN_BANK_CHECK_CODES(X)
+
+// The readers of question files: GIFT, Aiken, Moodle XML.
+#define MARVOLIN_IMPORT_CODES(X)
+
+// The pupils' results: writing them, reading them back, the result code.
+#define MARVOLIN_RESULTS_CODES(X)
+
+// The tools' own faults: files, folders, the command line.
+#define MARVOLIN_TOOL_CODES(X)
+
+#define MARVOLIN_FINDING_CODES(X) \
+  MARVOLIN_BANK_CHECK_CODES(X) MARVOLIN_IMPORT_CODES(X) MARVOLIN_RESULTS_CODES(X) MARVOLIN_TOOL_CODES(X)
+// clang-format on
