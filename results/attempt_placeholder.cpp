@@ -1,0 +1,1 @@
+#include "results/attempt.h"
