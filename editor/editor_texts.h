@@ -25,25 +25,26 @@ inline constexpr const char* kAddQuestion = "&Нов въпрос";
 inline constexpr const char* kDuplicateQuestion = "&Дублирай въпроса";
 inline constexpr const char* kDeleteQuestion = "&Изтрий въпроса";
 inline constexpr const char* kMoveUp = "Премести на&горе";
-inline constexpr const char* kMoveDown = "Премести на&долу";
+inline constexpr const char* kMoveDown = "Премести надо&лу";
 inline constexpr const char* kTestMenu = "&Тест";
 inline constexpr const char* kPreview = "&Изпробвай";
 inline constexpr const char* kMakeWindows = "Направи програма за &Windows…";
 inline constexpr const char* kMakeDebian = "Направи пакет за &Debian…";
-inline constexpr const char* kNextProblem = "Следващ &проблем";
+inline constexpr const char* kNextProblem = "Следва&щ проблем";
 
 inline constexpr const char* kHelpMenu = "По&мощ";
 inline constexpr const char* kHelpGuide = "&Как се прави тест";
 inline constexpr const char* kHelpGuideTitle = "Как се прави тест";
-inline constexpr const char* kHelpBankFormat = "&Банката с въпроси (bank.json)";
+inline constexpr const char* kHelpBankFormat = "&Папката на теста (bank.json)";
 inline constexpr const char* kHelpImport = "&Въпроси от Moodle (GIFT, Aiken, Moodle XML)";
 inline constexpr const char* kHelpWindows = "Тестът на &училищните компютри с Windows";
 // The teachers' guide, in plain HTML for the help window.
 inline constexpr const char* kGuide = R"(<h2>Как се прави тест</h2>
 <ol>
 <li><b>Въпросите.</b> „Нов въпрос“ (Ctrl+Enter) добавя въпрос след избрания. Напишете текста му и от 2 до 5
-отговора. Точката пред отговора отбелязва верния; ученикът вижда отговорите с букви A до E, всеки път в нов
-ред. Интервалите в началото и в края на отговор се броят и редакторът ги показва до него.</li>
+отговора. Точката пред отговора отбелязва верния; ученикът вижда отговорите с букви A до E, при всяко
+стартиране в различен ред. Интервалите в началото и в края на отговор се броят и редакторът ги показва до
+него.</li>
 <li><b>Обяснението</b> се показва в прегледа след оценяването, по един ред за всеки ред, който напишете.</li>
 <li><b>Чертежът.</b> „Отвори чертеж…“, „Постави чертеж“ (от системния буфер) или пуснете файла върху
 въпроса. По-голям чертеж се смалява до полето на чертежа (225 × 137 точки) и се записва като JPEG. Полето
@@ -99,7 +100,7 @@ inline constexpr const char* kPictureBoxName = "Чертеж към въпрос
 inline constexpr const char* kNoPicture = "Няма чертеж";
 inline constexpr const char* kOpenPicture = "Отвори &чертеж…";
 inline constexpr const char* kPastePicture = "По&стави чертеж";
-inline constexpr const char* kRemovePicture = "Ма&хни чертежа";
+inline constexpr const char* kRemovePicture = "Према&хни чертежа";
 inline constexpr const char* kDescriptionLabel = "Описание на ч&ертежа за незрящ ученик:";
 inline constexpr const char* kDescriptionCount = "%1 от 500 знака";
 
@@ -123,7 +124,7 @@ inline constexpr const char* kMoodleXmlFilter = "Moodle XML (*.xml)";
 inline constexpr const char* kExportGiftTitle = "Изнеси като GIFT";
 inline constexpr const char* kExportMoodleXmlTitle = "Изнеси като Moodle XML";
 inline constexpr const char* kPictureTitle = "Отвори чертеж";
-inline constexpr const char* kPictureFilter = "Картини (*.jpg *.jpeg *.png *.gif *.bmp)";
+inline constexpr const char* kPictureFilter = "Изображения (*.jpg *.jpeg *.png *.gif *.bmp)";
 
 // The buttons of the editor's own questions.
 inline constexpr const char* kButtonSave = "&Запиши";
@@ -157,13 +158,13 @@ inline constexpr const char* kRecovered =
     "Работата, която не беше записана при последното затваряне на редактора (например при спиране на тока), е "
     "възстановена от автоматичното копие. Запишете я, ако искате да я запазите.";
 inline constexpr const char* kAutosaveFailed = "Автоматичното копие не може да се запише: %1";
-inline constexpr const char* kPictureUnreadable = "Файлът не е картина, която редакторът може да покаже: %1";
-inline constexpr const char* kPictureTooLarge = "Файлът е %1 MB; картина може да е най-много %2 MB.";
+inline constexpr const char* kPictureUnreadable = "Файлът не е изображение, което редакторът може да покаже: %1";
+inline constexpr const char* kPictureTooLarge = "Файлът е %1 МБ; изображение може да е най-много %2 МБ.";
 inline constexpr const char* kPictureFitted =
     "Чертежът беше %1 × %2 точки и е смален до %3 × %4, за да се събере в "
     "полето за чертеж.";
 inline constexpr const char* kPictureConverted = "Чертежът е записан като JPEG.";
-inline constexpr const char* kNoPictureOnClipboard = "В системния буфер няма картина.";
+inline constexpr const char* kNoPictureOnClipboard = "В системния буфер няма изображение.";
 inline constexpr const char* kMakeWindowsTitle = "Направи програма за Windows";
 inline constexpr const char* kMakeDebianTitle = "Направи пакет за Debian";
 inline constexpr const char* kMakeNameLabel =

@@ -463,8 +463,8 @@ TEST_F(EditorTest, PicturesAreFittedAsTheImportFitsThemAndBadOnesRefusedWithTheO
     const char* note;
   };
   const std::vector<Case> cases = {
-      {"no picture", "This is a letter, not a picture.", false, "не е картина"},
-      {"a cut JPEG", Picture(100, 60, "JPEG").left(200), false, "не е картина"},
+      {"no picture", "This is a letter, not a picture.", false, "не е изображение"},
+      {"a cut JPEG", Picture(100, 60, "JPEG").left(200), false, "не е изображение"},
       {"a huge PNG", Picture(3000, 2000, "PNG"), true, "3000 × 2000"},
   };
   for (const Case& c : cases) {
@@ -487,7 +487,7 @@ TEST_F(EditorTest, PicturesAreFittedAsTheImportFitsThemAndBadOnesRefusedWithTheO
   WriteBytes(giant, "x");
   fs::resize_file(giant, std::uintmax_t{65} * 1024 * 1024);
   EXPECT_FALSE(form.TakePictureFile(QString::fromStdString(giant.string())));
-  EXPECT_NE(form.PictureNote()->text().indexOf(QStringLiteral("65 MB")), -1);
+  EXPECT_NE(form.PictureNote()->text().indexOf(QStringLiteral("65 МБ")), -1);
   editor.w().Undo().undo();  // back to the small picture
   EXPECT_EQ(editor.w().Test().questions[0].image, kept);
 }
