@@ -1,6 +1,7 @@
 #include "tool/bank_tool/import_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -558,6 +559,24 @@ TEST(Import, AFolderOrAHugeFileIsNoQuestionFile) {
   EXPECT_NE(err.str().find("huge.gift: the file is 50 MB, and a question file may be at most 20 MB"), std::string::npos)
       << err.str();
   EXPECT_FALSE(fs::exists(temp.path() / "bank"));
+}
+
+// /dev/zero never ends and a pipe waits for a writer: what is not a file is
+// refused before it is opened, through a link too.
+TEST(Import, ADeviceOrAPipeIsNoQuestionFile) {
+  TempFolder temp;
+  ASSERT_EQ(::mkfifo((temp.path() / "pipe.gift").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", temp.path() / "zero.gift");
+  fs::create_symlink(temp.path() / "pipe.gift", temp.path() / "linked-pipe.gift");
+  for (const char* name : {"zero.gift", "pipe.gift", "linked-pipe.gift"}) {
+    SCOPED_TRACE(name);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ImportCommand({QuestionFile::kGift, temp.path() / name, temp.path() / "bank", {}}, out, err), 1);
+    EXPECT_NE(err.str().find(std::string(name) + ": is not a file but a device or a pipe"), std::string::npos)
+        << err.str();
+    EXPECT_FALSE(fs::exists(temp.path() / "bank"));
+  }
 }
 
 TEST(Import, AMissingFileIsAFault) {
