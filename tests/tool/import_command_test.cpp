@@ -157,6 +157,37 @@ TEST(Import, TitleFromTheOptionTheCategoryTheFirstNameOrTheFileName) {
   }
 }
 
+// A title in another encoding (a file named on a Windows-1251 system, a
+// terminal that is not UTF-8) is named, with what to do, and nothing is
+// written.
+TEST(Import, ATitleThatIsNotUtf8IsNamed) {
+  const std::string cp1251 = "\xc3\xe5\xee\xec\xe5\xf2\xf0\xe8\xff";  // "Геометрия"
+  struct Case {
+    const char* name;
+    std::string file;
+    std::optional<std::string> option;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"from --title", "questions.gift", "Тест " + cp1251,
+       "--title \"Тест \uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\": not UTF-8 text"},
+      {"from the file's name", cp1251 + ".gift", std::nullopt,
+       ": the file's name, the test's title \"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\", is not UTF-8 "
+       "text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    temp.Write(c.file, Questions(3));
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ImportCommand({QuestionFile::kGift, temp.path() / c.file, temp.path() / "bank", c.option}, out, err), 1);
+    EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("json"), std::string::npos) << err.str();
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
+  }
+}
+
 // What a question file may hold and the bank may not is mended on the way,
 // so that the import never writes a bank the build refuses: Unicode's line
 // separators in plain text, characters of a title no export carries.
@@ -315,6 +346,30 @@ TEST(Replace, ARunStoppedAnywhereIsFinishedOrUndoneByTheNext) {
         files.emplace_back("notes.txt");
       }
       EXPECT_EQ(Files(folder), files);
+    }
+  }
+}
+
+// A fault of the tool's own while it writes (here: a text the JSON writer
+// refuses) leaves no staging folder, and no folder the run made.
+TEST(Replace, AFaultWhileWritingLeavesNothingOfTheRun) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, Questions(3), "old").rc, 0);
+  BankDocument bank = ReadBankFolder(temp.path() / "old").document;
+  bank.questions[0].text = "\xc3\xe5\xee";
+  for (const char* name : {"old", "new"}) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> before =
+        fs::exists(temp.path() / name) ? Files(temp.path() / name) : std::vector<std::string>{};
+    Placing placing;
+    placing.replace = true;
+    std::ostringstream err;
+    EXPECT_ANY_THROW(PutBankInPlace(bank, temp.path() / name, placing, err));
+    if (before.empty()) {
+      EXPECT_FALSE(fs::exists(temp.path() / name));
+    } else {
+      EXPECT_EQ(Files(temp.path() / name), before);
+      EXPECT_EQ(std::distance(fs::directory_iterator(temp.path() / name), fs::directory_iterator()), 1);
     }
   }
 }

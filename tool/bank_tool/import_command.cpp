@@ -11,6 +11,7 @@
 #include "compiler/path_text.h"
 #include "compiler/picture_decoder.h"
 #include "compiler/teacher_file.h"
+#include "text/utf8.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/picture_fitting.h"
 #include "tool/formats/aiken/aiken_reader.h"
@@ -148,6 +149,30 @@ void Report(const BankDocument& bank, std::ostream& out) {
   out << "explanations in the review: on; paging in the review: on\n";
 }
 
+// A title in another encoding, shown with what cannot be read as U+FFFD, and
+// where it came from; nothing when it is UTF-8.
+std::optional<std::string> TitleProblem(const std::string& title, const ImportRequest& request) {
+  if (utf8::FirstInvalid(title) == std::string::npos) {
+    return std::nullopt;
+  }
+  std::string shown;
+  for (std::string_view rest = title; !rest.empty();) {
+    const std::size_t bad = utf8::FirstInvalid(rest);
+    shown += rest.substr(0, bad);
+    if (bad == std::string_view::npos) {
+      break;
+    }
+    shown += "\uFFFD";
+    rest.remove_prefix(bad + 1);
+  }
+  if (request.title && !request.title->empty()) {
+    return "--title \"" + shown +
+           "\": not UTF-8 text; give the title in UTF-8 (the command window may use another encoding)";
+  }
+  return PathText(request.source) + ": the file's name, the test's title \"" + shown +
+         "\", is not UTF-8 text (it may be in Windows-1251); rename the file, or give the title with --title";
+}
+
 ImportedQuestions Read(QuestionFile kind, const std::string& file, const std::string& text) {
   switch (kind) {
     case QuestionFile::kGift:
@@ -235,7 +260,12 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     err << "no bank written: " << *problem << '\n';
     return kExitFaults;
   }
-  const BankDocument bank = MakeBank(imported, ImportTitle(imported, request.source, request.title));
+  const std::string title = ImportTitle(imported, request.source, request.title);
+  if (const auto problem = TitleProblem(title, request)) {
+    err << "no bank written: " << *problem << '\n';
+    return kExitFaults;
+  }
+  const BankDocument bank = MakeBank(imported, title);
   const fs::path folder = FolderNamed(request.folder);
   Placing placing;
   placing.replace = request.replace;
