@@ -554,7 +554,9 @@ TEST(Import, PicturesLargerThanTheFigureBoxAreScaledDown) {
     int fitted_width, fitted_height;
   };
   for (const Case& c :
-       {Case{800, 600, 182, 137}, Case{300, 100, 225, 75}, Case{3000, 2500, 164, 137}, Case{225, 137, 225, 137}}) {
+       {Case{800, 600, 182, 137}, Case{300, 100, 225, 75}, Case{3000, 2500, 164, 137}, Case{225, 137, 225, 137},
+        // Beyond what Qt decodes at full size (128 MB): scaled while it is read.
+        Case{6000, 6000, 137, 137}}) {
     SCOPED_TRACE(std::to_string(c.width) + " × " + std::to_string(c.height));
     TempFolder temp;
     const std::vector<unsigned char> picture = Drawn(c.width, c.height);
