@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -447,6 +448,31 @@ TEST(Replace, ASecondRunWaitsForTheFirst) {
   }
   EXPECT_EQ(PutBankInPlace(bank, folder, placing, err), std::nullopt);
   EXPECT_EQ(Files(folder), (std::vector<std::string>{"bank.json", Picture(1, 3)}));
+}
+
+// Whatever stands where the lock's file goes is named, with what to do.
+TEST(Replace, WhatStandsInTheLocksPlaceIsNamed) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& lock)> arrange;
+    std::string said;
+  } cases[] = {
+      {"a link", [](const fs::path& lock) { fs::create_symlink("/tmp", lock); },
+       "the bank tool's lock file is a link here, which it does not follow; remove the link"},
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); },
+       "a folder stands where the bank tool keeps its lock file; remove it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    const fs::path lock = temp.path() / "bank" / BankFolderLock::kFileName;
+    fs::create_directory(temp.path() / "bank");
+    c.arrange(lock);
+    const Outcome run = Import(temp, Questions(3));
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_NE(run.err.find(lock.string() + ": " + c.said), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(temp.path() / "bank/bank.json"));
+  }
 }
 
 TEST(DiskWords, AFullDiskIsCalledSo) {
