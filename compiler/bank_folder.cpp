@@ -8,6 +8,7 @@
 
 #include "compiler/bank_reader.h"
 #include "compiler/path_text.h"
+#include "compiler/teacher_file.h"
 
 namespace marvolin {
 namespace {
@@ -89,14 +90,19 @@ ReadResult ReadBank(const fs::path& folder, const PictureDecoder& decode) {
                                  : "the file does not exist (there is no folder " + PathText(folder) + ")"));
     return failed;
   }
-  const auto text = ReadFile(path);
-  if (!text) {
+  const TeacherFile text = ReadTeacherFile(path);
+  if (text.refused == TeacherFile::Refused::kTooLarge) {
+    failed.errors.push_back(bank_file + ": the file is " + Megabytes(text.size) + ", and a bank.json may be at most " +
+                            Megabytes(kMaxTeacherFileBytes) + "; a whole test takes less than 1 MB");
+    return failed;
+  }
+  if (text.refused != TeacherFile::Refused::kNo) {
     failed.errors.push_back(bank_file + ": the file cannot be read");
     return failed;
   }
   const fs::path real_folder = fs::canonical(folder);
   const PictureFiles pictures = [&](const std::string& name) { return FetchPicture(folder, real_folder, name); };
-  return ReadBank(bank_file, *text, pictures, decode);
+  return ReadBank(bank_file, text.bytes, pictures, decode);
 }
 
 }  // namespace marvolin

@@ -777,6 +777,17 @@ const FolderCase kFolders[] = {
      ".", "question 2: the image file cannot be read"},
     {"NoBankFile", [](const TempFolder& bank, const TempFolder&) { fs::remove(bank.path() / "bank.json"); },
      "bank.json", "the file does not exist; the bank folder must hold it"},
+    {"BankFileTooLargeToRead",
+     [](const TempFolder& bank, const TempFolder&) {
+       fs::resize_file(bank.path() / "bank.json", std::uintmax_t{50} * 1024 * 1024);
+     },
+     "bank.json", "the file is 50 MB, and a bank.json may be at most 20 MB; a whole test takes less than 1 MB"},
+    {"BankFileIsADevice",
+     [](const TempFolder& bank, const TempFolder&) {
+       fs::remove(bank.path() / "bank.json");
+       fs::create_symlink("/dev/zero", bank.path() / "bank.json");
+     },
+     "bank.json", "the file cannot be read"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Folders, FolderBankTest, ::testing::ValuesIn(kFolders),

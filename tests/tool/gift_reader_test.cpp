@@ -131,6 +131,14 @@ const std::vector<GiftCase>& Cases() {
        "~<pre>z</pre>}",
        {{"What does printf(\"%d\", 3) print?", {"3", "%d", "x", "y", "z"}, 1}},
        {}},
+      // A browser reads these as elements without content; Qt's reader took
+      // the text after them for theirs and hid it.
+      {"html_empty_elements_hide_no_text",
+       "[html]<b>Bold</b> <link> tail text?{=a ~b}\n\n"
+       "[html]<link rel\\=\"stylesheet\" href\\=\"x.css\">Question?{=c ~d}\n\n"
+       "[html]A<meta charset\\=\"utf-8\"> B<wbr>C<base href\\=\"x\"> D<LINK/> E<source> F<track> G?{=e ~f}",
+       {{"Bold tail text?", {"a", "b"}, 1}, {"Question?", {"c", "d"}, 1}, {"A BC D E F G?", {"e", "f"}, 1}},
+       {}},
       {"html_line_breaks_and_tables",
        "[html]Q<br>second line{=a ~b ####one<br>two<table><tr><td>x</td><td>y</td></tr></table>}",
        {{"Q second line", {"a", "b"}, 1, {"one", "two", "x", "y"}}},

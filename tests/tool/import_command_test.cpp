@@ -1,6 +1,7 @@
 #include "tool/bank_tool/import_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -153,6 +155,37 @@ TEST(Import, TitleFromTheOptionTheCategoryTheFirstNameOrTheFileName) {
     const Outcome run = Import(temp, c.gift, "bank", c.option);
     ASSERT_EQ(run.rc, 0) << run.err;
     EXPECT_EQ(Settings(temp.path() / "bank").at(3), c.title);
+  }
+}
+
+// A title in another encoding (a file named on a Windows-1251 system, a
+// terminal that is not UTF-8) is named, with what to do, and nothing is
+// written.
+TEST(Import, ATitleThatIsNotUtf8IsNamed) {
+  const std::string cp1251 = "\xc3\xe5\xee\xec\xe5\xf2\xf0\xe8\xff";  // "Геометрия"
+  struct Case {
+    const char* name;
+    std::string file;
+    std::optional<std::string> option;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"from --title", "questions.gift", "Тест " + cp1251,
+       "--title \"Тест \uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\": not UTF-8 text"},
+      {"from the file's name", cp1251 + ".gift", std::nullopt,
+       ": the file's name, the test's title \"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\", is not UTF-8 "
+       "text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    temp.Write(c.file, Questions(3));
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ImportCommand({QuestionFile::kGift, temp.path() / c.file, temp.path() / "bank", c.option}, out, err), 1);
+    EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("json"), std::string::npos) << err.str();
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
   }
 }
 
@@ -318,6 +351,30 @@ TEST(Replace, ARunStoppedAnywhereIsFinishedOrUndoneByTheNext) {
   }
 }
 
+// A fault of the tool's own while it writes (here: a text the JSON writer
+// refuses) leaves no staging folder, and no folder the run made.
+TEST(Replace, AFaultWhileWritingLeavesNothingOfTheRun) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, Questions(3), "old").rc, 0);
+  BankDocument bank = ReadBankFolder(temp.path() / "old").document;
+  bank.questions[0].text = "\xc3\xe5\xee";
+  for (const char* name : {"old", "new"}) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> before =
+        fs::exists(temp.path() / name) ? Files(temp.path() / name) : std::vector<std::string>{};
+    Placing placing;
+    placing.replace = true;
+    std::ostringstream err;
+    EXPECT_ANY_THROW(PutBankInPlace(bank, temp.path() / name, placing, err));
+    if (before.empty()) {
+      EXPECT_FALSE(fs::exists(temp.path() / name));
+    } else {
+      EXPECT_EQ(Files(temp.path() / name), before);
+      EXPECT_EQ(std::distance(fs::directory_iterator(temp.path() / name), fs::directory_iterator()), 1);
+    }
+  }
+}
+
 // Files the tool did not write stay, whatever their names and whatever an
 // old bank or a folder named like the tool's own says of them.
 TEST(Replace, NoFileOfTheTeachersIsRemoved) {
@@ -391,6 +448,31 @@ TEST(Replace, ASecondRunWaitsForTheFirst) {
   }
   EXPECT_EQ(PutBankInPlace(bank, folder, placing, err), std::nullopt);
   EXPECT_EQ(Files(folder), (std::vector<std::string>{"bank.json", Picture(1, 3)}));
+}
+
+// Whatever stands where the lock's file goes is named, with what to do.
+TEST(Replace, WhatStandsInTheLocksPlaceIsNamed) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& lock)> arrange;
+    std::string said;
+  } cases[] = {
+      {"a link", [](const fs::path& lock) { fs::create_symlink("/tmp", lock); },
+       "the bank tool's lock file is a link here, which it does not follow; remove the link"},
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); },
+       "a folder stands where the bank tool keeps its lock file; remove it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    const fs::path lock = temp.path() / "bank" / BankFolderLock::kFileName;
+    fs::create_directory(temp.path() / "bank");
+    c.arrange(lock);
+    const Outcome run = Import(temp, Questions(3));
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_NE(run.err.find(lock.string() + ": " + c.said), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(temp.path() / "bank/bank.json"));
+  }
 }
 
 TEST(DiskWords, AFullDiskIsCalledSo) {
@@ -498,7 +580,9 @@ TEST(Import, PicturesLargerThanTheFigureBoxAreScaledDown) {
     int fitted_width, fitted_height;
   };
   for (const Case& c :
-       {Case{800, 600, 182, 137}, Case{300, 100, 225, 75}, Case{3000, 2500, 164, 137}, Case{225, 137, 225, 137}}) {
+       {Case{800, 600, 182, 137}, Case{300, 100, 225, 75}, Case{3000, 2500, 164, 137}, Case{225, 137, 225, 137},
+        // Beyond what Qt decodes at full size (128 MB): scaled while it is read.
+        Case{6000, 6000, 137, 137}}) {
     SCOPED_TRACE(std::to_string(c.width) + " × " + std::to_string(c.height));
     TempFolder temp;
     const std::vector<unsigned char> picture = Drawn(c.width, c.height);
@@ -558,6 +642,24 @@ TEST(Import, AFolderOrAHugeFileIsNoQuestionFile) {
   EXPECT_NE(err.str().find("huge.gift: the file is 50 MB, and a question file may be at most 20 MB"), std::string::npos)
       << err.str();
   EXPECT_FALSE(fs::exists(temp.path() / "bank"));
+}
+
+// /dev/zero never ends and a pipe waits for a writer: what is not a file is
+// refused before it is opened, through a link too.
+TEST(Import, ADeviceOrAPipeIsNoQuestionFile) {
+  TempFolder temp;
+  ASSERT_EQ(::mkfifo((temp.path() / "pipe.gift").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", temp.path() / "zero.gift");
+  fs::create_symlink(temp.path() / "pipe.gift", temp.path() / "linked-pipe.gift");
+  for (const char* name : {"zero.gift", "pipe.gift", "linked-pipe.gift"}) {
+    SCOPED_TRACE(name);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ImportCommand({QuestionFile::kGift, temp.path() / name, temp.path() / "bank", {}}, out, err), 1);
+    EXPECT_NE(err.str().find(std::string(name) + ": is not a file but a device or a pipe"), std::string::npos)
+        << err.str();
+    EXPECT_FALSE(fs::exists(temp.path() / "bank"));
+  }
 }
 
 TEST(Import, AMissingFileIsAFault) {

@@ -83,7 +83,7 @@ TEST(MoodleXml, EntitiesAreBoundedAndNothingOutsideIsRead) {
 }
 
 // Moodle never writes a DOCTYPE, and its entities could make a small file
-// gigabytes: it is refused at its line, whatever it declares.
+// gigabytes: it is refused at the line where it starts, whatever it declares.
 TEST(MoodleXml, ADocumentTypeIsRefusedAtItsLine) {
   const std::string answers =
       R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)";
@@ -96,11 +96,13 @@ TEST(MoodleXml, ADocumentTypeIsRefusedAtItsLine) {
       "<!DOCTYPE quiz [<!ENTITY e \"" + big + "\">]>",
       "<!DOCTYPE quiz SYSTEM \"file:///etc/passwd\">",
       "<!DOCTYPE quiz>",
+      "<!DOCTYPE quiz [\n  <!ENTITY e \"x\">\n  <!ENTITY f \"y\">\n]>",
+      "<!DOCTYPE quiz [\r\n  <!ENTITY e \"x\">\r\n]>",
   };
   for (const std::string& declaration : declarations) {
     SCOPED_TRACE(declaration.substr(0, 40));
-    const ImportedQuestions read =
-        Read("<?xml version=\"1.0\"?>\n\n" + declaration + "\n<quiz>" + MultipleChoice(many, answers) + "</quiz>");
+    const ImportedQuestions read = Read("<?xml version=\"1.0\"?>\n<!-- a\nb -->" + declaration + "\n<quiz>" +
+                                        MultipleChoice(many, answers) + "</quiz>");
     EXPECT_TRUE(read.questions.empty());
     EXPECT_NE(read.error.find("q.xml: line 3: the file declares a document type (<!DOCTYPE ...>)"), std::string::npos)
         << read.error;

@@ -1,7 +1,5 @@
 #include "tool/bank_tool/import_command.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 #include <variant>
@@ -12,6 +10,8 @@
 #include "compiler/exit_codes.h"
 #include "compiler/path_text.h"
 #include "compiler/picture_decoder.h"
+#include "compiler/teacher_file.h"
+#include "text/utf8.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/picture_fitting.h"
 #include "tool/formats/aiken/aiken_reader.h"
@@ -30,40 +30,29 @@ constexpr std::size_t kPhraseRow = 1;
 constexpr std::size_t kGuessingRow = 2;
 constexpr std::size_t kTitleRow = 3;
 
-std::string Megabytes(std::uintmax_t bytes) {
-  constexpr std::uintmax_t kMegabyte = std::uintmax_t{1024} * 1024;
-  return std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB";
-}
-
 // The teacher's file, or why it cannot be read.
 std::variant<std::string, std::string> ReadQuestionFile(const fs::path& file) {
   const std::string name = PathText(file);
-  std::error_code error;
-  const fs::file_status status = fs::status(file, error);
-  if (!fs::exists(status)) {
-    return std::variant<std::string, std::string>(std::in_place_index<1>,
-                                                  name + ": the file does not exist or cannot be read");
+  TeacherFile read = ReadTeacherFile(file, kMaxQuestionFileBytes);
+  const auto refused = [](std::string why) {
+    return std::variant<std::string, std::string>(std::in_place_index<1>, std::move(why));
+  };
+  switch (read.refused) {
+    case TeacherFile::Refused::kNo:
+      break;
+    case TeacherFile::Refused::kFolder:
+      return refused(name + ": is a folder; give the question file (.gift or .txt) to import");
+    case TeacherFile::Refused::kNotAFile:
+      return refused(name + ": is not a file but a device or a pipe (or a link to one); give the question file");
+    case TeacherFile::Refused::kTooLarge:
+      return refused(name + ": the file is " + Megabytes(read.size) + ", and a question file may be at most " +
+                     Megabytes(kMaxQuestionFileBytes) +
+                     "; a whole test with its pictures takes a few MB: split the file");
+    case TeacherFile::Refused::kMissing:
+    case TeacherFile::Refused::kUnreadable:
+      return refused(name + ": the file does not exist or cannot be read");
   }
-  if (fs::is_directory(status)) {
-    return std::variant<std::string, std::string>(
-        std::in_place_index<1>, name + ": is a folder; give the question file (.gift or .txt) to import");
-  }
-  if (const std::uintmax_t size = fs::file_size(file, error); !error && size > kMaxQuestionFileBytes) {
-    return std::variant<std::string, std::string>(
-        std::in_place_index<1>, name + ": the file is " + Megabytes(size) + ", and a question file may be at most " +
-                                    Megabytes(kMaxQuestionFileBytes) +
-                                    "; a whole test with its pictures takes a few MB: split the file");
-  }
-  std::ifstream in(file, std::ios::binary);
-  std::string text;
-  if (in) {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  if (!in && !in.eof()) {
-    return std::variant<std::string, std::string>(std::in_place_index<1>,
-                                                  name + ": the file does not exist or cannot be read");
-  }
-  return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
+  return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(read.bytes));
 }
 
 // A file with hundreds of faults is not read by anyone line by line: the
@@ -160,6 +149,30 @@ void Report(const BankDocument& bank, std::ostream& out) {
   out << "explanations in the review: on; paging in the review: on\n";
 }
 
+// A title in another encoding, shown with what cannot be read as U+FFFD, and
+// where it came from; nothing when it is UTF-8.
+std::optional<std::string> TitleProblem(const std::string& title, const ImportRequest& request) {
+  if (utf8::FirstInvalid(title) == std::string::npos) {
+    return std::nullopt;
+  }
+  std::string shown;
+  for (std::string_view rest = title; !rest.empty();) {
+    const std::size_t bad = utf8::FirstInvalid(rest);
+    shown += rest.substr(0, bad);
+    if (bad == std::string_view::npos) {
+      break;
+    }
+    shown += "\uFFFD";
+    rest.remove_prefix(bad + 1);
+  }
+  if (request.title && !request.title->empty()) {
+    return "--title \"" + shown +
+           "\": not UTF-8 text; give the title in UTF-8 (the command window may use another encoding)";
+  }
+  return PathText(request.source) + ": the file's name, the test's title \"" + shown +
+         "\", is not UTF-8 text (it may be in Windows-1251); rename the file, or give the title with --title";
+}
+
 ImportedQuestions Read(QuestionFile kind, const std::string& file, const std::string& text) {
   switch (kind) {
     case QuestionFile::kGift:
@@ -247,7 +260,12 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     err << "no bank written: " << *problem << '\n';
     return kExitFaults;
   }
-  const BankDocument bank = MakeBank(imported, ImportTitle(imported, request.source, request.title));
+  const std::string title = ImportTitle(imported, request.source, request.title);
+  if (const auto problem = TitleProblem(title, request)) {
+    err << "no bank written: " << *problem << '\n';
+    return kExitFaults;
+  }
+  const BankDocument bank = MakeBank(imported, title);
   const fs::path folder = FolderNamed(request.folder);
   Placing placing;
   placing.replace = request.replace;

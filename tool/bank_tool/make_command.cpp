@@ -22,6 +22,7 @@
 #include "packaging/output_files.h"
 #include "packaging/package_texts.h"
 #include "packaging/windows_edition.h"
+#include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/import_command.h"
 
 namespace marvolin {
@@ -96,6 +97,26 @@ std::string OneLine(const std::string& title) {
   std::string line = std::regex_replace(title, std::regex("[\r\n\t]+"), " ");
   line = std::regex_replace(line, std::regex("^ +| +$"), "");
   return line.empty() ? "Marvolin" : line;
+}
+
+// Why the files cannot go to the output folder: it, or a folder on the way to
+// it, is a file. Said before anything is made.
+std::optional<std::string> OutputProblem(const fs::path& output) {
+  std::error_code error;
+  for (fs::path on_the_way = output; !on_the_way.empty(); on_the_way = on_the_way.parent_path()) {
+    const fs::file_status status = fs::status(on_the_way, error);
+    if (fs::is_directory(status)) {
+      return std::nullopt;
+    }
+    if (fs::exists(status)) {
+      return "--output " + PathText(output) + ": " + (on_the_way == output ? "" : PathText(on_the_way) + " ") +
+             "is a file, not a folder; give the folder the test's files go to (it is made if it does not exist)";
+    }
+    if (on_the_way == on_the_way.parent_path()) {
+      break;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> ReadText(const fs::path& file) {
@@ -174,6 +195,10 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     err << "--maintainer \"" << *request.maintainer
         << "\": give a name and an e-mail address, e.g. \"Maria Ivanova <m.ivanova@school.bg>\"\n";
     return kExitUsage;
+  }
+  if (const auto problem = OutputProblem(request.output)) {
+    err << *problem << '\n';
+    return kExitFaults;
   }
   std::error_code error;
   const fs::file_status status = fs::status(request.questions, error);
@@ -298,7 +323,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
 
   const bool made_output = !fs::exists(request.output, error);
   if (made_output && !fs::create_directories(request.output, error)) {
-    err << "--output " << PathText(request.output) << ": the folder cannot be made\n";
+    err << "--output " << PathText(request.output) << ": the folder cannot be made: " << DiskWords(error) << '\n';
     return kExitFaults;
   }
   int code = 0;

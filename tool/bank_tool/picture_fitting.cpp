@@ -39,6 +39,10 @@ FittedPicture FitIntoFigureBox(std::span<const unsigned char> picture) {
   }
   const QSize target = size.scaled(std::min(size.width(), kFigureBoxWidth), std::min(size.height(), kFigureBoxHeight),
                                    Qt::KeepAspectRatio);
+  // Scaled as it is read: the JPEG reader decodes at an eighth, a quarter or
+  // a half of the size, where a full-size read of a photo over about
+  // 5800 × 5800 pixels would pass Qt's limit of 128 MB for one picture.
+  reader.setScaledSize(target.expandedTo({1, 1}));
   QImage image;
   if (const auto damage = ReadWhole(reader, image)) {
     fitted.problem = *damage;

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "tool/formats/base64.h"
@@ -80,9 +82,33 @@ std::optional<Format> FormatNamed(const QString& name) {
 
 std::string Std(const QString& text) { return text.toStdString(); }
 
+// The line where the document type declaration starts: after the XML
+// declaration, comments and processing instructions that may come first.
+// Qt's reader is at its end, lines further down when it declares entities.
+std::size_t DeclarationLine(std::string_view text) {
+  std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  for (;;) {
+    at = std::min(text.find_first_not_of(" \t\r\n", at), text.size());
+    const std::string_view rest = text.substr(at);
+    const std::string_view end = rest.starts_with("<!--") ? "-->" : rest.starts_with("<?") ? "?>" : "";
+    const std::size_t close = end.empty() ? std::string_view::npos : text.find(end, at);
+    if (close == std::string_view::npos) {
+      break;
+    }
+    at = close + end.size();
+  }
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < at; ++i) {
+    // A line ends with LF, CR LF or CR alone, as XML reads them.
+    line += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) ? 1 : 0;
+  }
+  return line;
+}
+
 class Parser {
  public:
-  explicit Parser(std::string_view text) : xml_(QByteArray(text.data(), static_cast<qsizetype>(text.size()))) {}
+  explicit Parser(std::string_view text)
+      : text_(text), xml_(QByteArray(text.data(), static_cast<qsizetype>(text.size()))) {}
 
   // The questions, or why the file is no Moodle XML.
   std::optional<std::string> Read(std::vector<XmlQuestion>& questions) {
@@ -91,7 +117,7 @@ class Parser {
     // Moodle never writes one.
     while (!xml_.atEnd() && xml_.readNext() != QXmlStreamReader::StartElement) {
       if (xml_.tokenType() == QXmlStreamReader::DTD) {
-        return "line " + std::to_string(xml_.lineNumber()) +
+        return "line " + std::to_string(DeclarationLine(text_)) +
                ": the file declares a document type (<!DOCTYPE ...>), which Moodle never writes and which is not "
                "read; export the questions from Moodle again as \"Moodle XML format\", or delete the declaration";
       }
@@ -180,6 +206,7 @@ class Parser {
     }
   }
 
+  std::string_view text_;
   QXmlStreamReader xml_;
 };
 
