@@ -40,11 +40,29 @@ std::uint64_t SystemRandom() {
   return (std::uint64_t{device()} << 32) ^ device();
 }
 
-std::string ResultFileName(std::string_view test_name, std::chrono::system_clock::time_point now,
-                           const RandomSource& random) {
+std::string RandomBitsText(const RandomSource& random) {
   std::array<char, 16> bits{};
   std::snprintf(bits.data(), bits.size(), "%012llx", static_cast<unsigned long long>(random() & 0xffffffffffffULL));
-  return SafeFilePart(test_name) + "-" + UtcStamp(now) + "-" + bits.data() + std::string(kResultFileExtension);
+  return bits.data();
+}
+
+std::string ResultFileName(std::string_view test_name, std::chrono::system_clock::time_point now,
+                           const RandomSource& random) {
+  return SafeFilePart(test_name) + "-" + UtcStamp(now) + "-" + RandomBitsText(random) +
+         std::string(kResultFileExtension);
+}
+
+std::string WithFreshBits(std::string_view file_name, const RandomSource& random) {
+  std::string_view stem = file_name;
+  if (stem.ends_with(kResultFileExtension)) {
+    stem.remove_suffix(kResultFileExtension.size());
+  }
+  const std::size_t dash = stem.rfind('-');
+  if (dash != std::string_view::npos && stem.size() - dash - 1 == 12 &&
+      stem.find_first_not_of("0123456789abcdef", dash + 1) == std::string_view::npos) {
+    stem = stem.substr(0, dash);
+  }
+  return std::string(stem) + "-" + RandomBitsText(random) + std::string(kResultFileExtension);
 }
 
 }  // namespace marvolin::results

@@ -20,4 +20,11 @@ std::uint64_t SystemRandom();
 std::string ResultFileName(std::string_view test_name, std::chrono::system_clock::time_point now,
                            const RandomSource& random);
 
+// 48 random bits as 12 lower-case hex digits.
+std::string RandomBitsText(const RandomSource& random);
+
+// The same name with its random bits drawn again (or added, for a name made
+// otherwise): for a name that was taken.
+std::string WithFreshBits(std::string_view file_name, const RandomSource& random);
+
 }  // namespace marvolin::results
