@@ -81,18 +81,20 @@ ReadResult ReadBank(const fs::path& folder, const PictureDecoder& decode) {
   const fs::path path = folder / kBankFileName;
   const std::string bank_file = PathText(path);
   ReadResult failed;
+  const auto fail = [&](FindingCode code, std::vector<FindingValue> values = {}) {
+    FindingPlace place;
+    place.file = bank_file;
+    failed.findings.push_back(MakeFinding(code, Severity::kError, place, std::move(values)));
+    return failed;
+  };
   std::error_code error;
   if (!fs::exists(path, error)) {
-    failed.errors.push_back(bank_file + ": " +
-                            (fs::is_directory(folder, error)
-                                 ? "the file does not exist; the bank folder must hold it"
-                                 : "the file does not exist (there is no folder " + PathText(folder) + ")"));
-    return failed;
+    return fs::is_directory(folder, error) ? fail(FindingCode::kBankFileMissing)
+                                           : fail(FindingCode::kBankFileMissingNoFolder, {PathText(folder)});
   }
   const auto text = ReadFile(path);
   if (!text) {
-    failed.errors.push_back(bank_file + ": the file cannot be read");
-    return failed;
+    return fail(FindingCode::kBankFileUnreadable);
   }
   const fs::path real_folder = fs::canonical(folder);
   const PictureFiles pictures = [&](const std::string& name) { return FetchPicture(folder, real_folder, name); };
