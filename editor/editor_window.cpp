@@ -674,6 +674,7 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
   std::ostringstream err;
   Placing placing;
   placing.replace = true;  // the teacher's own bank, or one they chose to replace
+  placing.language = Language::kBulgarian;
   if (const auto failure = PutBankInPlace(bank_, folder, placing, err)) {
     Tell(QMessageBox::Warning, T(texts::kSaveFailed).arg(Q(err.str() + *failure)));
     AutosaveNow();
@@ -704,7 +705,7 @@ bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
     Tell(QMessageBox::Warning, T(texts::kExportFailed).arg(Q(*failure)));
     return false;
   }
-  if (ExportCommand(format, folder, file, out, err) != 0) {
+  if (ExportCommand(format, folder, file, out, err, Language::kBulgarian) != 0) {
     Tell(QMessageBox::Warning, T(texts::kExportFailed).arg(Q(err.str()).replace(Q(folder), QString())));
     return false;
   }
@@ -754,7 +755,9 @@ bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, boo
   if (Modified() || folder_.empty()) {
     bank = P(scratch->path()) / "bank";
     std::ostringstream err;
-    if (const auto failure = PutBankInPlace(bank_, bank, Placing{}, err)) {
+    Placing placing;
+    placing.language = Language::kBulgarian;
+    if (const auto failure = PutBankInPlace(bank_, bank, placing, err)) {
       Tell(QMessageBox::Warning, T(texts::kMakeFailed).arg(Q(err.str() + *failure)));
       return false;
     }
@@ -764,6 +767,7 @@ bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, boo
   request.name = name;
   request.windows = windows;
   request.debian = !windows;
+  request.language = Language::kBulgarian;
   request.output = output;
   request.programs = programs_.empty() ? DefaultProgramsFolder() : programs_;
   making_ = true;
