@@ -49,6 +49,7 @@
 #include "compiler/picture_decoder.h"
 #include "editor/edit_command.h"
 #include "editor/editor_texts.h"
+#include "editor/finding_text.h"
 #include "editor/line_box.h"
 #include "editor/notice.h"
 #include "editor/preview.h"
@@ -519,7 +520,7 @@ void EditorWindow::ShowProblems() {
   for (const auto& problem : problems_) {
     // In Bulgarian; the tool's own words, as `marvolin-bank check` prints
     // them, in the item's tip.
-    const QString what = Q(RenderBankFinding(problem.finding, Language::kBulgarian, BankReader::kEditor));
+    const QString what = FindingText(problem.finding);
     const QString text = problem.place.question > 0 ? T(texts::kProblemAtQuestion).arg(problem.place.question).arg(what)
                                                     : T(texts::kProblemOfTest).arg(what);
     auto* item = new QListWidgetItem(text, problem_list_);

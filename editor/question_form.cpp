@@ -23,6 +23,7 @@
 
 #include "compiler/bank_check_words.h"
 #include "editor/editor_texts.h"
+#include "editor/finding_text.h"
 #include "editor/line_box.h"
 #include "editor/picture_intake.h"
 #include "text/utf8.h"
@@ -388,7 +389,7 @@ void QuestionForm::ShowProblems(const std::vector<authoring::Problem>& problems)
     if (p.place.question != question_) {
       continue;
     }
-    const QString what = Q(RenderBankFinding(p.finding, Language::kBulgarian, BankReader::kEditor));
+    const QString what = FindingText(p.finding);
     switch (p.place.field) {
       case Field::kText:
         text << what;

@@ -217,10 +217,12 @@ TEST_F(EditorTest, WarningsShowAtTheirFieldsAndInTheListAndLeaveMakeOn) {
     EXPECT_TRUE(
         editor.form()
             .ProblemAt(Field::kOption, option)
-            .startsWith(QStringLiteral("Отговор %1 съдържа знаци, които програмата не може да пази (²)").arg(option)))
+            .startsWith(QStringLiteral("Предупреждение: Отговор %1 съдържа знаци, които програмата не може да пази (²)")
+                            .arg(option)))
         << editor.form().ProblemAt(Field::kOption, option).toStdString();
   }
-  EXPECT_TRUE(editor.w().ProblemList()->item(0)->text().startsWith(QStringLiteral("Въпрос 4: Отговор 1 съдържа")));
+  EXPECT_TRUE(editor.w().ProblemList()->item(0)->text().startsWith(
+      QStringLiteral("Въпрос 4: Предупреждение: Отговор 1 съдържа")));
   EXPECT_TRUE(editor.w().PreviewAction()->isEnabled());
   EXPECT_TRUE(editor.w().MakeDebianAction()->isEnabled());
 }
@@ -582,7 +584,7 @@ TEST_F(EditorTest, ImportListsTheToolsWarningsAtTheirQuestionsAndABadFileChanges
   QListWidget* list = editor.w().ProblemList();
   ASSERT_EQ(list->count(), 3);
   EXPECT_EQ(list->item(0)->text().toStdString(),
-            "Въпрос 2: Отговори 2 и 3 са еднакви („6“); ученикът вижда един и същ отговор два пъти.");
+            "Въпрос 2: Предупреждение: Отговори 2 и 3 са еднакви („6“); ученикът вижда един и същ отговор два пъти.");
   EXPECT_NE(list->item(1)->text().indexOf(QStringLiteral("numerical")), -1);
   EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), 0);  // skipped: no question to go to
   EXPECT_NE(list->item(2)->text().indexOf(QStringLiteral("same")), -1) << list->item(2)->text().toStdString();
