@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -219,6 +220,14 @@ TEST_P(BrokenBankTest, GivesOneMessageNamingFileAndPlace) {
   const std::string start = std::string(kFolder) + "/" + c.file + ": " + c.where;
   EXPECT_EQ(message.substr(0, start.size()), start) << message;
   EXPECT_NE(message.find(c.what), std::string::npos) << message;
+  // The same finding in Bulgarian names the same file, in Cyrillic words.
+  const auto error = std::find_if(result.findings.begin(), result.findings.end(),
+                                  [](const Finding& f) { return f.severity == Severity::kError; });
+  const std::string bulgarian = RenderBankFindingLine(*error, Language::kBulgarian);
+  EXPECT_EQ(bulgarian.substr(0, std::string(kFolder).size() + 1 + std::string(c.file).size() + 2),
+            std::string(kFolder) + "/" + c.file + ": ")
+      << bulgarian;
+  EXPECT_NE(bulgarian.find("\xD0"), std::string::npos) << bulgarian;
 }
 
 const BrokenCase kBroken[] = {
