@@ -227,7 +227,7 @@ TEST_P(BrokenBankTest, GivesOneMessageNamingFileAndPlace) {
   EXPECT_EQ(bulgarian.substr(0, std::string(kFolder).size() + 1 + std::string(c.file).size() + 2),
             std::string(kFolder) + "/" + c.file + ": ")
       << bulgarian;
-  EXPECT_NE(bulgarian.find("\xD0"), std::string::npos) << bulgarian;
+  EXPECT_NE(bulgarian.find('\xD0'), std::string::npos) << bulgarian;
 }
 
 const BrokenCase kBroken[] = {
