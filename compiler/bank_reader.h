@@ -73,10 +73,11 @@ enum class PictureFault : std::uint8_t {
 // What the picture decoder says about a picture's bytes.
 struct PictureFacts {
   std::optional<std::string> problem;  // why it cannot be shown, in English words
-  PictureFault fault = PictureFault::kDamaged;
-  std::string said;
   int width = 0;
   int height = 0;
+  // When there is a problem: which, and what the decoder said.
+  PictureFault fault = PictureFault::kDamaged;
+  std::string said;
 };
 // Must report the size of a picture with a side above kMaxPictureSide without
 // decoding it.
