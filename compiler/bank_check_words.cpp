@@ -27,6 +27,8 @@ constexpr std::array kWordings = {
     Wording{C::kBankFileMissingNoFolder, "the file does not exist (there is no folder {1})",
             "Файлът не съществува (няма папка {1})."},
     Wording{C::kBankFileUnreadable, "the file cannot be read", "Файлът не може да се прочете."},
+    Wording{C::kBankFileTooLarge, "the file is {1} MB, and a bank.json may be at most {2} MB",
+            "Файлът е {1} МБ, а bank.json може да е най-много {2} МБ."},
     Wording{C::kBankFileEmpty, "the file is empty", "Файлът е празен."},
     Wording{C::kBankNotUtf8,
             "line {1}, column {2}: not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as "

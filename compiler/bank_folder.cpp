@@ -1,8 +1,9 @@
 // The folder reader: bank.json and the pictures from the disk, handed to the
 // reader of the bank's text.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -14,7 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+// At most `limit` bytes and one more, so that a file growing while it is
+// read is still told from one of the size allowed.
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t limit) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) {
     return std::nullopt;
@@ -23,11 +26,20 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   if (!in.is_open()) {
     return std::nullopt;
   }
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes;
+  std::array<char, 65536> chunk{};
+  while (bytes.size() <= limit && in.read(chunk.data(), chunk.size()).gcount() > 0) {
+    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) {
     return std::nullopt;
   }
   return bytes;
+}
+
+long long Megabytes(std::uintmax_t bytes) {
+  constexpr std::uintmax_t kMegabyte = std::uintmax_t{1024} * 1024;
+  return static_cast<long long>((bytes + kMegabyte - 1) / kMegabyte);
 }
 
 // True when the real path lies under the real folder: a link, or a linked
@@ -65,7 +77,7 @@ PictureFile FetchPicture(const fs::path& folder, const fs::path& real_folder, co
     file.found = PictureFile::Found::kYes;  // too large to be worth reading
     return file;
   }
-  const auto bytes = ReadFile(real_path);
+  const auto bytes = ReadFile(real_path, kMaxPictureBytes);
   if (!bytes) {
     return file;
   }
@@ -92,9 +104,13 @@ ReadResult ReadBank(const fs::path& folder, const PictureDecoder& decode) {
     return fs::is_directory(folder, error) ? fail(FindingCode::kBankFileMissing)
                                            : fail(FindingCode::kBankFileMissingNoFolder, {PathText(folder)});
   }
-  const auto text = ReadFile(path);
+  const auto text = ReadFile(path, kMaxBankFileBytes);
   if (!text) {
     return fail(FindingCode::kBankFileUnreadable);
+  }
+  if (text->size() > kMaxBankFileBytes) {
+    const auto size = fs::file_size(path, error);
+    return fail(FindingCode::kBankFileTooLarge, {Megabytes(error ? text->size() : size), Megabytes(kMaxBankFileBytes)});
   }
   const fs::path real_folder = fs::canonical(folder);
   const PictureFiles pictures = [&](const std::string& name) { return FetchPicture(folder, real_folder, name); };

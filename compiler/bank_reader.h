@@ -29,6 +29,11 @@ inline constexpr int kMaxPictureSide = 2000;
 inline constexpr std::size_t kMaxProgramNameBytes = 256;
 inline constexpr std::size_t kMaxBankBytes = bank_area::kBytes - bank_area::kHeaderBytes - kMaxProgramNameBytes;
 
+// No bank.json that passes comes near this, nor any question file: one
+// beyond it is not one a teacher wrote, and reading it would take minutes
+// and gigabytes.
+inline constexpr std::size_t kMaxBankFileBytes = std::size_t{20} * 1024 * 1024;
+
 // A screen reader says the whole description each time the figure is reached;
 // longer than this, it is a text to read rather than a picture in words.
 inline constexpr std::size_t kMaxImageDescriptionChars = 500;

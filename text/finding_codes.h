@@ -11,6 +11,7 @@
   X(kBankFileMissing) \
   X(kBankFileMissingNoFolder) \
   X(kBankFileUnreadable) \
+  X(kBankFileTooLarge) \
   X(kBankFileEmpty) \
   X(kBankNotUtf8) \
   X(kBankNulByte) \

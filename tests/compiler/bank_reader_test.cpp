@@ -793,6 +793,12 @@ const FolderCase kFolders[] = {
        bank.Write("bank.json", Changed([](Json& b) { b["questions"][1]["image"] = "."; })());
      },
      ".", "question 2: the image file cannot be read"},
+    // Refused by its size before it is read: a file of no size on the disk.
+    {"BankFileTooLarge",
+     [](const TempFolder& bank, const TempFolder&) {
+       fs::resize_file(bank.path() / "bank.json", kMaxBankFileBytes + 1);
+     },
+     "bank.json", "the file is 21 MB, and a bank.json may be at most 20 MB"},
     {"NoBankFile", [](const TempFolder& bank, const TempFolder&) { fs::remove(bank.path() / "bank.json"); },
      "bank.json", "the file does not exist; the bank folder must hold it"},
 };

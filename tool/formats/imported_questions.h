@@ -38,7 +38,7 @@ struct GiftMarkup {
 
 // No question of a test comes near these; a file or a question beyond them is
 // not one a teacher wrote, and reading it would take minutes and gigabytes.
-inline constexpr std::size_t kMaxQuestionFileBytes = std::size_t{20} * 1024 * 1024;
+inline constexpr std::size_t kMaxQuestionFileBytes = kMaxBankFileBytes;
 inline constexpr std::size_t kMaxQuestionBytes = std::size_t{1024} * 1024;  // a picture written in included
 inline constexpr std::size_t kMaxTextCharacters = kMaxTextChars;
 
