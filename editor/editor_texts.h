@@ -109,8 +109,14 @@ inline constexpr const char* kProblemsDock = "Проблеми";
 inline constexpr const char* kProblemsList = "Списък на проблемите в теста";
 inline constexpr const char* kProblemAtQuestion = "Въпрос %1: %2";
 inline constexpr const char* kProblemOfTest = "Тест: %1";
+// A warning leaves the test to be made; it says so before its words.
+inline constexpr const char* kWarningOf = "Предупреждение: %1";
 inline constexpr const char* kNoProblems = "Няма проблеми: тестът може да се изпробва и да се направи.";
+inline constexpr const char* kNoErrors = "Няма грешки: тестът може да се изпробва и да се направи.";
+inline constexpr const char* kProblemsCountOne = "Тестът има 1 грешка; поправете я, за да го изпробвате или направите.";
 inline constexpr const char* kProblemsCount = "Тестът има %1 грешки; поправете ги, за да го изпробвате или направите.";
+inline constexpr const char* kWarningsCountOne = "Има 1 предупреждение.";
+inline constexpr const char* kWarningsCount = "Има %1 предупреждения.";
 inline constexpr const char* kMakeDisabledWhy = "Недостъпно: тестът има грешки (вижте „Проблеми“).";
 inline constexpr const char* kImportWarning = "Внасяне: %1";
 

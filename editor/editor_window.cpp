@@ -43,11 +43,13 @@
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "bank/settings_rows.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/path_text.h"
 #include "compiler/picture_decoder.h"
 #include "editor/edit_command.h"
 #include "editor/editor_texts.h"
+#include "editor/finding_text.h"
 #include "editor/line_box.h"
 #include "editor/notice.h"
 #include "editor/preview.h"
@@ -55,7 +57,6 @@
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/make_command.h"
-#include "tool/bank_tool/message_catalog.h"
 
 namespace marvolin::editor {
 namespace {
@@ -96,6 +97,21 @@ int WarningLine(const std::string& warning, const std::string& file) {
     line = line * 10 + (warning[i] - '0');
   }
   return line;
+}
+
+// The errors, which keep the test from being made, and the warnings, which
+// do not, counted with their nouns' forms.
+QString ProblemSummary(std::size_t errors, std::size_t all) {
+  const std::size_t warnings = all - errors;
+  if (all == 0) {
+    return T(texts::kNoProblems);
+  }
+  QString summary =
+      errors == 0 ? T(texts::kNoErrors) : T(errors == 1 ? texts::kProblemsCountOne : texts::kProblemsCount).arg(errors);
+  if (warnings > 0) {
+    summary += QLatin1Char(' ') + T(warnings == 1 ? texts::kWarningsCountOne : texts::kWarningsCount).arg(warnings);
+  }
+  return summary;
 }
 
 // The buttons in the editor's language, also where the toolkit's own
@@ -446,7 +462,8 @@ void EditorWindow::RefreshList() {
   }
   std::vector<bool> faulty(static_cast<std::size_t>(count) + 1, false);
   for (const auto& problem : problems_) {
-    if (problem.place.question >= 1 && problem.place.question <= count) {
+    const bool error = problem.finding.severity == Severity::kError;
+    if (error && problem.place.question >= 1 && problem.place.question <= count) {
       faulty[static_cast<std::size_t>(problem.place.question)] = true;
     }
   }
@@ -503,25 +520,25 @@ void EditorWindow::ShowProblems() {
   for (const auto& problem : problems_) {
     // In Bulgarian; the tool's own words, as `marvolin-bank check` prints
     // them, in the item's tip.
-    const QString what = Q(InBulgarian(problem.what));
+    const QString what = FindingText(problem.finding);
     const QString text = problem.place.question > 0 ? T(texts::kProblemAtQuestion).arg(problem.place.question).arg(what)
                                                     : T(texts::kProblemOfTest).arg(what);
     auto* item = new QListWidgetItem(text, problem_list_);
     item->setData(Qt::UserRole, problem.place.question);
     item->setData(Qt::UserRole + 1, static_cast<int>(problem.place.field));
     item->setData(Qt::UserRole + 2, problem.place.item);
-    item->setToolTip(Q(problem.message));
+    item->setToolTip(Q(RenderBankFindingLine(problem.finding, Language::kEnglish)));
   }
   for (const ImportWarning& warning : import_warnings_) {
     auto* item = new QListWidgetItem(T(texts::kImportWarning).arg(warning.text), problem_list_);
     item->setData(Qt::UserRole, warning.question);
     item->setData(Qt::UserRole + 1, static_cast<int>(Field::kTest));
   }
-  problem_summary_->setText(problems_.empty() ? T(texts::kNoProblems) : T(texts::kProblemsCount).arg(problems_.size()));
+  problem_summary_->setText(ProblemSummary(authoring::ErrorCount(problems_), problems_.size()));
 }
 
 void EditorWindow::UpdateCommands() {
-  const bool sound = problems_.empty() && !making_;
+  const bool sound = !authoring::HasErrors(problems_) && !making_;
   const QString why = sound ? QString() : T(texts::kMakeDisabledWhy);
   for (QAction* action : {preview_, make_windows_, make_debian_}) {
     action->setEnabled(sound);
@@ -588,8 +605,9 @@ bool EditorWindow::OpenFolder(const fs::path& folder) {
   ReadResult read = ReadBankFolder(folder);
   if (!read.ok() && read.document.questions.empty()) {
     QStringList faults;
-    for (std::size_t i = 0; i < read.errors.size() && i < 10; ++i) {
-      faults << Q(read.errors[i]);
+    const auto lines = BankFindingLines(read.findings, Severity::kError, Language::kBulgarian);
+    for (std::size_t i = 0; i < lines.size() && i < 10; ++i) {
+      faults << Q(lines[i]);
     }
     Tell(QMessageBox::Warning, T(texts::kNotABank).arg(faults.join(QLatin1Char('\n'))));
     return false;
@@ -597,8 +615,9 @@ bool EditorWindow::OpenFolder(const fs::path& folder) {
   LoadTest(std::move(read.document), folder, false);
   if (!read.ok()) {
     QStringList faults;
-    for (std::size_t i = 0; i < read.errors.size() && i < 10; ++i) {
-      faults << Q(read.errors[i]);
+    const auto lines = BankFindingLines(read.findings, Severity::kError, Language::kBulgarian);
+    for (std::size_t i = 0; i < lines.size() && i < 10; ++i) {
+      faults << Q(lines[i]);
     }
     Tell(QMessageBox::Warning, T(texts::kOpenedWithFaults).arg(faults.join(QLatin1Char('\n'))));
   }
@@ -638,7 +657,7 @@ bool EditorWindow::Save() {
 
 bool EditorWindow::SaveTo(const fs::path& folder) {
   RunChecksNow();
-  if (!problems_.empty()) {
+  if (authoring::HasErrors(problems_)) {
     Tell(QMessageBox::Warning, T(texts::kSaveRefusedFaults));
     AutosaveNow();
     return false;
@@ -656,6 +675,7 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
   std::ostringstream err;
   Placing placing;
   placing.replace = true;  // the teacher's own bank, or one they chose to replace
+  placing.language = Language::kBulgarian;
   if (const auto failure = PutBankInPlace(bank_, folder, placing, err)) {
     Tell(QMessageBox::Warning, T(texts::kSaveFailed).arg(Q(err.str() + *failure)));
     AutosaveNow();
@@ -674,7 +694,7 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
 
 bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
   RunChecksNow();
-  if (!problems_.empty()) {
+  if (authoring::HasErrors(problems_)) {
     Tell(QMessageBox::Warning, T(texts::kExportRefusedFaults));
     return false;
   }
@@ -686,7 +706,7 @@ bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
     Tell(QMessageBox::Warning, T(texts::kExportFailed).arg(Q(*failure)));
     return false;
   }
-  if (ExportCommand(format, folder, file, out, err) != 0) {
+  if (ExportCommand(format, folder, file, out, err, Language::kBulgarian) != 0) {
     Tell(QMessageBox::Warning, T(texts::kExportFailed).arg(Q(err.str()).replace(Q(folder), QString())));
     return false;
   }
@@ -696,7 +716,7 @@ bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
 
 QWidget* EditorWindow::Preview() {
   RunChecksNow();
-  if (!problems_.empty()) {
+  if (authoring::HasErrors(problems_)) {
     Tell(QMessageBox::Information, T(texts::kMakeDisabledWhy));
     return nullptr;
   }
@@ -705,7 +725,7 @@ QWidget* EditorWindow::Preview() {
 
 void EditorWindow::Make(bool windows) {
   RunChecksNow();
-  if (!problems_.empty()) {
+  if (authoring::HasErrors(problems_)) {
     Tell(QMessageBox::Information, T(texts::kMakeDisabledWhy));
     return;
   }
@@ -725,7 +745,7 @@ void EditorWindow::Make(bool windows) {
 
 bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, bool windows) {
   RunChecksNow();
-  if (making_ || !problems_.empty()) {
+  if (making_ || authoring::HasErrors(problems_)) {
     return false;
   }
   // The tool makes the programs from a bank folder: the saved one when it
@@ -736,7 +756,9 @@ bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, boo
   if (Modified() || folder_.empty()) {
     bank = P(scratch->path()) / "bank";
     std::ostringstream err;
-    if (const auto failure = PutBankInPlace(bank_, bank, Placing{}, err)) {
+    Placing placing;
+    placing.language = Language::kBulgarian;
+    if (const auto failure = PutBankInPlace(bank_, bank, placing, err)) {
       Tell(QMessageBox::Warning, T(texts::kMakeFailed).arg(Q(err.str() + *failure)));
       return false;
     }
@@ -746,6 +768,7 @@ bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, boo
   request.name = name;
   request.windows = windows;
   request.debian = !windows;
+  request.language = Language::kBulgarian;
   request.output = output;
   request.programs = programs_.empty() ? DefaultProgramsFolder() : programs_;
   making_ = true;
@@ -857,7 +880,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   }
   // A test with faults cannot be saved into a folder: its copy is kept for
   // the next start instead ("Retry" stands for keeping it).
-  if (Modified() && !problems_.empty()) {
+  if (Modified() && authoring::HasErrors(problems_)) {
     const auto answer =
         Ask(T(texts::kUnsavedWithFaults), QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) {

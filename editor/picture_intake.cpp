@@ -14,7 +14,7 @@ TakenPicture TakePicture(std::span<const unsigned char> bytes) {
   PictureFacts facts = DecodeWithQt(bytes);
   // The same decision as the import's: other formats and pictures larger
   // than the box or the limit are fitted; the rest stay byte for byte.
-  const bool other_format = facts.problem && facts.problem->find("; save the picture as JPEG") != std::string::npos;
+  const bool other_format = facts.problem && facts.fault == PictureFault::kOtherFormat;
   if (other_format ||
       (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || bytes.size() > kMaxPictureBytes))) {
     const FittedPicture fitted = FitIntoFigureBox(bytes);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "tool/bank_tool/import_command.h"
 #include "tool/formats/gift/gift_reader.h"
@@ -52,7 +53,8 @@ void ExpectSameQuestions(const BankDocument& bank) {
 
 BankDocument Folder(const char* folder) {
   ReadResult read = ReadBankFolder(std::string(MARVOLIN_SOURCE_DIR) + "/" + folder);
-  EXPECT_TRUE(read.ok()) << testing::PrintToString(read.errors);
+  EXPECT_TRUE(read.ok()) << testing::PrintToString(
+      BankFindingLines(read.findings, Severity::kError, Language::kEnglish));
   return read.document;
 }
 

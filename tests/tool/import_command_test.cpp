@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/picture_decoder.h"
 #include "compiler/temp_folder.h"
@@ -200,7 +201,8 @@ TEST(Import, WhatTheBankCannotHoldIsMendedOnTheWay) {
                                  Questions(2));
   ASSERT_EQ(run.rc, 0) << run.err;
   const ReadResult bank = ReadBankFolder(temp.path() / "bank");
-  ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+  ASSERT_TRUE(bank.ok()) << testing::PrintToString(
+      BankFindingLines(bank.findings, Severity::kError, Language::kEnglish));
   EXPECT_EQ(bank.document.settings[3], "Проба две");
   EXPECT_EQ(bank.document.questions[0].text, "Въпрос на два реда");
   EXPECT_EQ(bank.document.questions[0].options, (std::vector<std::string>{"a b", "c"}));
@@ -557,7 +559,8 @@ TEST(Import, PngPicturesAreSavedAsJpeg) {
                                        EncodeBase64(Drawn(450, 100, "png")) + "\">{=a ~b}\n\n" + Questions(2));
   ASSERT_EQ(run.rc, 0) << run.err;
   const ReadResult bank = ReadBankFolder(temp.path() / "bank");
-  ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+  ASSERT_TRUE(bank.ok()) << testing::PrintToString(
+      BankFindingLines(bank.findings, Severity::kError, Language::kEnglish));
   const PictureFacts facts = DecodeWithQt(bank.document.questions[0].image);
   EXPECT_EQ(facts.width, 225);
   EXPECT_EQ(facts.height, 50);
@@ -590,7 +593,8 @@ TEST(Import, PicturesLargerThanTheFigureBoxAreScaledDown) {
                                          "\">{=a ~b}\n\n" + Questions(2));
     ASSERT_EQ(run.rc, 0) << run.err;
     const ReadResult bank = ReadBankFolder(temp.path() / "bank");
-    ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+    ASSERT_TRUE(bank.ok()) << testing::PrintToString(
+        BankFindingLines(bank.findings, Severity::kError, Language::kEnglish));
     const PictureFacts facts = DecodeWithQt(bank.document.questions[0].image);
     EXPECT_EQ(facts.width, c.fitted_width);
     EXPECT_EQ(facts.height, c.fitted_height);

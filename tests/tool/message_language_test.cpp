@@ -54,31 +54,16 @@ TEST(MessageCatalogTest, TheToolsLinesKeepTheirPlacesAndTranslateTheirMessages) 
   const std::vector<Case> cases = {
       {"t/bank.json: question 2: has 6 options; a question needs 2 to 5",
        "t/bank.json: въпрос 2: Въпросът има 6 отговора, а трябва да има от 2 до 5."},
-      // A folder's name with ": " and "question 1: " in it stays as it is.
-      {"a: question 1: b/images/x.jpg: question 3: the image file does not exist",
-       "a: question 1: b/images/x.jpg: въпрос 3: Файлът на чертежа не съществува."},
-      {"t/bank.json: question 1: warning: the picture is 400 × 300 pixels, and the window's figure box shows 225 × "
-       "137 of it from the top left; scale it down to fit",
-       "t/bank.json: въпрос 1: предупреждение: Чертежът е 400 × 300 точки, а прозорецът показва 225 × 137 от него, "
-       "от горния ляв ъгъл; смалете го, за да се събере."},
-      // The tool's wording where the editor's points at its own form.
-      {"t/bank.json: question 4: \"correct\" is 7, but the options are numbered 1 to 3",
-       "t/bank.json: въпрос 4: „correct“ е 7, а отговорите са номерирани от 1 до 3."},
       {"marvolin-bank: 1 fault in the bank in my test; no program is built until it is fixed",
        "marvolin-bank: 1 грешка в теста в my test; програма не се прави, докато тя не бъде поправена"},
       {"marvolin-bank: 12 faults in the bank in t; no test is made until they are fixed",
        "marvolin-bank: 12 грешки в теста в t; програма не се прави, докато те не бъдат поправени"},
       {"t: the bank is fine: 20 questions", "t: тестът е наред: 20 въпроса"},
-      // The field a message is about, in Bulgarian words.
-      {"t/bank.json: question 1: warning: explanation line 2 holds characters that the Windows-1251 code page has "
-       "no place for (²); write them in words or with the letters and signs of a Bulgarian keyboard",
-       "t/bank.json: въпрос 1: предупреждение: Ред 2 от обяснението съдържа знаци, които програмата не може да пази "
-       "(²); напишете ги с думи или със знаците на българската клавиатура."},
-      // A message inside a message, and a place within the file.
-      {"t/bank.json: line 4, column 17: not valid JSON: a value is missing after the colon :",
-       "t/bank.json: ред 4, знак 17: Грешка в записа на JSON: липсва стойност след двоеточието :"},
       {"no bank written: a test needs at least 3 questions, and 1 was imported; add questions to f.gift",
        "банката не е записана: един тест трябва да има поне 3 въпроса, а са внесени 1; добавете въпроси в f.gift"},
+      // A folder's name with ": " and "question 1: " in it stays as it is.
+      {"a: question 1: b/f.gift:3: question \"Q\": skipped: the question has no text",
+       "a: question 1: b/f.gift:3: въпрос \"Q\": пропуснат: Въпросът няма текст."},
       // A line with no place at all, and a question named rather than numbered.
       {"imported 4 of 7 questions, 3 skipped", "внесени са 4 от 7 въпроса, пропуснати са 3"},
       {"f.gift:17: question \"Число: 2\": skipped: a numerical question; the test offers options to choose from, "
@@ -109,8 +94,6 @@ TEST(MessageCatalogTest, TheToolsLinesKeepTheirPlacesAndTranslateTheirMessages) 
   for (const Case& c : cases) {
     EXPECT_EQ(LineInBulgarian(c.line), c.expected) << c.line;
   }
-  EXPECT_EQ(InBulgarian("\"correct\" is 0, but the options are numbered 1 to 3"),
-            "Не е избран верен отговор: отбележете го с точката до него.");
 }
 
 std::string Marked(const std::string& line) { return "[" + line + "]"; }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/bank_reader.h"
 #include "compiler/path_text.h"
@@ -133,9 +134,12 @@ class Placement {
     if (const auto written = WriteBankFolder(bank_, staging_)) {
       return where_ + *written;
     }
-    const ReadResult check = ReadBankFolder(staging_);
-    for (const std::string& message : check.errors) {
-      err_ << Replaced(message, PathText(staging_), PathText(folder_)) << '\n';
+    ReadResult check = ReadBankFolder(staging_);
+    for (Finding& finding : check.findings) {
+      finding.place.file = Replaced(finding.place.file, PathText(staging_), PathText(folder_));
+    }
+    for (const std::string& message : BankFindingLines(check.findings, Severity::kError, placing_.language)) {
+      err_ << message << '\n';
     }
     if (!check.ok()) {
       return "no bank written: the imported bank does not pass the build's checks";

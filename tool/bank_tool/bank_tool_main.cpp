@@ -17,6 +17,7 @@
 #endif
 
 #include "build_settings.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/exit_codes.h"
 #include "compiler/path_text.h"
@@ -118,23 +119,11 @@ int Usage(const std::string& why) {
   return kExitUsage;
 }
 
-int Check(const fs::path& folder) {
-  const marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
-  for (const std::string& error : result.errors) {
-    std::cerr << error << '\n';
-  }
-  for (const std::string& warning : result.warnings) {
-    std::cerr << warning << '\n';
-  }
-  if (!result.ok()) {
-    const std::size_t count = result.errors.size();
-    std::cerr << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in "
-              << PathText(folder) << "; no program is built until " << (count == 1 ? "it is" : "they are")
-              << " fixed\n";
-    return kExitFaults;
-  }
-  // The window shows a picture at its own size from the top left: a larger
-  // one is cut off, which the build allows.
+marvolin::Language ToolLanguage() { return marvolin::MessageLanguage(marvolin::SystemLanguageSettings()); }
+
+// The window shows a picture at its own size from the top left: a larger
+// one is cut off, which the build allows.
+void AddFigureBoxWarnings(const fs::path& folder, marvolin::ReadResult& result) {
   int k = 0;
   for (const marvolin::QuestionEntry& question : result.document.questions) {
     ++k;
@@ -143,10 +132,32 @@ int Check(const fs::path& folder) {
     }
     const marvolin::PictureFacts facts = marvolin::DecodeWithQt(question.image);
     if (marvolin::LargerThanFigureBox(facts.width, facts.height)) {
-      std::cerr << PathText((folder / "bank.json")) << ": question " << k << ": warning: the picture is " << facts.width
-                << " × " << facts.height << " pixels, and the window's figure box shows " << marvolin::kFigureBoxWidth
-                << " × " << marvolin::kFigureBoxHeight << " of it from the top left; scale it down to fit\n";
+      marvolin::FindingPlace place{PathText(folder / "bank.json"), 0, k, marvolin::Field::kPicture, 0};
+      result.findings.push_back(marvolin::MakeFinding(
+          marvolin::FindingCode::kPictureLargerThanFigureBox, marvolin::Severity::kWarning, std::move(place),
+          {facts.width, facts.height, marvolin::kFigureBoxWidth, marvolin::kFigureBoxHeight}));
     }
+  }
+}
+
+int Check(const fs::path& folder) {
+  using marvolin::Severity;
+  marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
+  if (result.ok()) {
+    AddFigureBoxWarnings(folder, result);
+  }
+  const marvolin::Language language = ToolLanguage();
+  for (const Severity severity : {Severity::kError, Severity::kWarning}) {
+    for (const std::string& line : marvolin::BankFindingLines(result.findings, severity, language)) {
+      std::cerr << line << '\n';
+    }
+  }
+  if (!result.ok()) {
+    const std::size_t count = result.ErrorCount();
+    std::cerr << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in "
+              << PathText(folder) << "; no program is built until " << (count == 1 ? "it is" : "they are")
+              << " fixed\n";
+    return kExitFaults;
   }
   std::cout << PathText(folder) << ": the bank is fine: " << result.document.questions.size() << " questions\n";
   return 0;
@@ -175,6 +186,7 @@ int Import(marvolin::QuestionFile kind, std::span<const std::string> args) {
   }
   request.source = PathOf(places[0]);
   request.folder = PathOf(places[1]);
+  request.language = ToolLanguage();
   return marvolin::ImportCommand(request, std::cout, std::cerr);
 }
 
@@ -221,6 +233,7 @@ int Make(std::span<const std::string> args) {
     return Usage("give the test a name with --name, e.g. --name geometria");
   }
   request.questions = PathOf(places[0]);
+  request.language = ToolLanguage();
   return marvolin::MakeCommand(request, std::cout, std::cerr);
 }
 
@@ -249,12 +262,12 @@ int Run(const std::vector<std::string>& args) {
   }
   if (command == "export-gift") {
     return rest.size() == 2 ? marvolin::ExportCommand(marvolin::ExportFormat::kGift, PathOf(rest[0]), PathOf(rest[1]),
-                                                      std::cout, std::cerr)
+                                                      std::cout, std::cerr, ToolLanguage())
                             : Usage("give the bank folder and the GIFT file to write");
   }
   if (command == "export-moodle-xml") {
     return rest.size() == 2 ? marvolin::ExportCommand(marvolin::ExportFormat::kMoodleXml, PathOf(rest[0]),
-                                                      PathOf(rest[1]), std::cout, std::cerr)
+                                                      PathOf(rest[1]), std::cout, std::cerr, ToolLanguage())
                             : Usage("give the bank folder and the Moodle XML file to write");
   }
   if (command == "check") {

@@ -80,7 +80,7 @@ void FitPictures(const std::string& file, ImportedQuestions& imported) {
     }
     const std::string where = file + ":" + std::to_string(question.line) + ": the question's picture";
     PictureFacts facts = DecodeWithQt(image);
-    const bool other_format = facts.problem && facts.problem->find("; save the picture as JPEG") != std::string::npos;
+    const bool other_format = facts.problem && facts.fault == PictureFault::kOtherFormat;
     if (other_format ||
         (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || image.size() > kMaxPictureBytes))) {
       if (FittedPicture fitted = FitIntoFigureBox(image); !fitted.problem) {
@@ -269,6 +269,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   const fs::path folder = FolderNamed(request.folder);
   Placing placing;
   placing.replace = request.replace;
+  placing.language = request.language;
   if (const auto failure = PutBankInPlace(bank, folder, placing, err)) {
     err << *failure << '\n';
     return kExitFaults;

@@ -7,6 +7,7 @@
 
 #include "bank/bank_document.h"
 #include "compiler/exit_codes.h"
+#include "text/language.h"
 #include "tool/formats/imported_questions.h"
 
 namespace marvolin {
@@ -18,7 +19,8 @@ struct ImportRequest {
   std::filesystem::path source;  // the teacher's file
   std::filesystem::path folder;  // the bank folder to write
   std::optional<std::string> title;
-  bool replace = false;  // a bank already in the folder may be replaced
+  bool replace = false;                    // a bank already in the folder may be replaced
+  Language language = Language::kEnglish;  // of the bank's findings
 };
 
 // The bank of the imported questions with the default switches: phrase mode

@@ -14,6 +14,7 @@
 
 #include "bank/bank_layout.h"
 #include "build_settings.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/exit_codes.h"
 #include "compiler/path_text.h"
@@ -233,6 +234,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     import.source = request.questions;
     import.folder = scratch.path() / "bank";
     import.title = request.title;
+    import.language = request.language;
     // The import's summary, without where it put the folder: that folder is
     // the run's own and is gone when the run ends.
     std::ostringstream summary;
@@ -251,15 +253,19 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     }
     bank = import.folder;
   }
-  const ReadResult read = ReadBankFolder(bank);
-  for (const std::string& warning : read.warnings) {
+  ReadResult read = ReadBankFolder(bank);
+  if (!folder) {
+    // The import's own rules warned of these already, naming the file's line.
+    std::erase_if(read.findings, [](const Finding& f) { return f.code == FindingCode::kSameWrongOptions; });
+  }
+  for (const std::string& warning : BankFindingLines(read.findings, Severity::kWarning, request.language)) {
     err << warning << '\n';
   }
   if (!read.ok()) {
-    for (const std::string& fault : read.errors) {
+    for (const std::string& fault : BankFindingLines(read.findings, Severity::kError, request.language)) {
       err << fault << '\n';
     }
-    const std::size_t count = read.errors.size();
+    const std::size_t count = read.ErrorCount();
     err << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in " << PathText(bank)
         << "; no test is made until " << (count == 1 ? "it is" : "they are") << " fixed\n";
     return kExitFaults;

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "text/language.h"
+
 namespace marvolin {
 
 struct MakeRequest {
@@ -19,6 +21,7 @@ struct MakeRequest {
   // Where the prebuilt programs are; by default beside the tool as its
   // package installs them.
   std::optional<std::filesystem::path> programs;
+  Language language = Language::kEnglish;  // of the bank's findings
 };
 
 // Checks the questions as `check` does and writes the bank into copies of the

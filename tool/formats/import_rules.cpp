@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/question_rules.h"
 #include "text/utf8.h"
 #include "tool/formats/text_lines.h"
@@ -14,6 +15,9 @@ namespace {
 struct Skipped {
   std::string why;
 };
+
+// A rule's finding in the words the import's warnings are written in.
+std::string Words(const Finding& finding) { return RenderBankFinding(finding, Language::kEnglish); }
 
 bool IsRight(const ParsedAnswer& answer) { return answer.weight == 100.0; }
 
@@ -84,7 +88,7 @@ void CheckOptions(const ParsedQuestion& question, std::size_t key, std::vector<s
   const std::vector<ParsedAnswer>& answers = question.answers;
   for (std::size_t i = 0; i < answers.size(); ++i) {
     if (answers[i].text.empty()) {
-      throw Skipped{question_rules::EmptyOption(i + 1) + question.text_hint};
+      throw Skipped{Words(question_rules::EmptyOption(i + 1)) + question.text_hint};
     }
     std::size_t earlier = 0;
     for (std::size_t j = 0; j < i; ++j) {
@@ -92,7 +96,8 @@ void CheckOptions(const ParsedQuestion& question, std::size_t key, std::vector<s
         continue;
       }
       if (i == key || j == key) {
-        throw Skipped{question_rules::SameAsCorrect(j + 1, i + 1, answers[i].text, key + 1) + question.text_hint};
+        throw Skipped{Words(question_rules::SameAsCorrect(j + 1, i + 1, answers[i].text, key + 1)) +
+                      question.text_hint};
       }
       ++earlier;
     }
@@ -116,17 +121,17 @@ std::vector<std::string> Explanation(const ParsedQuestion& question, std::size_t
 }
 
 void CheckLengths(const QuestionEntry& entry) {
-  const auto check = [](std::string_view what, const std::string& text) {
+  const auto check = [](Field field, std::size_t item, const std::string& text) {
     if (const std::size_t length = utf8::CharCount(text); length > kMaxTextCharacters) {
-      throw Skipped{question_rules::TooLong(what, length)};
+      throw Skipped{Words(question_rules::TooLong(field, item, length))};
     }
   };
-  check(question_rules::kQuestionTextName, entry.text);
+  check(Field::kQuestionText, 0, entry.text);
   for (std::size_t p = 0; p < entry.options.size(); ++p) {
-    check(question_rules::OptionName(p + 1), entry.options[p]);
+    check(Field::kOption, p + 1, entry.options[p]);
   }
   for (std::size_t line = 0; line < entry.explanation.size(); ++line) {
-    check(question_rules::ExplanationLineName(line + 1), entry.explanation[line]);
+    check(Field::kExplanation, line + 1, entry.explanation[line]);
   }
 }
 
@@ -139,7 +144,7 @@ QuestionEntry Judge(ParsedQuestion& question, std::vector<std::string>& warnings
   }
   CheckWeights(question.answers);
   if (!question_rules::OptionCountFits(question.answers.size())) {
-    throw Skipped{question_rules::WrongOptionCount(question.answers.size()) + question.marks_hint};
+    throw Skipped{Words(question_rules::WrongOptionCount(question.answers.size())) + question.marks_hint};
   }
   const std::size_t key = RightAnswer(question);
   CheckOptions(question, key, warnings);
