@@ -56,6 +56,7 @@
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/make_command.h"
 #include "tool/bank_tool/message_catalog.h"
+#include "tool/formats/import_words.h"
 
 namespace marvolin::editor {
 namespace {
@@ -85,18 +86,6 @@ constexpr int kGuessingRow = SettingsIndex(SettingsRow::kGuessingCheck);
 constexpr int kTitleRow = SettingsIndex(SettingsRow::kTitle);
 constexpr int kExplanationsRow = SettingsIndex(SettingsRow::kExplanations);
 constexpr int kPagingRow = SettingsIndex(SettingsRow::kReviewPaging);
-
-// The line of the teacher's file a warning names ("file:17: ..."), or 0.
-int WarningLine(const std::string& warning, const std::string& file) {
-  if (!warning.starts_with(file + ":")) {
-    return 0;
-  }
-  int line = 0;
-  for (std::size_t i = file.size() + 1; i < warning.size() && warning[i] >= '0' && warning[i] <= '9'; ++i) {
-    line = line * 10 + (warning[i] - '0');
-  }
-  return line;
-}
 
 // The buttons in the editor's language, also where the toolkit's own
 // translations are not installed.
@@ -514,6 +503,7 @@ void EditorWindow::ShowProblems() {
   }
   for (const ImportWarning& warning : import_warnings_) {
     auto* item = new QListWidgetItem(T(texts::kImportWarning).arg(warning.text), problem_list_);
+    item->setToolTip(warning.english);
     item->setData(Qt::UserRole, warning.question);
     item->setData(Qt::UserRole + 1, static_cast<int>(Field::kTest));
   }
@@ -612,19 +602,20 @@ bool EditorWindow::ImportFile(const fs::path& file, QuestionFile kind) {
     return false;
   }
   LoadTest(MakeBank(imported, ImportTitle(imported, file, std::nullopt)), {}, true);
-  const std::string name = PathText(file);
-  for (const std::string& warning : imported.warnings) {
-    const int line = WarningLine(warning, name);
-    int question = 0;
-    for (std::size_t k = 0; k < imported.questions.size(); ++k) {
-      if (imported.questions[k].line == line) {
-        question = static_cast<int>(k) + 1;
-      }
+  for (const ImportFinding& found : imported.findings) {
+    // A note says more of the finding before it, on the same line.
+    if (found.finding.severity == Severity::kNote && !import_warnings_.empty()) {
+      import_warnings_.back().text += QStringLiteral("; ") + Q(ImportWords(found.finding, Language::kBulgarian));
+      import_warnings_.back().english += QStringLiteral("; ") + Q(ImportWords(found.finding, Language::kEnglish));
+      continue;
     }
-    import_warnings_.push_back({Q(warning), question});
+    import_warnings_.push_back({Q(ImportLine(found, Language::kBulgarian)), Q(ImportLine(found, Language::kEnglish)),
+                                found.finding.place.question});
   }
   ShowProblems();
-  Say(T(texts::kImported).arg(imported.questions.size()).arg(imported.found));
+  Say(Q(ImportWords(MakeFinding(FindingCode::kImportEditorSummary, Severity::kNote, {},
+                                {Count(imported.questions.size()), static_cast<long long>(imported.found)}),
+                    Language::kBulgarian)));
   autosave_timer_.start();
   return true;
 }

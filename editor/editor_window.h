@@ -155,6 +155,7 @@ class EditorWindow : public QMainWindow {
   std::vector<authoring::Problem> problems_;
   struct ImportWarning {
     QString text;
+    QString english;  // the tool's words, in the item's tip
     int question = 0;
   };
   std::vector<ImportWarning> import_warnings_;

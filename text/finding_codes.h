@@ -10,7 +10,75 @@
 #define MARVOLIN_BANK_CHECK_CODES(X)
 
 // The readers of question files: GIFT, Aiken, Moodle XML.
-#define MARVOLIN_IMPORT_CODES(X)
+#define MARVOLIN_IMPORT_CODES(X) \
+  X(kImportEntityLeftOut) \
+  X(kImportNoText) \
+  X(kImportPenalty) \
+  X(kImportPartialCredit) \
+  X(kImportOptionCount) \
+  X(kImportNoRightAnswer) \
+  X(kImportSeveralRightAnswers) \
+  X(kImportEmptyOption) \
+  X(kImportSameAsCorrect) \
+  X(kImportSameWrongAnswers) \
+  X(kImportTextTooLong) \
+  X(kImportOptionTooLong) \
+  X(kImportExplanationLineTooLong) \
+  X(kImportHintNewAnswer) \
+  X(kImportHintNewAnswerInFeedback) \
+  X(kImportHintHash) \
+  X(kImportQuestionTooBig) \
+  X(kImportDescriptionOnly) \
+  X(kImportBraceWithoutPartner) \
+  X(kImportSecondBraceInAnswers) \
+  X(kImportAnswersInTwoPlaces) \
+  X(kImportEssay) \
+  X(kImportNumerical) \
+  X(kImportMatching) \
+  X(kImportShortAnswer) \
+  X(kImportRunTogether) \
+  X(kImportPictureOutsideText) \
+  X(kImportSecondPicture) \
+  X(kImportPictureNotTaken) \
+  X(kImportPictureInMoodleStore) \
+  X(kImportPictureNamedAsFile) \
+  X(kImportAltTextControl) \
+  X(kImportAltTextOutsideCodePage) \
+  X(kImportAltTextTooLong) \
+  X(kImportAltTextLeftOut) \
+  X(kImportAikenNoAnswerLine) \
+  X(kImportAikenNoOptions) \
+  X(kImportAikenStrayAnswer) \
+  X(kImportAikenLetters) \
+  X(kImportAikenAnswerNamesNoOption) \
+  X(kImportAikenPicture) \
+  X(kImportMoodleSeveralToTick) \
+  X(kImportMoodleOtherKind) \
+  X(kImportMoodleTrueFalse) \
+  X(kImportPictureNoFile) \
+  X(kImportPictureNotBase64) \
+  X(kImportPictureUnknownSource) \
+  X(kImportHtmlTooDeep) \
+  X(kImportHtmlTooManyPictures) \
+  X(kImportPictureSavedAsJpeg) \
+  X(kImportPictureScaled) \
+  X(kImportPictureUnreadable) \
+  X(kImportPictureTooLarge) \
+  X(kImportPictureTooLargeForJpeg) \
+  X(kImportPictureDamaged) \
+  X(kImportSummary) \
+  X(kImportTooFew) \
+  X(kImportTooFewSkipped) \
+  X(kImportTooMany) \
+  X(kImportTitleLine) \
+  X(kImportPhraseOn) \
+  X(kImportPhraseOff) \
+  X(kImportGuessingOn) \
+  X(kImportGuessingOff) \
+  X(kImportReviewSwitches) \
+  X(kImportWrote) \
+  X(kImportEditorSummary) \
+  X(kImportMoreNotShown)
 
 // The pupils' results: writing them, reading them back, the result code.
 #define MARVOLIN_RESULTS_CODES(X)

@@ -549,9 +549,15 @@ TEST_F(EditorTest, ImportListsTheToolsWarningsAtTheirQuestionsAndABadFileChanges
   // The warnings are listed after the checks' problems, each with its question.
   QListWidget* list = editor.w().ProblemList();
   ASSERT_EQ(list->count(), 2);
-  EXPECT_NE(list->item(0)->text().indexOf(QStringLiteral("numerical")), -1);
+  // In Bulgarian, with the tool's English words in the tip.
+  EXPECT_NE(
+      list->item(0)->text().indexOf(QStringLiteral("questions.gift:3: въпрос „Число“: пропуснат: въпрос с число")), -1)
+      << list->item(0)->text().toStdString();
+  EXPECT_NE(list->item(0)->toolTip().indexOf(QStringLiteral("a numerical question")), -1);
   EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), 0);  // skipped: no question to go to
-  EXPECT_NE(list->item(1)->text().indexOf(QStringLiteral("same")), -1) << list->item(1)->text().toStdString();
+  EXPECT_NE(list->item(1)->text().indexOf(QStringLiteral("два грешни отговора са еднакви („6“)")), -1)
+      << list->item(1)->text().toStdString();
+  EXPECT_NE(list->item(1)->toolTip().indexOf(QStringLiteral("two wrong answers read \"6\"")), -1);
   EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), 2);
   emit list->itemActivated(list->item(1));
   EXPECT_EQ(editor.w().CurrentQuestion(), 2);

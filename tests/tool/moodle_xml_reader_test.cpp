@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tool/import_findings.h"
+
 namespace marvolin {
 namespace {
 
@@ -24,7 +26,7 @@ TEST(MoodleXml, FormatsOfTheTexts) {
       "<question type=\"multichoice\"><questiontext format=\"plain_text\"><text>&lt;b&gt; stays</text></questiontext>"
       "<answer fraction=\"100\" format=\"markdown\"><text>**a**</text></answer>"
       "<answer fraction=\"0\" format=\"moodle_auto_format\"><text>b &amp;amp; c</text></answer></question>"));
-  ASSERT_EQ(read.questions.size(), 1U) << testing::PrintToString(read.warnings);
+  ASSERT_EQ(read.questions.size(), 1U) << Printed(read);
   EXPECT_EQ(read.questions[0].entry.text, "<b> stays");
   EXPECT_EQ(read.questions[0].entry.options, (std::vector<std::string>{"a", "b & c"}));
 }
@@ -45,17 +47,12 @@ TEST(MoodleXml, SkippedQuestionsNameTheirLine) {
   EXPECT_EQ(read.found, 5);
   ASSERT_EQ(read.questions.size(), 1U);
   EXPECT_EQ(read.questions[0].line, 7);
-  const std::vector<std::string> expected = {
-      "q.xml:3: question \"Въпрос\": skipped: has 1 option; a question needs 2 to 5",
-      "q.xml:4: question \"Въпрос\": skipped: partial credit (an answer weighted 33.33333%); the test counts each "
-      "answer as right or wrong",
-      "q.xml:5: question \"Въпрос\": skipped: options 1 and 2 are both \"a\"; no other option may have the exact text "
-      "of the correct option 1",
-      "q.xml:6: question \"Есе\": skipped: a question of the kind \"essay\""};
-  ASSERT_EQ(read.warnings.size(), expected.size()) << testing::PrintToString(read.warnings);
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_NE(read.warnings[i].find(expected[i]), std::string::npos) << read.warnings[i];
-  }
+  ExpectTold(read,
+             {Skip(FindingCode::kImportOptionCount, 3, {1LL, 2LL, 5LL}, "Въпрос"),
+              Skip(FindingCode::kImportPartialCredit, 4, {"33.33333"}, "Въпрос"),
+              Skip(FindingCode::kImportSameAsCorrect, 5, {1LL, 2LL, "a", 1LL}, "Въпрос"),
+              Skip(FindingCode::kImportMoodleOtherKind, 6, {"essay"}, "Есе")},
+             "q.xml");
 }
 
 // Qt's XML reader loads no external entity and expands internal ones only to
@@ -133,7 +130,7 @@ TEST(MoodleXml, TextsWithoutAFormatTakeTheQuestionTextsFormat) {
       "</questiontext><generalfeedback><text>x&lt;y&gt;z</text></generalfeedback>"
       "<answer fraction=\"100\"><text>a&lt;b or b&gt;c</text><feedback><text>1&lt;2&gt;0</text></feedback></answer>"
       "<answer fraction=\"0\" format=\"html\"><text>a&lt;b&gt;c</text></answer></question>"));
-  ASSERT_EQ(plain.questions.size(), 1U) << testing::PrintToString(plain.warnings);
+  ASSERT_EQ(plain.questions.size(), 1U) << Printed(plain);
   const QuestionEntry& entry = plain.questions[0].entry;
   EXPECT_EQ(entry.text, "a<b or b>c?");
   EXPECT_EQ(entry.options, (std::vector<std::string>{"a<b or b>c", "ac"}));
@@ -161,14 +158,13 @@ TEST(MoodleXml, Moodle19PicturesAreTaken) {
       Read(Quiz(question("Q", "<image>pics/moodle 1.png</image><image_base64>" + gif + "</image_base64>")));
   ASSERT_EQ(read.questions.size(), 1U);
   EXPECT_EQ(read.questions[0].entry.image.size(), 14U);
-  EXPECT_TRUE(read.warnings.empty()) << testing::PrintToString(read.warnings);
+  EXPECT_TRUE(read.findings.empty()) << Printed(read);
 
   const ImportedQuestions second =
       Read(Quiz(question("Q &lt;img src=\"data:image/gif;base64," + gif + "\"&gt;",
                          "<image>moodle.png</image><image_base64>" + gif + "</image_base64>")));
   ASSERT_EQ(second.questions.size(), 1U);
-  ASSERT_EQ(second.warnings.size(), 1U);
-  EXPECT_NE(second.warnings[0].find("a second picture is left out"), std::string::npos);
+  ExpectTold(second, {Warn(FindingCode::kImportSecondPicture, 3)}, "q.xml");
 
   // A name without the picture, as Moodle 1.9 wrote a picture of the course's
   // files, carries nothing.

@@ -175,6 +175,7 @@ int Import(marvolin::QuestionFile kind, std::span<const std::string> args) {
   }
   request.source = PathOf(places[0]);
   request.folder = PathOf(places[1]);
+  request.language = marvolin::MessageLanguage(marvolin::SystemLanguageSettings());
   return marvolin::ImportCommand(request, std::cout, std::cerr);
 }
 

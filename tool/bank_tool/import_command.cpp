@@ -17,6 +17,7 @@
 #include "tool/formats/aiken/aiken_reader.h"
 #include "tool/formats/gift/gift_reader.h"
 #include "tool/formats/html_text.h"
+#include "tool/formats/import_words.h"
 #include "tool/formats/moodle_xml/moodle_xml_reader.h"
 #include "tool/formats/text_lines.h"
 
@@ -70,74 +71,98 @@ std::variant<std::string, std::string> ReadQuestionFile(const fs::path& file) {
 // first ones show what is wrong, the count tells how much.
 constexpr std::size_t kShownWarnings = 50;
 
-void PrintWarnings(const std::vector<std::string>& warnings, std::ostream& err) {
-  for (std::size_t i = 0; i < warnings.size() && i < kShownWarnings; ++i) {
-    err << warnings[i] << '\n';
+void PrintWarnings(const ImportedQuestions& imported, Language language, std::ostream& err) {
+  const std::vector<std::string> lines = ImportLines(imported.findings, language);
+  for (std::size_t i = 0; i < lines.size() && i < kShownWarnings; ++i) {
+    err << lines[i] << '\n';
   }
-  if (warnings.size() > kShownWarnings) {
-    const std::size_t rest = warnings.size() - kShownWarnings;
-    err << "... and " << rest << (rest == 1 ? " more warning" : " more warnings") << " not shown\n";
+  if (lines.size() > kShownWarnings) {
+    const std::size_t rest = lines.size() - kShownWarnings;
+    err << ImportWords(MakeFinding(FindingCode::kImportMoreNotShown, Severity::kNote, {}, {Count(rest)}), language)
+        << '\n';
   }
+}
+
+bool NeedsFitting(const PictureFacts& facts, std::size_t bytes) {
+  // A picture of another format is named so by the decoder's words, the
+  // only sign of it that it gives.
+  const bool other_format = facts.problem && facts.problem->find("; save the picture as JPEG") != std::string::npos;
+  return other_format ||
+         (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || bytes > kMaxPictureBytes));
+}
+
+std::string Upper(const std::string& format) {
+  std::string upper;
+  for (const char c : format) {
+    upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return upper;
 }
 
 // Pictures larger than the window's figure box are scaled down to fit, since
 // the window would show only their top left; pictures the build would refuse
 // are left out, the question kept.
 void FitPictures(const std::string& file, ImportedQuestions& imported) {
-  for (ImportedQuestion& question : imported.questions) {
+  for (std::size_t k = 0; k < imported.questions.size(); ++k) {
+    ImportedQuestion& question = imported.questions[k];
     auto& image = question.entry.image;
     if (image.empty()) {
       continue;
     }
-    const std::string where = file + ":" + std::to_string(question.line) + ": the question's picture";
+    const auto tell = [&](Finding finding) {
+      finding.place = {file, question.line, static_cast<int>(k) + 1, Field::kPicture, 0};
+      imported.findings.push_back({std::move(finding), ""});
+    };
+    const auto warn = [&](FindingCode code, std::vector<FindingValue> values) {
+      tell(MakeFinding(code, Severity::kWarning, {}, std::move(values)));
+    };
     PictureFacts facts = DecodeWithQt(image);
-    const bool other_format = facts.problem && facts.problem->find("; save the picture as JPEG") != std::string::npos;
-    if (other_format ||
-        (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || image.size() > kMaxPictureBytes))) {
+    std::optional<Finding> left_out;
+    if (NeedsFitting(facts, image.size())) {
       if (FittedPicture fitted = FitIntoFigureBox(image); !fitted.problem) {
         if (fitted.format != "jpeg") {
-          std::string said = where + " is a ";
-          for (const char c : fitted.format) {
-            said += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-          }
-          said += " file and is saved as JPEG";
-          imported.warnings.push_back(said);
+          warn(FindingCode::kImportPictureSavedAsJpeg, {Upper(fitted.format)});
         }
         if (fitted.fitted_width != fitted.width || fitted.fitted_height != fitted.height) {
-          imported.warnings.push_back(where + " is " + std::to_string(fitted.width) + " × " +
-                                      std::to_string(fitted.height) + " pixels and is scaled down to " +
-                                      std::to_string(fitted.fitted_width) + " × " +
-                                      std::to_string(fitted.fitted_height) + " to fit the window's figure box");
+          warn(FindingCode::kImportPictureScaled,
+               {static_cast<long long>(fitted.width), static_cast<long long>(fitted.height),
+                static_cast<long long>(fitted.fitted_width), static_cast<long long>(fitted.fitted_height)});
         }
         image = std::move(fitted.bytes);
         facts = DecodeWithQt(image);
       } else {
-        facts.problem = fitted.problem;
+        left_out = std::move(fitted.problem);
       }
     }
-    if (facts.problem) {
-      imported.warnings.push_back(where + " is left out: " + *facts.problem);
+    if (!left_out && facts.problem) {
+      // The picture reader's own sentence, which the import has no code of
+      // its own for.
+      left_out = MakeFinding(FindingCode::kImportPictureDamaged, Severity::kError, {}, {*facts.problem});
+    }
+    if (left_out) {
+      left_out->severity = Severity::kError;
+      tell(std::move(*left_out));
       image.clear();
       question.entry.image_description.clear();  // it described the picture left out
     }
   }
 }
 
-std::string On(bool on) { return on ? "on" : "off"; }
-
 // What to do when the questions that could be imported make no test.
-std::optional<std::string> CountProblem(std::size_t count, std::size_t skipped, const std::string& file) {
+std::optional<Finding> CountProblem(std::size_t count, std::size_t skipped, const std::string& file) {
   if (count < kMinRunQuestions) {
-    return "a test needs at least " + std::to_string(kMinRunQuestions) + " questions, and " + std::to_string(count) +
-           (count == 1 ? " was" : " were") + " imported; add questions to " + file +
-           (skipped > 0 ? " or rewrite the skipped ones as the warnings above say" : "");
+    return MakeFinding(skipped > 0 ? FindingCode::kImportTooFewSkipped : FindingCode::kImportTooFew, Severity::kError,
+                       {}, {static_cast<long long>(kMinRunQuestions), Count(count), file});
   }
   if (count > kMaxRunQuestions) {
-    return "a test holds at most " + std::to_string(kMaxRunQuestions) + " questions, and " + std::to_string(count) +
-           " were imported; split " + file + " into files of at most " + std::to_string(kMaxRunQuestions) +
-           " questions and import each into its own folder";
+    return MakeFinding(FindingCode::kImportTooMany, Severity::kError, {},
+                       {static_cast<long long>(kMaxRunQuestions), Count(count), file});
   }
   return std::nullopt;
+}
+
+std::string Said(FindingCode code, Language language, std::vector<FindingValue> values = {}) {
+  return ImportWords(MakeFinding(code, Severity::kNote, {}, std::move(values)), language);
 }
 
 fs::path FolderNamed(const fs::path& given) {
@@ -145,19 +170,15 @@ fs::path FolderNamed(const fs::path& given) {
   return folder.has_filename() ? folder : folder.parent_path();  // "my-test/" names my-test
 }
 
-void Report(const BankDocument& bank, std::ostream& out) {
+void Report(const BankDocument& bank, Language language, std::ostream& out) {
   const bool phrase = SwitchFlag(bank.settings[kPhraseRow]) == 1;
   const bool guessing = SwitchFlag(bank.settings[kGuessingRow]) == 1;
-  out << "title: " << bank.settings[kTitleRow] << '\n';
-  out << "phrase mode: " << On(phrase)
-      << (phrase ? " (every question is a sentence with a gap)" : " (not every question is a sentence with a gap)")
+  out << Said(FindingCode::kImportTitleLine, language, {bank.settings[kTitleRow]}) << '\n';
+  out << Said(phrase ? FindingCode::kImportPhraseOn : FindingCode::kImportPhraseOff, language) << '\n';
+  out << (guessing ? Said(FindingCode::kImportGuessingOn, language)
+                   : Said(FindingCode::kImportGuessingOff, language, {Count(bank.questions.size())}))
       << '\n';
-  out << "guessing check: " << On(guessing)
-      << (guessing
-              ? " (question 1 is asked twice)"
-              : " (" + std::to_string(bank.questions.size()) + " questions leave no room for the copy of question 1)")
-      << '\n';
-  out << "explanations in the review: on; paging in the review: on\n";
+  out << Said(FindingCode::kImportReviewSwitches, language) << '\n';
 }
 
 ImportedQuestions Read(QuestionFile kind, const std::string& file, const std::string& text) {
@@ -239,12 +260,15 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     return kExitFaults;
   }
   FitPictures(file, imported);
-  PrintWarnings(imported.warnings, err);
+  const Language language = request.language;
+  PrintWarnings(imported, language, err);
   const std::size_t count = imported.questions.size();
   const std::size_t skipped = static_cast<std::size_t>(imported.found) - count;
-  out << "imported " << count << " of " << imported.found << " questions, " << skipped << " skipped\n";
+  out << Said(FindingCode::kImportSummary, language,
+              {Count(count), static_cast<long long>(imported.found), Count(skipped)})
+      << '\n';
   if (const auto problem = CountProblem(count, skipped, file)) {
-    err << "no bank written: " << *problem << '\n';
+    err << ImportWords(*problem, language) << '\n';
     return kExitFaults;
   }
   const BankDocument bank = MakeBank(imported, ImportTitle(imported, request.source, request.title));
@@ -255,8 +279,10 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     err << *failure << '\n';
     return kExitFaults;
   }
-  Report(bank, out);
-  out << "wrote " << PathText((folder / kBankFileName)) << "; change the switches in its settings rows if needed\n";
+  Report(bank, language, out);
+  if (request.tell_folder) {
+    out << Said(FindingCode::kImportWrote, language, {PathText(folder / kBankFileName)}) << '\n';
+  }
   return 0;
 }
 

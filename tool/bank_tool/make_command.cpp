@@ -23,6 +23,7 @@
 #include "packaging/package_texts.h"
 #include "packaging/windows_edition.h"
 #include "tool/bank_tool/import_command.h"
+#include "tool/bank_tool/message_language.h"
 
 namespace marvolin {
 namespace {
@@ -208,6 +209,8 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     import.source = request.questions;
     import.folder = scratch.path() / "bank";
     import.title = request.title;
+    import.language = MessageLanguage(SystemLanguageSettings());
+    import.tell_folder = false;
     // The import's summary, without where it put the folder: that folder is
     // the run's own and is gone when the run ends.
     std::ostringstream summary;

@@ -188,10 +188,6 @@ std::string Decimal(double number) {
   return {text.data(), written.ptr};
 }
 
-std::string SameWrongAnswers(std::string_view text) {
-  return "two wrong answers read \"" + std::string(text) + "\"; the pupil sees the same option twice";
-}
-
 std::string FirstWords(std::string_view original) {
   constexpr std::size_t kShown = 40;  // characters
   std::string collapsed;

@@ -37,10 +37,6 @@ std::string CollapseBlanks(std::string_view text);
 // Leading and trailing empty lines dropped, the ones between kept.
 std::vector<std::string> InnerLines(std::vector<std::string> lines);
 
-// The warning for two wrong answers of the same text: the bank allows them,
-// since the answer is checked against the right one only.
-std::string SameWrongAnswers(std::string_view text);
-
 // A number as a teacher writes it: "50", "-33.3", no trailing zeros.
 std::string Decimal(double number);
 
