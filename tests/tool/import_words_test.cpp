@@ -27,6 +27,7 @@ TEST(ImportWords, EveryCodeHasWordsInBothLanguages) {
   EXPECT_FALSE(kImportCodes.empty());
   const std::vector<FindingCode> missing = MissingWordings(kImportCodes, ImportWordings());
   std::vector<std::string> names;
+  names.reserve(missing.size());
   for (const FindingCode code : missing) {
     names.emplace_back(FindingCodeName(code));
   }
@@ -42,8 +43,9 @@ TEST(ImportWords, EveryCodeRendersWithEveryCount) {
       const Finding finding = MakeFinding(code, Severity::kWarning, {}, {count, count, count, count, count});
       const std::string english = ImportWords(finding, Language::kEnglish);
       const std::string bulgarian = ImportWords(finding, Language::kBulgarian);
-      SCOPED_TRACE(std::string(FindingCodeName(code)) + " " + std::to_string(count) + ": " + english + " / " +
-                   bulgarian);
+      std::string trace(FindingCodeName(code));
+      trace.append(" ").append(std::to_string(count)).append(": ").append(english).append(" / ").append(bulgarian);
+      SCOPED_TRACE(trace);
       for (const std::string& words : {english, bulgarian}) {
         EXPECT_NE(words, FindingCodeName(code));
         EXPECT_EQ(words.find('?'), std::string::npos);
