@@ -597,8 +597,8 @@ bool EditorWindow::OpenFolder(const fs::path& folder) {
 
 bool EditorWindow::ImportFile(const fs::path& file, QuestionFile kind) {
   const ImportedQuestions imported = ImportQuestions(kind, file);
-  if (!imported.error.empty()) {
-    Tell(QMessageBox::Warning, T(texts::kImportFailed).arg(Q(imported.error)));
+  if (imported.error) {
+    Tell(QMessageBox::Warning, T(texts::kImportFailed).arg(Q(ImportLine({*imported.error, ""}, Language::kBulgarian))));
     return false;
   }
   LoadTest(MakeBank(imported, ImportTitle(imported, file, std::nullopt)), {}, true);

@@ -78,7 +78,19 @@
   X(kImportReviewSwitches) \
   X(kImportWrote) \
   X(kImportEditorSummary) \
-  X(kImportMoreNotShown)
+  X(kImportMoreNotShown) \
+  X(kImportFileMissing) \
+  X(kImportFileIsFolder) \
+  X(kImportFileTooLarge) \
+  X(kImportFileIsDocument) \
+  X(kImportXmlFileIsDocument) \
+  X(kImportFileIsUtf16) \
+  X(kImportFileHasNul) \
+  X(kImportFileNotUtf8Cp1251) \
+  X(kImportFileNotUtf8) \
+  X(kImportXmlDoctype) \
+  X(kImportXmlNotQuiz) \
+  X(kImportXmlInvalid)
 
 // The pupils' results: writing them, reading them back, the result code.
 #define MARVOLIN_RESULTS_CODES(X)

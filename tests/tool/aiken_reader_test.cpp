@@ -93,7 +93,7 @@ class AikenCases : public testing::TestWithParam<AikenCase> {};
 TEST_P(AikenCases, Reads) {
   const AikenCase& c = GetParam();
   const ImportedQuestions read = ReadAiken("t.txt", c.aiken, kMarkup);
-  EXPECT_EQ(read.error, "");
+  EXPECT_FALSE(read.error) << Error(read);
   ASSERT_EQ(read.questions.size(), c.questions.size()) << Printed(read);
   for (std::size_t i = 0; i < c.questions.size(); ++i) {
     SCOPED_TRACE("question " + std::to_string(i + 1));
@@ -124,8 +124,8 @@ TEST(Aiken, OldMacLineEndsAndEncodings) {
   ASSERT_EQ(read.questions.size(), 1U);
   EXPECT_EQ(read.questions[0].entry.options, (std::vector<std::string>{"a", "b"}));
   ExpectTold(read, {Skip(FindingCode::kImportAikenAnswerNamesNoOption, 6, {"C", 9LL, "B"}, "R")}, "t.txt");
-  EXPECT_NE(ReadAiken("t.txt", std::string("\xFE\xFF\0Q", 4), kMarkup).error.find("t.txt: the file is saved as UTF-16"),
-            std::string::npos);
+  ExpectRefused(ReadAiken("t.txt", std::string("\xFE\xFF\0Q", 4), kMarkup), FindingCode::kImportFileIsUtf16, "t.txt", 0,
+                {"UTF-16"});
 }
 
 }  // namespace

@@ -303,7 +303,7 @@ class GiftCases : public testing::TestWithParam<GiftCase> {};
 TEST_P(GiftCases, ReadsAsMoodleDoes) {
   const GiftCase& c = GetParam();
   const ImportedQuestions read = ReadGift("t.gift", c.gift, {ReadHtml, ReadMarkdown});
-  EXPECT_EQ(read.error, "");
+  EXPECT_FALSE(read.error) << Error(read);
   ASSERT_EQ(read.questions.size(), c.questions.size()) << Printed(read);
   for (std::size_t i = 0; i < c.questions.size(); ++i) {
     SCOPED_TRACE("question " + std::to_string(i + 1));
@@ -457,32 +457,38 @@ TEST(GiftPictures, TheAltTextOfTheFigureIsItsDescription) {
 
 // A file that is not UTF-8 text is named for what it is, at its line.
 TEST(GiftFile, EncodingsAndDocumentsAreNamed) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {std::string("\xFF\xFEQ\0 \0{\0", 8),
-       "t.gift: the file is saved as UTF-16 text; save it with the UTF-8 encoding"},
-      {std::string("Q\0 \0{\0=\0a\0 \0~\0b\0}\0", 18), "t.gift: the file is saved as UTF-16 text"},
-      {std::string("\xFF\xFE\0\0Q\0\0\0", 8), "t.gift: the file is saved as UTF-32 text"},
-      {"PK\x03\x04\x14\0", "t.gift: the file is a ZIP archive, such as a Word (.docx) or LibreOffice (.odt) document"},
-      {"%PDF-1.4", "t.gift: the file is a PDF document"},
-      {"Q {=a ~b}\r\rR \xCA\xE0\xEA {=a ~b}",
-       "t.gift:3: not UTF-8 text; save the file with the UTF-8 encoding (it may "
-       "have been saved as Windows-1251)"},
-      {"Q {=a ~b}\n\nR caf\xE9 {=a ~b}",
-       "t.gift:3: not UTF-8 text; save the file with the UTF-8 encoding (it may have "
-       "been saved in an 8-bit code page such as Windows-1252)"},
-      {std::string("Q {=a ~b}\r\n\r\nR \0 {=a ~b}", 24), "t.gift:3: a NUL character (a zero byte)"},
+  const struct {
+    std::string text;
+    FindingCode code;
+    int line;
+    std::vector<FindingValue> values;
+  } cases[] = {
+      {std::string("\xFF\xFEQ\0 \0{\0", 8), FindingCode::kImportFileIsUtf16, 0, {"UTF-16"}},
+      {std::string("Q\0 \0{\0=\0a\0 \0~\0b\0}\0", 18), FindingCode::kImportFileIsUtf16, 0, {"UTF-16"}},
+      {std::string("\xFF\xFE\0\0Q\0\0\0", 8), FindingCode::kImportFileIsUtf16, 0, {"UTF-32"}},
+      {std::string("PK\x03\x04\x14\0", 6),
+       FindingCode::kImportFileIsDocument,
+       0,
+       {"ZIP: Word .docx, LibreOffice .odt, Moodle .mbz"}},
+      {"%PDF-1.4", FindingCode::kImportFileIsDocument, 0, {"PDF"}},
+      {"Q {=a ~b}\r\rR \xCA\xE0\xEA {=a ~b}", FindingCode::kImportFileNotUtf8Cp1251, 3, {}},
+      {"Q {=a ~b}\n\nR caf\xE9 {=a ~b}", FindingCode::kImportFileNotUtf8, 3, {}},
+      {std::string("Q {=a ~b}\r\n\r\nR \0 {=a ~b}", 24), FindingCode::kImportFileHasNul, 3, {}},
   };
-  for (const auto& [text, message] : cases) {
-    const ImportedQuestions read = ReadGift("t.gift", text, {ReadHtml, ReadMarkdown});
-    EXPECT_TRUE(read.questions.empty());
-    EXPECT_NE(read.error.find(message), std::string::npos) << read.error;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(FindingCodeName(c.code));
+    ExpectRefused(ReadGift("t.gift", c.text, {ReadHtml, ReadMarkdown}), c.code, "t.gift", c.line, c.values);
   }
+  const ImportedQuestions pdf = ReadGift("t.gift", "%PDF-1.4", {ReadHtml, ReadMarkdown});
+  EXPECT_EQ(
+      Error(pdf),
+      "t.gift: the file is a document of the kind PDF, not a text file; save the questions as plain text with the "
+      "UTF-8 encoding");
 }
 
 TEST(GiftFile, NotUtf8IsRefusedWithItsLine) {
   const ImportedQuestions read = ReadGift("t.gift", "Q{=a ~b}\n\nВъпрос \xE2\x28{=a ~b}", {ReadHtml, ReadMarkdown});
-  EXPECT_TRUE(read.questions.empty());
-  EXPECT_NE(read.error.find("t.gift:3: not UTF-8 text"), std::string::npos) << read.error;
+  ExpectRefused(read, FindingCode::kImportFileNotUtf8Cp1251, "t.gift", 3);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ void ExpectSameQuestions(const BankDocument& bank) {
   for (const Via via : {Via::kGift, Via::kMoodleXml}) {
     SCOPED_TRACE(via == Via::kGift ? "GIFT" : "Moodle XML");
     const ImportedQuestions back = ReadBack(bank, via);
-    EXPECT_EQ(back.error, "");
+    EXPECT_FALSE(back.error) << Error(back);
     // Two wrong options of one text are kept, with a word to the teacher.
     for (const ImportFinding& warning : back.findings) {
       EXPECT_EQ(warning.finding.code, FindingCode::kImportSameWrongAnswers) << ImportLine(warning, Language::kEnglish);

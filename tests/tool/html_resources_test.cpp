@@ -107,7 +107,7 @@ TEST(HtmlResources, NothingAQuestionNamesIsLoaded) {
       SCOPED_TRACE(std::string(format.name) + ", " + way.name);
       ImportedQuestions read;
       EXPECT_FALSE(OpensThePipe(pipe, [&] { read = format.read(Replaced(way.html, "PATH", pipe)); }));
-      ASSERT_EQ(read.questions.size(), 1U) << read.error << Printed(read);
+      ASSERT_EQ(read.questions.size(), 1U) << Error(read) << Printed(read);
       EXPECT_EQ(read.questions[0].entry.text, "Въпрос");
       EXPECT_TRUE(read.questions[0].entry.image.empty());
     }

@@ -580,7 +580,8 @@ std::vector<std::string> EnglishWords(std::string line, const std::string& file)
     const std::size_t close = line.find("“", open);
     line.erase(open, close == std::string::npos ? std::string::npos : close + std::string_view("“").size() - open);
   }
-  static const std::vector<std::string> kNames = {"GIFT", "Aiken", "Moodle", "XML", "JPEG", "PNG", "GIF", "HTML"};
+  static const std::vector<std::string> kNames = {"GIFT", "Aiken", "Moodle", "XML", "JPEG",
+                                                  "PNG",  "GIF",   "HTML",   "UTF", "Windows"};
   std::vector<std::string> words;
   std::string word;
   for (const char c : line + " ") {
@@ -758,6 +759,52 @@ TEST(Import, EveryFaultIsToldInBulgarian) {
                          std::count(english.err.begin(), english.err.end(), '\n'))
         << english.out << english.err;
     EXPECT_GT(count, 6) << run.out << run.err;
+  }
+}
+
+// A file that cannot be read at all is named so in Bulgarian too.
+TEST(Import, AFileThatCannotBeReadIsToldInBulgarian) {
+  TempFolder temp;
+  fs::create_directories(temp.path() / "folder.gift");
+  const struct {
+    QuestionFile kind;
+    std::string file;
+    std::string text;  // none: the file is not written
+    FindingCode code;
+  } cases[] = {
+      {QuestionFile::kGift, "missing.gift", "", FindingCode::kImportFileMissing},
+      {QuestionFile::kGift, "folder.gift", "", FindingCode::kImportFileIsFolder},
+      {QuestionFile::kGift, "utf16.gift", std::string("\xFF\xFEQ\0 \0{\0", 8), FindingCode::kImportFileIsUtf16},
+      {QuestionFile::kAiken, "word.txt", "PK\x03\x04\x14", FindingCode::kImportFileIsDocument},
+      {QuestionFile::kMoodleXml, "word.xml", "%PDF-1.4", FindingCode::kImportXmlFileIsDocument},
+      {QuestionFile::kGift, "nul.gift", std::string("Q {=a ~b}\n\nR \0 {=a ~b}", 22), FindingCode::kImportFileHasNul},
+      {QuestionFile::kGift, "cp1251.gift", "Q {=a ~b}\n\nR \xCA\xE0\xEA {=a ~b}",
+       FindingCode::kImportFileNotUtf8Cp1251},
+      {QuestionFile::kGift, "latin1.gift", "Q {=a ~b}\n\nR caf\xE9 {=a ~b}", FindingCode::kImportFileNotUtf8},
+      {QuestionFile::kMoodleXml, "doctype.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz>\n<quiz></quiz>",
+       FindingCode::kImportXmlDoctype},
+      {QuestionFile::kMoodleXml, "html.xml", "<html></html>", FindingCode::kImportXmlNotQuiz},
+      {QuestionFile::kMoodleXml, "cut.xml", "<quiz><question", FindingCode::kImportXmlInvalid},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (!c.text.empty()) {
+      temp.Write(c.file, c.text);
+    }
+    const ImportedQuestions read = ImportQuestions(c.kind, temp.path() / c.file);
+    ASSERT_TRUE(read.error.has_value());
+    EXPECT_EQ(FindingCodeName(read.error->code), FindingCodeName(c.code));
+    ImportRequest request{c.kind, temp.path() / c.file, temp.path() / "bank", {}, false};
+    request.language = Language::kBulgarian;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ImportCommand(request, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    const std::string line = err.str();
+    EXPECT_TRUE(line.starts_with(PathText(temp.path() / c.file) + ":")) << line;
+    EXPECT_EQ(EnglishWords(line, PathText(temp.path() / c.file)), std::vector<std::string>{}) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    EXPECT_FALSE(fs::exists(temp.path() / "bank"));
   }
 }
 

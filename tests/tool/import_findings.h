@@ -59,4 +59,25 @@ inline void ExpectTold(const ImportedQuestions& read, const std::vector<Told>& t
   }
 }
 
+// The file's own fault as the tool prints it; empty when it has none.
+inline std::string Error(const ImportedQuestions& read) {
+  return read.error ? ImportLine({*read.error, ""}, Language::kEnglish) : "";
+}
+
+// The file is refused as a whole for this fault, at this line (-1: any).
+inline void ExpectRefused(const ImportedQuestions& read, FindingCode code, std::string_view file, int line,
+                          const std::vector<FindingValue>& values = {}) {
+  ASSERT_TRUE(read.error.has_value()) << Printed(read);
+  EXPECT_EQ(FindingCodeName(read.error->code), FindingCodeName(code)) << Error(read);
+  EXPECT_EQ(read.error->severity, Severity::kError);
+  EXPECT_EQ(read.error->place.file, file);
+  if (line >= 0) {
+    EXPECT_EQ(read.error->place.line, line) << Error(read);
+  }
+  if (!values.empty()) {
+    EXPECT_EQ(read.error->values, values) << Error(read);
+  }
+  EXPECT_TRUE(read.questions.empty());
+}
+
 }  // namespace marvolin

@@ -48,7 +48,7 @@ struct Outcome {
 };
 
 Outcome Of(const ImportedQuestions& read) {
-  EXPECT_EQ(read.error, "");
+  EXPECT_FALSE(read.error) << Error(read);
   EXPECT_EQ(read.found, 1);
   Outcome outcome;
   if (!read.questions.empty()) {

@@ -67,7 +67,7 @@ TEST(MoodleXml, EntitiesAreBoundedAndNothingOutsideIsRead) {
     laughs += "\">";
   }
   laughs += "]>\n<quiz>" + MultipleChoice("&a8;", "") + "</quiz>";
-  EXPECT_NE(Read(laughs).error.find("q.xml: line "), std::string::npos);
+  ExpectRefused(Read(laughs), FindingCode::kImportXmlDoctype, "q.xml", 1);
 
   const ImportedQuestions outside = Read("<!DOCTYPE quiz [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n<quiz>" +
                                          MultipleChoice("Q &x;",
@@ -98,9 +98,7 @@ TEST(MoodleXml, ADocumentTypeIsRefusedAtItsLine) {
     SCOPED_TRACE(declaration.substr(0, 40));
     const ImportedQuestions read =
         Read("<?xml version=\"1.0\"?>\n\n" + declaration + "\n<quiz>" + MultipleChoice(many, answers) + "</quiz>");
-    EXPECT_TRUE(read.questions.empty());
-    EXPECT_NE(read.error.find("q.xml: line 3: the file declares a document type (<!DOCTYPE ...>)"), std::string::npos)
-        << read.error;
+    ExpectRefused(read, FindingCode::kImportXmlDoctype, "q.xml", 3);
   }
 }
 
@@ -174,20 +172,16 @@ TEST(MoodleXml, Moodle19PicturesAreTaken) {
 }
 
 TEST(MoodleXml, AFileThatIsNoXmlIsNamedByItsKind) {
-  const struct {
-    std::string bytes;
-    std::string said;
-  } cases[] = {
-      {std::string("PK\x03\x04\x14\0\0\0", 8), "q.xml: the file is a ZIP archive, such as a Word (.docx)"},
-      {std::string("\x1F\x8B\x08\0\0\0", 6),
-       "q.xml: the file is a compressed archive, such as a Moodle course "
-       "backup (.mbz), not a text file; export the questions"},
-      {"<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\"><questiontext><text>\xC2\xFA\xEF\xF0\xEE\xF1",
-       "q.xml:3: not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_NE(Read(c.bytes).error.find(c.said), std::string::npos) << Read(c.bytes).error;
-  }
+  ExpectRefused(Read(std::string("PK\x03\x04\x14\0\0\0", 8)), FindingCode::kImportXmlFileIsDocument, "q.xml", 0,
+                {"ZIP: Word .docx, LibreOffice .odt, Moodle .mbz"});
+  const ImportedQuestions gzip = Read(std::string("\x1F\x8B\x08\0\0\0", 6));
+  ExpectRefused(gzip, FindingCode::kImportXmlFileIsDocument, "q.xml", 0, {"gzip: Moodle .mbz"});
+  EXPECT_EQ(Error(gzip),
+            "q.xml: the file is a document of the kind gzip: Moodle .mbz, not a text file; export the questions from "
+            "Moodle's question bank as \"Moodle XML format\"");
+  ExpectRefused(Read("<?xml version=\"1.0\"?>\n<quiz>\n<question "
+                     "type=\"multichoice\"><questiontext><text>\xC2\xFA\xEF\xF0\xEE\xF1"),
+                FindingCode::kImportFileNotUtf8Cp1251, "q.xml", 3);
   // Text in the encoding its declaration names is XML all the same.
   const std::string cp1251 =
       "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<quiz>" +
@@ -195,16 +189,16 @@ TEST(MoodleXml, AFileThatIsNoXmlIsNamedByItsKind) {
                      R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)") +
       "</quiz>";
   const ImportedQuestions read = Read(cp1251);
-  ASSERT_EQ(read.questions.size(), 1U) << read.error;
+  ASSERT_EQ(read.questions.size(), 1U) << Error(read);
   EXPECT_EQ(read.questions[0].entry.text, "Въпрос");
 }
 
 TEST(MoodleXml, AFileThatIsNoMoodleXmlIsRefused) {
-  EXPECT_NE(
-      Read("<html><body>Q</body></html>").error.find("q.xml: not a Moodle XML question file: it begins with <html>"),
-      std::string::npos);
-  EXPECT_NE(Read(Quiz(MultipleChoice("Q", "")).substr(0, 80)).error.find("q.xml: line "), std::string::npos);
-  EXPECT_NE(Read("Q {=a ~b}").error.find("not valid XML"), std::string::npos);
+  ExpectRefused(Read("<html><body>Q</body></html>"), FindingCode::kImportXmlNotQuiz, "q.xml", 0, {"html"});
+  const ImportedQuestions cut = Read(Quiz(MultipleChoice("Q", "")).substr(0, 80));
+  ExpectRefused(cut, FindingCode::kImportXmlInvalid, "q.xml", 3);
+  EXPECT_NE(Error(cut).find("q.xml:3: not valid XML (the XML reader says \""), std::string::npos) << Error(cut);
+  ExpectRefused(Read("Q {=a ~b}"), FindingCode::kImportXmlInvalid, "q.xml", 1);
 }
 
 }  // namespace

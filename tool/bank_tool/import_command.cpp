@@ -31,29 +31,26 @@ constexpr std::size_t kPhraseRow = 1;
 constexpr std::size_t kGuessingRow = 2;
 constexpr std::size_t kTitleRow = 3;
 
-std::string Megabytes(std::uintmax_t bytes) {
+long long Megabytes(std::uintmax_t bytes) {
   constexpr std::uintmax_t kMegabyte = std::uintmax_t{1024} * 1024;
-  return std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB";
+  return static_cast<long long>((bytes + kMegabyte - 1) / kMegabyte);
 }
 
 // The teacher's file, or why it cannot be read.
-std::variant<std::string, std::string> ReadQuestionFile(const fs::path& file) {
+std::variant<std::string, Finding> ReadQuestionFile(const fs::path& file) {
+  using Read = std::variant<std::string, Finding>;
   const std::string name = PathText(file);
   std::error_code error;
   const fs::file_status status = fs::status(file, error);
   if (!fs::exists(status)) {
-    return std::variant<std::string, std::string>(std::in_place_index<1>,
-                                                  name + ": the file does not exist or cannot be read");
+    return Read(std::in_place_index<1>, text::FileFault(FindingCode::kImportFileMissing, name));
   }
   if (fs::is_directory(status)) {
-    return std::variant<std::string, std::string>(
-        std::in_place_index<1>, name + ": is a folder; give the question file (.gift or .txt) to import");
+    return Read(std::in_place_index<1>, text::FileFault(FindingCode::kImportFileIsFolder, name));
   }
   if (const std::uintmax_t size = fs::file_size(file, error); !error && size > kMaxQuestionFileBytes) {
-    return std::variant<std::string, std::string>(
-        std::in_place_index<1>, name + ": the file is " + Megabytes(size) + ", and a question file may be at most " +
-                                    Megabytes(kMaxQuestionFileBytes) +
-                                    "; a whole test with its pictures takes a few MB: split the file");
+    return Read(std::in_place_index<1>, text::FileFault(FindingCode::kImportFileTooLarge, name, 0,
+                                                        {Megabytes(size), Megabytes(kMaxQuestionFileBytes)}));
   }
   std::ifstream in(file, std::ios::binary);
   std::string text;
@@ -61,10 +58,9 @@ std::variant<std::string, std::string> ReadQuestionFile(const fs::path& file) {
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   if (!in && !in.eof()) {
-    return std::variant<std::string, std::string>(std::in_place_index<1>,
-                                                  name + ": the file does not exist or cannot be read");
+    return Read(std::in_place_index<1>, text::FileFault(FindingCode::kImportFileMissing, name));
   }
-  return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
+  return Read(std::in_place_index<0>, std::move(text));
 }
 
 // A file with hundreds of faults is not read by anyone line by line: the
@@ -225,7 +221,7 @@ ImportedQuestions ImportQuestions(QuestionFile kind, const fs::path& source) {
     return failed;
   }
   ImportedQuestions imported = Read(kind, file, std::get<0>(read));
-  if (imported.error.empty()) {
+  if (!imported.error) {
     FitPictures(file, imported);
   }
   return imported;
@@ -246,7 +242,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   const std::string file = PathText(request.source);
   const auto read = ReadQuestionFile(request.source);
   if (read.index() == 1) {
-    err << std::get<1>(read) << '\n';
+    err << ImportLine({std::get<1>(read), ""}, request.language) << '\n';
     return kExitFaults;
   }
   const std::string* text = &std::get<0>(read);
@@ -255,8 +251,8 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     return kExitFaults;
   }
   ImportedQuestions imported = Read(request.kind, file, *text);
-  if (!imported.error.empty()) {
-    err << imported.error << '\n';
+  if (imported.error) {
+    err << ImportLine({*imported.error, ""}, request.language) << '\n';
     return kExitFaults;
   }
   FitPictures(file, imported);

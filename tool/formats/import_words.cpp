@@ -221,6 +221,58 @@ constexpr std::array kWordings = {
             "записан е „{1}“; ако трябва, променете превключвателите в редовете с настройки"},
     Wording{C::kImportEditorSummary, "Imported {1} of {2} {2|question|questions}.",
             "{1|Внесен е|Внесени са} {1} от {2} {2|въпрос|въпроса}."},
+    // A file that cannot be read at all.
+    Wording{C::kImportFileMissing, "the file does not exist or cannot be read",
+            "файлът не съществува или не може да се прочете"},
+    Wording{C::kImportFileIsFolder, "is a folder; give the question file (.gift or .txt) to import",
+            "това е папка; дайте файла с въпросите („.gift“ или „.txt“), който да се внесе"},
+    Wording{C::kImportFileTooLarge,
+            "the file is {1} MB, and a question file may be at most {2} MB; a whole test with its pictures takes a "
+            "few MB: split the file",
+            "файлът е {1} МБ, а файл с въпроси може да е най-много {2} МБ; цял тест с чертежите си заема няколко "
+            "МБ: разделете файла"},
+    Wording{
+        C::kImportFileIsDocument,
+        "the file is a document of the kind {1}, not a text file; save the questions as plain text with the UTF-8 "
+        "encoding",
+        "файлът е документ от вида „{1}“, а не текстов файл; запишете въпросите като обикновен текст с кодиране UTF-8"},
+    Wording{
+        C::kImportXmlFileIsDocument,
+        "the file is a document of the kind {1}, not a text file; export the questions from Moodle's question bank as "
+        "\"Moodle XML "
+        "format\"",
+        "файлът е документ от вида „{1}“, а не текстов файл; изнесете въпросите от банката с въпроси на Moodle като "
+        "„Moodle XML format“"},
+    Wording{C::kImportFileIsUtf16,
+            "the file is saved as {1} text; save it with the UTF-8 encoding (in Notepad: Save as, Encoding: UTF-8)",
+            "файлът е записан като текст „{1}“; запишете го с кодиране UTF-8 (в Бележника: „Запиши като“, "
+            "„Кодиране: UTF-8“)"},
+    Wording{C::kImportFileHasNul,
+            "a NUL character (a zero byte), which a question file may not hold; the file may be damaged",
+            "нулев знак (байт 0), какъвто файл с въпроси не може да съдържа; файлът може да е повреден"},
+    Wording{C::kImportFileNotUtf8Cp1251,
+            "not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)",
+            "текстът не е в UTF-8; запишете файла с кодиране UTF-8 (може да е записан като Windows-1251)"},
+    Wording{C::kImportFileNotUtf8,
+            "not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved in an 8-bit code page "
+            "such as Windows-1252)",
+            "текстът не е в UTF-8; запишете файла с кодиране UTF-8 (може да е записан в 8-битова кодова таблица, "
+            "например Windows-1252)"},
+    Wording{C::kImportXmlDoctype,
+            "the file declares a document type (<!DOCTYPE ...>), which Moodle never writes and which is not read; "
+            "export the questions from Moodle again as \"Moodle XML format\", or delete the declaration",
+            "файлът обявява вид на документа („<!DOCTYPE ...>“), какъвто Moodle не пише и който не се чете; "
+            "изнесете въпросите от Moodle отново като „Moodle XML format“ или изтрийте обявяването"},
+    Wording{C::kImportXmlNotQuiz,
+            "not a Moodle XML question file: it begins with <{1}>, not <quiz>; export the questions from Moodle as "
+            "\"Moodle XML format\"",
+            "това не е файл с въпроси Moodle XML: започва с „<{1}>“, а не с „<quiz>“; изнесете въпросите от Moodle "
+            "като „Moodle XML format“"},
+    Wording{C::kImportXmlInvalid,
+            "not valid XML (the XML reader says \"{1}\"); the file may be cut short or damaged: export the questions "
+            "from Moodle's question bank as \"Moodle XML format\" again",
+            "това не е правилен XML (програмата за четене казва „{1}“); файлът може да е непълен или повреден: "
+            "изнесете въпросите от банката с въпроси на Moodle отново като „Moodle XML format“"},
     Wording{C::kImportMoreNotShown, "... and {1} more {1|warning|warnings} not shown",
             "... и още {1} {1|предупреждение|предупреждения}, които не са показани"},
 };
@@ -235,10 +287,12 @@ std::string Place(const ImportFinding& found, Language language) {
   if (!found.question.empty()) {
     said += bulgarian ? "въпрос „" + found.question + "“: " : "question \"" + found.question + "\": ";
   }
-  // An error leaves out what it is about: the question, or its picture.
-  if (found.finding.severity == Severity::kError && place.field == Field::kPicture) {
+  // An error leaves out what it is about: the question, or its picture; a
+  // fault of the file as a whole (kQuestions) stops the import.
+  const bool left_out = found.finding.severity == Severity::kError && place.field != Field::kQuestions;
+  if (left_out && place.field == Field::kPicture) {
     said += bulgarian ? "чертежът на въпроса е изпуснат: " : "the question's picture is left out: ";
-  } else if (found.finding.severity == Severity::kError) {
+  } else if (left_out) {
     said += bulgarian ? "пропуснат: " : "skipped: ";
   }
   return said;

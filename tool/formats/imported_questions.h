@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,9 @@ struct ImportFinding {
 struct ImportedQuestions {
   std::vector<ImportedQuestion> questions;
   std::vector<ImportFinding> findings;
-  std::string error;  // set when the file cannot be read at all
-  int found = 0;      // questions in the file, the skipped ones included
-  std::string title;  // the file's own name for the test, empty when it has none
+  std::optional<Finding> error;  // set when the file cannot be read at all
+  int found = 0;                 // questions in the file, the skipped ones included
+  std::string title;             // the file's own name for the test, empty when it has none
 };
 
 // Reads marked-up text (HTML, Markdown): its lines and its pictures.

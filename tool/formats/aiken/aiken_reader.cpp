@@ -139,7 +139,7 @@ class Reader {
 ImportedQuestions ReadAiken(std::string_view file, std::string_view text, const GiftMarkup& markup) {
   ImportedQuestions result;
   result.error = text::ReadableText(file, text);
-  if (!result.error.empty()) {
+  if (result.error) {
     return result;
   }
   Reader reader(file, markup, result);

@@ -438,7 +438,7 @@ std::vector<std::size_t> RunTogether(std::string_view hidden) {
 ImportedQuestions ReadGift(std::string_view file, std::string_view text, const GiftMarkup& markup) {
   ImportedQuestions result;
   result.error = text::ReadableText(file, text);
-  if (!result.error.empty()) {
+  if (result.error) {
     return result;
   }
   const std::vector<std::string> lines = text::SplitLines(text);

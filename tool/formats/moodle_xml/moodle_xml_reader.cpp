@@ -18,8 +18,6 @@ namespace {
 
 using Format = TextFormat;
 
-constexpr std::string_view kExportAgain = "export the questions from Moodle's question bank as \"Moodle XML format\"";
-
 // An XML declaration that names an encoding other than UTF-8, which Qt's
 // reader decodes by itself.
 bool DeclaresOtherEncoding(std::string_view text) {
@@ -85,23 +83,20 @@ class Parser {
   explicit Parser(std::string_view text) : xml_(QByteArray(text.data(), static_cast<qsizetype>(text.size()))) {}
 
   // The questions, or why the file is no Moodle XML.
-  std::optional<std::string> Read(std::vector<XmlQuestion>& questions) {
+  std::optional<Finding> Read(std::vector<XmlQuestion>& questions) {
     // A DOCTYPE's entities would be expanded wherever they are named, one
     // entity of a few kilobytes named a thousand times making gigabytes;
     // Moodle never writes one.
     while (!xml_.atEnd() && xml_.readNext() != QXmlStreamReader::StartElement) {
       if (xml_.tokenType() == QXmlStreamReader::DTD) {
-        return "line " + std::to_string(xml_.lineNumber()) +
-               ": the file declares a document type (<!DOCTYPE ...>), which Moodle never writes and which is not "
-               "read; export the questions from Moodle again as \"Moodle XML format\", or delete the declaration";
+        return text::FileFault(FindingCode::kImportXmlDoctype, {}, Line());
       }
     }
     if (xml_.tokenType() != QXmlStreamReader::StartElement) {
       return Fault();
     }
     if (xml_.name() != QLatin1String("quiz")) {
-      return "not a Moodle XML question file: it begins with <" + Std(xml_.name().toString()) +
-             ">, not <quiz>; export the questions from Moodle as \"Moodle XML format\"";
+      return text::FileFault(FindingCode::kImportXmlNotQuiz, {}, 0, {Std(xml_.name().toString())});
     }
     while (xml_.readNextStartElement()) {
       if (xml_.name() == QLatin1String("question")) {
@@ -117,11 +112,9 @@ class Parser {
   }
 
  private:
-  std::string Fault() {
-    return "line " + std::to_string(xml_.lineNumber()) + ": not valid XML (the XML reader says \"" +
-           Std(xml_.errorString()) + "\"); the file may be cut short or damaged: " + std::string(kExportAgain) +
-           " again";
-  }
+  Finding Fault() { return text::FileFault(FindingCode::kImportXmlInvalid, {}, Line(), {Std(xml_.errorString())}); }
+
+  int Line() { return static_cast<int>(xml_.lineNumber()); }
 
   XmlQuestion Question() {
     XmlQuestion question;
@@ -343,14 +336,17 @@ ImportedQuestions ReadMoodleXml(std::string_view file, std::string_view text, co
   // A document of another kind, or text in another encoding than the XML
   // declaration's, is named as the other readers name it.
   std::string_view checked = text;
-  result.error = text::ReadableText(file, checked, kExportAgain);
-  if (!result.error.empty() && !(DeclaresOtherEncoding(text) && result.error.find("not UTF-8") != std::string::npos)) {
+  result.error = text::ReadableText(file, checked, true);
+  const bool not_utf8 = result.error && (result.error->code == FindingCode::kImportFileNotUtf8 ||
+                                         result.error->code == FindingCode::kImportFileNotUtf8Cp1251);
+  if (result.error && !(DeclaresOtherEncoding(text) && not_utf8)) {
     return result;
   }
-  result.error.clear();
+  result.error.reset();
   std::vector<XmlQuestion> questions;
-  if (const auto fault = Parser(text).Read(questions)) {
-    result.error = std::string(file) + ": " + *fault;
+  if (auto fault = Parser(text).Read(questions)) {
+    fault->place.file = std::string(file);
+    result.error = std::move(fault);
     return result;
   }
   std::string category;
