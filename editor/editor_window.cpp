@@ -103,6 +103,26 @@ void NameButtons(QMessageBox& box) {
   }
 }
 
+// The form's field for the part of a question an import's finding is about.
+Field FormField(marvolin::Field field) {
+  switch (field) {
+    case marvolin::Field::kQuestionText:
+      return Field::kText;
+    case marvolin::Field::kOption:
+      return Field::kOption;
+    case marvolin::Field::kCorrect:
+      return Field::kCorrect;
+    case marvolin::Field::kExplanation:
+      return Field::kExplanation;
+    case marvolin::Field::kPicture:
+      return Field::kImage;
+    case marvolin::Field::kImageDescription:
+      return Field::kImageDescription;
+    default:
+      return Field::kTest;
+  }
+}
+
 }  // namespace
 
 EditorWindow::EditorWindow(const QString& data_folder, QWidget* parent) : QMainWindow(parent) {
@@ -504,8 +524,9 @@ void EditorWindow::ShowProblems() {
   for (const ImportWarning& warning : import_warnings_) {
     auto* item = new QListWidgetItem(T(texts::kImportWarning).arg(warning.text), problem_list_);
     item->setToolTip(warning.english);
-    item->setData(Qt::UserRole, warning.question);
-    item->setData(Qt::UserRole + 1, static_cast<int>(Field::kTest));
+    item->setData(Qt::UserRole, warning.place.question);
+    item->setData(Qt::UserRole + 1, static_cast<int>(warning.place.field));
+    item->setData(Qt::UserRole + 2, warning.place.item);
   }
   problem_summary_->setText(problems_.empty() ? T(texts::kNoProblems) : T(texts::kProblemsCount).arg(problems_.size()));
 }
@@ -609,8 +630,10 @@ bool EditorWindow::ImportFile(const fs::path& file, QuestionFile kind) {
       import_warnings_.back().english += QStringLiteral("; ") + Q(ImportWords(found.finding, Language::kEnglish));
       continue;
     }
-    import_warnings_.push_back({Q(ImportLine(found, Language::kBulgarian)), Q(ImportLine(found, Language::kEnglish)),
-                                found.finding.place.question});
+    const FindingPlace& place = found.finding.place;
+    import_warnings_.push_back({Q(ImportLine(found, Language::kBulgarian)),
+                                Q(ImportLine(found, Language::kEnglish)),
+                                {place.question, FormField(place.field), place.item}});
   }
   ShowProblems();
   Say(Q(ImportWords(MakeFinding(FindingCode::kImportEditorSummary, Severity::kNote, {},

@@ -559,6 +559,9 @@ TEST_F(EditorTest, ImportListsTheToolsWarningsAtTheirQuestionsAndABadFileChanges
       << list->item(1)->text().toStdString();
   EXPECT_NE(list->item(1)->toolTip().indexOf(QStringLiteral("two wrong answers read \"6\"")), -1);
   EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), 2);
+  // At the field it is about: the second option of that text, the third.
+  EXPECT_EQ(list->item(1)->data(Qt::UserRole + 1).toInt(), static_cast<int>(authoring::Field::kOption));
+  EXPECT_EQ(list->item(1)->data(Qt::UserRole + 2).toInt(), 3);
   emit list->itemActivated(list->item(1));
   EXPECT_EQ(editor.w().CurrentQuestion(), 2);
 }
