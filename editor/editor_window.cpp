@@ -637,7 +637,7 @@ bool EditorWindow::ImportFile(const fs::path& file, QuestionFile kind) {
   }
   ShowProblems();
   Say(Q(ImportWords(MakeFinding(FindingCode::kImportEditorSummary, Severity::kNote, {},
-                                {Count(imported.questions.size()), static_cast<long long>(imported.found)}),
+                                {ImportCount(imported.questions.size()), static_cast<long long>(imported.found)}),
                     Language::kBulgarian)));
   autosave_timer_.start();
   return true;

@@ -74,7 +74,8 @@ void PrintWarnings(const ImportedQuestions& imported, Language language, std::os
   }
   if (lines.size() > kShownWarnings) {
     const std::size_t rest = lines.size() - kShownWarnings;
-    err << ImportWords(MakeFinding(FindingCode::kImportMoreNotShown, Severity::kNote, {}, {Count(rest)}), language)
+    err << ImportWords(MakeFinding(FindingCode::kImportMoreNotShown, Severity::kNote, {}, {ImportCount(rest)}),
+                       language)
         << '\n';
   }
 }
@@ -148,11 +149,11 @@ void FitPictures(const std::string& file, ImportedQuestions& imported) {
 std::optional<Finding> CountProblem(std::size_t count, std::size_t skipped, const std::string& file) {
   if (count < kMinRunQuestions) {
     return MakeFinding(skipped > 0 ? FindingCode::kImportTooFewSkipped : FindingCode::kImportTooFew, Severity::kError,
-                       {}, {static_cast<long long>(kMinRunQuestions), Count(count), file});
+                       {}, {static_cast<long long>(kMinRunQuestions), ImportCount(count), file});
   }
   if (count > kMaxRunQuestions) {
     return MakeFinding(FindingCode::kImportTooMany, Severity::kError, {},
-                       {static_cast<long long>(kMaxRunQuestions), Count(count), file});
+                       {static_cast<long long>(kMaxRunQuestions), ImportCount(count), file});
   }
   return std::nullopt;
 }
@@ -172,7 +173,7 @@ void Report(const BankDocument& bank, Language language, std::ostream& out) {
   out << Said(FindingCode::kImportTitleLine, language, {bank.settings[kTitleRow]}) << '\n';
   out << Said(phrase ? FindingCode::kImportPhraseOn : FindingCode::kImportPhraseOff, language) << '\n';
   out << (guessing ? Said(FindingCode::kImportGuessingOn, language)
-                   : Said(FindingCode::kImportGuessingOff, language, {Count(bank.questions.size())}))
+                   : Said(FindingCode::kImportGuessingOff, language, {ImportCount(bank.questions.size())}))
       << '\n';
   out << Said(FindingCode::kImportReviewSwitches, language) << '\n';
 }
@@ -261,7 +262,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   const std::size_t count = imported.questions.size();
   const std::size_t skipped = static_cast<std::size_t>(imported.found) - count;
   out << Said(FindingCode::kImportSummary, language,
-              {Count(count), static_cast<long long>(imported.found), Count(skipped)})
+              {ImportCount(count), static_cast<long long>(imported.found), ImportCount(skipped)})
       << '\n';
   if (const auto problem = CountProblem(count, skipped, file)) {
     err << ImportWords(*problem, language) << '\n';

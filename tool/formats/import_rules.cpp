@@ -89,7 +89,7 @@ void CheckOptions(const ParsedQuestion& question, std::size_t key, std::vector<F
   const std::vector<ParsedAnswer>& answers = question.answers;
   for (std::size_t i = 0; i < answers.size(); ++i) {
     if (answers[i].text.empty()) {
-      throw Skipped{QuestionNote(FindingCode::kImportEmptyOption, {Count(i + 1)}, Field::kOption, Position(i)),
+      throw Skipped{QuestionNote(FindingCode::kImportEmptyOption, {ImportCount(i + 1)}, Field::kOption, Position(i)),
                     question.text_hint};
     }
     std::size_t earlier = 0;
@@ -98,10 +98,10 @@ void CheckOptions(const ParsedQuestion& question, std::size_t key, std::vector<F
         continue;
       }
       if (i == key || j == key) {
-        throw Skipped{
-            QuestionNote(FindingCode::kImportSameAsCorrect,
-                         {Count(j + 1), Count(i + 1), answers[i].text, Count(key + 1)}, Field::kOption, Position(i)),
-            question.text_hint};
+        throw Skipped{QuestionNote(FindingCode::kImportSameAsCorrect,
+                                   {ImportCount(j + 1), ImportCount(i + 1), answers[i].text, ImportCount(key + 1)},
+                                   Field::kOption, Position(i)),
+                      question.text_hint};
       }
       ++earlier;
     }
@@ -127,24 +127,24 @@ std::vector<std::string> Explanation(const ParsedQuestion& question, std::size_t
 
 void CheckLengths(const QuestionEntry& entry) {
   const auto too_long = [](const std::string& text) { return utf8::CharCount(text) > kMaxTextCharacters; };
-  const auto length = [](const std::string& text) { return Count(utf8::CharCount(text)); };
-  const FindingValue most = Count(kMaxTextCharacters);
+  const auto length = [](const std::string& text) { return ImportCount(utf8::CharCount(text)); };
+  const FindingValue most = ImportCount(kMaxTextCharacters);
   if (too_long(entry.text)) {
     throw Skipped{QuestionNote(FindingCode::kImportTextTooLong, {length(entry.text), most}, Field::kQuestionText), {}};
   }
   for (std::size_t p = 0; p < entry.options.size(); ++p) {
     if (too_long(entry.options[p])) {
-      throw Skipped{QuestionNote(FindingCode::kImportOptionTooLong, {Count(p + 1), length(entry.options[p]), most},
-                                 Field::kOption, Position(p)),
+      throw Skipped{QuestionNote(FindingCode::kImportOptionTooLong,
+                                 {ImportCount(p + 1), length(entry.options[p]), most}, Field::kOption, Position(p)),
                     {}};
     }
   }
   for (std::size_t line = 0; line < entry.explanation.size(); ++line) {
     if (too_long(entry.explanation[line])) {
-      throw Skipped{
-          QuestionNote(FindingCode::kImportExplanationLineTooLong,
-                       {Count(line + 1), length(entry.explanation[line]), most}, Field::kExplanation, Position(line)),
-          {}};
+      throw Skipped{QuestionNote(FindingCode::kImportExplanationLineTooLong,
+                                 {ImportCount(line + 1), length(entry.explanation[line]), most}, Field::kExplanation,
+                                 Position(line)),
+                    {}};
     }
   }
 }
@@ -159,7 +159,7 @@ QuestionEntry Judge(ParsedQuestion& question, std::vector<Finding>& warnings) {
   CheckWeights(question.answers);
   if (!question_rules::OptionCountFits(question.answers.size())) {
     throw Skipped{QuestionNote(FindingCode::kImportOptionCount,
-                               {Count(question.answers.size()), static_cast<long long>(kMinOptions),
+                               {ImportCount(question.answers.size()), static_cast<long long>(kMinOptions),
                                 static_cast<long long>(kMaxOptions)},
                                Field::kOption),
                   question.marks_hint};

@@ -57,7 +57,7 @@ inline constexpr std::size_t kMaxTextCharacters = kMaxTextChars;
 std::size_t LongestText(const QuestionEntry& entry);
 
 // A count as a finding's value.
-inline FindingValue Count(std::size_t count) { return static_cast<long long>(count); }
+inline FindingValue ImportCount(std::size_t count) { return static_cast<long long>(count); }
 
 // The formats Moodle writes a text in, whatever the file it comes in.
 enum class TextFormat { kMoodle, kPlain, kMarkdown, kHtml };

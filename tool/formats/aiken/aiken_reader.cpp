@@ -103,7 +103,7 @@ class Reader {
     }
     for (std::size_t i = 0; i < letters_.size(); ++i) {
       if (letters_[i] != static_cast<char>('A' + i)) {
-        return Skip(QuestionNote(FindingCode::kImportAikenLetters, {Count(i + 1), std::string(1, letters_[i])},
+        return Skip(QuestionNote(FindingCode::kImportAikenLetters, {ImportCount(i + 1), std::string(1, letters_[i])},
                                  Field::kOption, static_cast<int>(i) + 1));
       }
     }

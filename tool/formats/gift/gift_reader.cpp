@@ -82,8 +82,8 @@ class QuestionReader {
  private:
   void ReadQuestion(std::string_view hidden) {
     if (hidden.size() > kMaxQuestionBytes) {
-      throw Skipped{
-          Note(FindingCode::kImportQuestionTooBig, {Count(hidden.size() / 1024), Count(kMaxQuestionBytes / 1024)})};
+      throw Skipped{Note(FindingCode::kImportQuestionTooBig,
+                         {ImportCount(hidden.size() / 1024), ImportCount(kMaxQuestionBytes / 1024)})};
     }
     const std::size_t open = hidden.find('{');
     const std::size_t close = hidden.find('}');
@@ -500,8 +500,9 @@ ImportedQuestions ReadGift(std::string_view file, std::string_view text, const G
     for (std::size_t q = 0; q < named.size(); ++q) {
       ++result.found;
       const std::size_t other = q == 0 ? 1 : q - 1;
-      const Finding why = Note(FindingCode::kImportRunTogether,
-                               {named[other].second, static_cast<long long>(named[other].first), Count(named.size())});
+      const Finding why =
+          Note(FindingCode::kImportRunTogether,
+               {named[other].second, static_cast<long long>(named[other].first), ImportCount(named.size())});
       const std::string_view piece = Trim(std::string_view(hidden).substr(bounds[q], bounds[q + 1] - bounds[q]));
       QuestionReader(file, named[q].first, markup, result).SkipRunTogether(piece, why);
     }
