@@ -151,7 +151,6 @@ inline constexpr const char* kNotABank = "Папката не може да се
 inline constexpr const char* kOpenedWithFaults =
     "Тестът е отворен, но има грешки (вижте „Проблеми“). Чертеж, който не може да се прочете, е пропуснат:\n%1";
 inline constexpr const char* kImportFailed = "Въпросите не могат да се внесат; нищо не е променено:\n%1";
-inline constexpr const char* kImported = "Внесени са %1 от %2 въпроса.";
 inline constexpr const char* kSaveRefusedFaults =
     "Тестът не е записан: има грешки (вижте „Проблеми“). Работата ви не е загубена: редакторът пази копие от нея.";
 inline constexpr const char* kSaveFailed = "Тестът не е записан; записаният преди тест в папката е непокътнат.\n%1";

@@ -57,6 +57,8 @@
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/make_command.h"
+#include "tool/bank_tool/message_catalog.h"
+#include "tool/formats/import_words.h"
 
 namespace marvolin::editor {
 namespace {
@@ -87,18 +89,6 @@ constexpr int kTitleRow = SettingsIndex(SettingsRow::kTitle);
 constexpr int kExplanationsRow = SettingsIndex(SettingsRow::kExplanations);
 constexpr int kPagingRow = SettingsIndex(SettingsRow::kReviewPaging);
 
-// The line of the teacher's file a warning names ("file:17: ..."), or 0.
-int WarningLine(const std::string& warning, const std::string& file) {
-  if (!warning.starts_with(file + ":")) {
-    return 0;
-  }
-  int line = 0;
-  for (std::size_t i = file.size() + 1; i < warning.size() && warning[i] >= '0' && warning[i] <= '9'; ++i) {
-    line = line * 10 + (warning[i] - '0');
-  }
-  return line;
-}
-
 // The errors, which keep the test from being made, and the warnings, which
 // do not, counted with their nouns' forms.
 QString ProblemSummary(std::size_t errors, std::size_t all) {
@@ -127,6 +117,26 @@ void NameButtons(QMessageBox& box) {
     if (QAbstractButton* shown = box.button(button)) {
       shown->setText(T(name));
     }
+  }
+}
+
+// The form's field for the part of a question an import's finding is about.
+Field FormField(marvolin::Field field) {
+  switch (field) {
+    case marvolin::Field::kQuestionText:
+      return Field::kText;
+    case marvolin::Field::kOption:
+      return Field::kOption;
+    case marvolin::Field::kCorrect:
+      return Field::kCorrect;
+    case marvolin::Field::kExplanation:
+      return Field::kExplanation;
+    case marvolin::Field::kPicture:
+      return Field::kImage;
+    case marvolin::Field::kImageDescription:
+      return Field::kImageDescription;
+    default:
+      return Field::kTest;
   }
 }
 
@@ -531,8 +541,10 @@ void EditorWindow::ShowProblems() {
   }
   for (const ImportWarning& warning : import_warnings_) {
     auto* item = new QListWidgetItem(T(texts::kImportWarning).arg(warning.text), problem_list_);
-    item->setData(Qt::UserRole, warning.question);
-    item->setData(Qt::UserRole + 1, static_cast<int>(Field::kTest));
+    item->setToolTip(warning.english);
+    item->setData(Qt::UserRole, warning.place.question);
+    item->setData(Qt::UserRole + 1, static_cast<int>(warning.place.field));
+    item->setData(Qt::UserRole + 2, warning.place.item);
   }
   problem_summary_->setText(ProblemSummary(authoring::ErrorCount(problems_), problems_.size()));
 }
@@ -626,24 +638,27 @@ bool EditorWindow::OpenFolder(const fs::path& folder) {
 
 bool EditorWindow::ImportFile(const fs::path& file, QuestionFile kind) {
   const ImportedQuestions imported = ImportQuestions(kind, file);
-  if (!imported.error.empty()) {
-    Tell(QMessageBox::Warning, T(texts::kImportFailed).arg(Q(imported.error)));
+  if (imported.error) {
+    Tell(QMessageBox::Warning, T(texts::kImportFailed).arg(Q(ImportLine({*imported.error, ""}, Language::kBulgarian))));
     return false;
   }
   LoadTest(MakeBank(imported, ImportTitle(imported, file, std::nullopt)), {}, true);
-  const std::string name = PathText(file);
-  for (const std::string& warning : imported.warnings) {
-    const int line = WarningLine(warning, name);
-    int question = 0;
-    for (std::size_t k = 0; k < imported.questions.size(); ++k) {
-      if (imported.questions[k].line == line) {
-        question = static_cast<int>(k) + 1;
-      }
+  for (const ImportFinding& found : imported.findings) {
+    // A note says more of the finding before it, on the same line.
+    if (found.finding.severity == Severity::kNote && !import_warnings_.empty()) {
+      import_warnings_.back().text += QStringLiteral("; ") + Q(ImportWords(found.finding, Language::kBulgarian));
+      import_warnings_.back().english += QStringLiteral("; ") + Q(ImportWords(found.finding, Language::kEnglish));
+      continue;
     }
-    import_warnings_.push_back({Q(warning), question});
+    const FindingPlace& place = found.finding.place;
+    import_warnings_.push_back({Q(ImportLine(found, Language::kBulgarian)),
+                                Q(ImportLine(found, Language::kEnglish)),
+                                {place.question, FormField(place.field), place.item}});
   }
   ShowProblems();
-  Say(T(texts::kImported).arg(imported.questions.size()).arg(imported.found));
+  Say(Q(ImportWords(MakeFinding(FindingCode::kImportEditorSummary, Severity::kNote, {},
+                                {ImportCount(imported.questions.size()), static_cast<long long>(imported.found)}),
+                    Language::kBulgarian)));
   autosave_timer_.start();
   return true;
 }

@@ -6,6 +6,7 @@
 #include "compiler/picture_decoder.h"
 #include "editor/editor_texts.h"
 #include "tool/bank_tool/picture_fitting.h"
+#include "tool/formats/import_words.h"
 
 namespace marvolin::editor {
 
@@ -19,7 +20,8 @@ TakenPicture TakePicture(std::span<const unsigned char> bytes) {
       (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || bytes.size() > kMaxPictureBytes))) {
     const FittedPicture fitted = FitIntoFigureBox(bytes);
     if (fitted.problem) {
-      taken.note = QString::fromUtf8(texts::kPictureUnreadable).arg(QString::fromStdString(*fitted.problem));
+      taken.note = QString::fromUtf8(texts::kPictureUnreadable)
+                       .arg(QString::fromStdString(ImportWords(*fitted.problem, Language::kBulgarian)));
       return taken;
     }
     if (fitted.fitted_width != fitted.width || fitted.fitted_height != fitted.height) {

@@ -583,12 +583,22 @@ TEST_F(EditorTest, ImportListsTheToolsWarningsAtTheirQuestionsAndABadFileChanges
   // The import's warnings are listed after the checks' problems, each with its question.
   QListWidget* list = editor.w().ProblemList();
   ASSERT_EQ(list->count(), 3);
+  // The bank's own check of the test as it now stands, then the import's
+  // findings in Bulgarian, with the tool's English words in the tip.
   EXPECT_EQ(list->item(0)->text().toStdString(),
             "Въпрос 2: Предупреждение: Отговори 2 и 3 са еднакви („6“); ученикът вижда един и същ отговор два пъти.");
-  EXPECT_NE(list->item(1)->text().indexOf(QStringLiteral("numerical")), -1);
+  EXPECT_NE(
+      list->item(1)->text().indexOf(QStringLiteral("questions.gift:3: въпрос „Число“: пропуснат: въпрос с число")), -1)
+      << list->item(1)->text().toStdString();
+  EXPECT_NE(list->item(1)->toolTip().indexOf(QStringLiteral("a numerical question")), -1);
   EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), 0);  // skipped: no question to go to
-  EXPECT_NE(list->item(2)->text().indexOf(QStringLiteral("same")), -1) << list->item(2)->text().toStdString();
+  EXPECT_NE(list->item(2)->text().indexOf(QStringLiteral("два грешни отговора са еднакви („6“)")), -1)
+      << list->item(2)->text().toStdString();
+  EXPECT_NE(list->item(2)->toolTip().indexOf(QStringLiteral("two wrong answers read \"6\"")), -1);
   EXPECT_EQ(list->item(2)->data(Qt::UserRole).toInt(), 2);
+  // At the field it is about: the second option of that text, the third.
+  EXPECT_EQ(list->item(2)->data(Qt::UserRole + 1).toInt(), static_cast<int>(authoring::Field::kOption));
+  EXPECT_EQ(list->item(2)->data(Qt::UserRole + 2).toInt(), 3);
   emit list->itemActivated(list->item(2));
   EXPECT_EQ(editor.w().CurrentQuestion(), 2);
 }

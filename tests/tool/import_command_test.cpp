@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 
 #include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
+#include "compiler/path_text.h"
 #include "compiler/picture_decoder.h"
 #include "compiler/temp_folder.h"
 #include "compiler/tiny_jpeg.h"
@@ -672,6 +674,244 @@ TEST(Import, AMissingFileIsAFault) {
   std::ostringstream err;
   EXPECT_EQ(ImportCommand({QuestionFile::kAiken, temp.path() / "none.txt", temp.path() / "bank", {}}, out, err), 1);
   EXPECT_NE(err.str().find("none.txt: the file does not exist"), std::string::npos);
+}
+
+// What is left of a line once the values a teacher wrote („…“) and the
+// file's own name are taken out: no Latin word but the names of formats.
+std::vector<std::string> EnglishWords(std::string line, const std::string& file) {
+  for (std::size_t at = line.find(file); at != std::string::npos; at = line.find(file)) {
+    line.erase(at, file.size());
+  }
+  for (std::size_t open = line.find("„"); open != std::string::npos; open = line.find("„")) {
+    const std::size_t close = line.find("“", open);
+    line.erase(open, close == std::string::npos ? std::string::npos : close + std::string_view("“").size() - open);
+  }
+  static const std::vector<std::string> kNames = {"GIFT", "Aiken", "Moodle", "XML", "JPEG",
+                                                  "PNG",  "GIF",   "HTML",   "UTF", "Windows"};
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : line + " ") {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+      word += c;
+    } else if (!word.empty()) {
+      if (std::find(kNames.begin(), kNames.end(), word) == kNames.end()) {
+        words.push_back(word);
+      }
+      word.clear();
+    }
+  }
+  return words;
+}
+
+Outcome ImportIn(Language language, const TempFolder& temp, QuestionFile kind, const std::string& file,
+                 const std::string& text, const std::string& folder) {
+  temp.Write(file, text);
+  ImportRequest request{kind, temp.path() / file, temp.path() / folder, {}, false};
+  request.language = language;
+  std::ostringstream out;
+  std::ostringstream err;
+  const int rc = ImportCommand(request, out, err);
+  return {rc, out.str(), err.str()};
+}
+
+std::string Picture(const std::vector<unsigned char>& bytes, const std::string& alt = "") {
+  return "<img alt\\=\"" + alt + R"(" src\="data\:image/jpeg;base64,)" + EncodeBase64(bytes) + "\">";
+}
+
+// Every skip reason and warning of a GIFT file, in one file.
+std::string EveryGiftFault() {
+  std::string deep;
+  for (int i = 0; i < 120; ++i) {
+    deep += "<div>";
+  }
+  std::string many;
+  for (int i = 0; i < 30; ++i) {
+    many += R"(<img src\="a.png">)";
+  }
+  return Questions(3) +
+         "Кратък {=отговор}\n\nЧисло {#4}\n\nСъчетай { =a -> 1 =b -> 2 }\n\nЕсе {}\n\nСамо описание\n\n" +
+         "Два верни {=a =b ~c}\n\nШест {=1 ~2~3 ~4 ~5 ~6}\n\nДвойно {=a ~a ~b}\n\nЕзици {=C# ~C#++ ~Java}\n\n" +
+         "Пропуск {=a ~b} и {=c ~d}.\n\nВтора {{=a ~b}} край\n\nЧастично {~%50%a ~%50%b ~c}\n\n" +
+         "Наказание {=a ~%-50%b}\n\nБез верен {~a ~b}\n\nСкоба { без край\n\nСкоба {=a ~b}} край\n\n" +
+         "Равно {=5 #c = 9 ~7}\n\n<b></b> {=a ~b}\n\nПразен {=a ~<b></b> ~c}\n\nДълъг {=a ~" + std::string(10001, 'x') +
+         "}\n\nДълъг текст " + std::string(10001, 'x') + " {=a ~b}\n\n" + "Обяснение {=a #" + std::string(10001, 'x') +
+         " ~b}\n\nГолям " + std::string(std::size_t{1100} * 1024, 'x') + " {=a ~b}\n\n[html]" + deep +
+         "Дълбок{=a ~b}\n\n[html]Много" + many + "{=a ~b}\n\n" + "::Първи:: Q1 {=a ~b}\n::Втори:: Q2 {=c ~d}\n\n" +
+         // Warnings of questions that are kept.
+         "[html]Знак&#0; {=a ~b ~b}\n\n" + "::Файл::[html]Ф <img src\\=\"@@PLUGINFILE@@/p.png\">{=a ~b}\n\n" +
+         "::Име::[html]Ф <img src\\=\"p.png\">{=a ~b}\n\n" +
+         "::WebP::[html]Ф <img src\\=\"data\\:image/webp;base64,UklGRg\\=\\=\">{=a ~b}\n\n" + "::Два::[html]Ф " +
+         Picture(Drawn(20, 20)) + Picture(Drawn(20, 20)) + "{=" + Picture(Drawn(20, 20)) + "a ~b}\n\n" +
+         "::Описания::[html]Ф " + Picture(Drawn(20, 20), "AB² = AC²") + "{=a ~b}\n\n" + "::Знак::[html]Ф " +
+         Picture(Drawn(20, 20), "a&#1;b") + "{=a ~b}\n\n" + "::Дълго::[html]Ф " +
+         Picture(Drawn(20, 20), std::string(501, 'x')) + "{=a ~b}\n\n" + "::PNG::[html]Ф " +
+         Picture(Drawn(450, 100, "png")) + "{=a ~b}\n\n" + "::Счупен::[html]Ф " + Picture(Cut(Drawn(200, 100))) +
+         "{=a ~b}\n\n" + "::Огромен::[html]Ф " + Picture(fixtures::TinyJpegClaiming(30000, 40000)) + "{=a ~b}\n\n" +
+         "::Нечетим::[html]Ф " + Picture({'G', 'I', 'F', '8', '9', 'a', 0, 0}) + "{=a ~b}\n\n";
+}
+
+std::string EveryAikenFault() {
+  return "Шест\nA. 1\nB. 2\nC. 3\nD. 4\nE. 5\nF. 6\nANSWER: A\n\nБез ключ\nA. a\nB. b\n\nЛош ключ\nA. a\nB. "
+         "b\nANSWER: C\n\nРазбъркани\nA. a\nC. b\nANSWER: A\n\nANSWER: B\n\nС чертеж <img src=\"x.png\">\nA. a\nB. "
+         "b\nANSWER: A\n\nБез отговори\n";
+}
+
+std::string EveryMoodleXmlFault() {
+  const auto question = [](const std::string& type, const std::string& text, const std::string& answers,
+                           const std::string& single = "true") {
+    return "<question type=\"" + type + R"("><questiontext format="html"><text>)" + text + "</text>" +
+           "</questiontext><single>" + single + "</single>" + answers + "</question>\n";
+  };
+  const std::string two =
+      R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n" + question("multichoice", "Отметни", two, "false") +
+         question("shortanswer", "Кратък", two) + question("truefalse", "Вярно ли е", two) +
+         question("multichoice", "Липсва &lt;img src=\"@@PLUGINFILE@@/x.png\"&gt;", two) +
+         "<question type=\"multichoice\"><questiontext format=\"html\"><text>Счупен &lt;img "
+         "src=\"@@PLUGINFILE@@/y.png\"&gt;</text><file name=\"y.png\" encoding=\"base64\">!!</file></questiontext>" +
+         two + "</question>\n" + question("multichoice", "Друг &lt;img src=\"http://x/y.png\"&gt;", two) +
+         question("multichoice", "В отговор",
+                  R"(<answer fraction="100"><text>a &lt;img src="z.png"&gt;</text>)"
+                  R"(</answer><answer fraction="0"><text>b</text></answer>)") +
+         "</quiz>\n";
+}
+
+// A Bulgarian teacher's import of a file with every fault there is: every
+// line is Bulgarian, with no English word outside the values quoted from
+// the file.
+TEST(Import, EveryFaultIsToldInBulgarian) {
+  TempFolder temp;
+  using C = FindingCode;
+  const struct {
+    QuestionFile kind;
+    std::string file;
+    std::string text;
+    std::set<FindingCode> codes;  // every one the file's reader and the rules can say of it
+  } files[] = {
+      {QuestionFile::kGift,
+       "every.gift",
+       EveryGiftFault(),
+       {C::kImportShortAnswer,
+        C::kImportNumerical,
+        C::kImportMatching,
+        C::kImportEssay,
+        C::kImportDescriptionOnly,
+        C::kImportSeveralRightAnswers,
+        C::kImportOptionCount,
+        C::kImportHintNewAnswer,
+        C::kImportSameAsCorrect,
+        C::kImportHintHash,
+        C::kImportAnswersInTwoPlaces,
+        C::kImportSecondBraceInAnswers,
+        C::kImportPartialCredit,
+        C::kImportPenalty,
+        C::kImportNoRightAnswer,
+        C::kImportBraceWithoutPartner,
+        C::kImportHintNewAnswerInFeedback,
+        C::kImportNoText,
+        C::kImportEmptyOption,
+        C::kImportOptionTooLong,
+        C::kImportTextTooLong,
+        C::kImportExplanationLineTooLong,
+        C::kImportQuestionTooBig,
+        C::kImportHtmlTooDeep,
+        C::kImportHtmlTooManyPictures,
+        C::kImportRunTogether,
+        C::kImportEntityLeftOut,
+        C::kImportSameWrongAnswers,
+        C::kImportPictureInMoodleStore,
+        C::kImportPictureNamedAsFile,
+        C::kImportPictureNotTaken,
+        C::kImportSecondPicture,
+        C::kImportPictureOutsideText,
+        C::kImportAltTextOutsideCodePage,
+        C::kImportAltTextControl,
+        C::kImportAltTextTooLong,
+        C::kImportPictureSavedAsJpeg,
+        C::kImportPictureScaled,
+        C::kImportPictureDamaged,
+        C::kImportPictureTooLarge,
+        C::kImportPictureUnreadable}},
+      {QuestionFile::kAiken,
+       "every.txt",
+       EveryAikenFault(),
+       {C::kImportOptionCount, C::kImportAikenNoAnswerLine, C::kImportAikenAnswerNamesNoOption, C::kImportAikenLetters,
+        C::kImportAikenStrayAnswer, C::kImportAikenPicture, C::kImportAikenNoOptions}},
+      {QuestionFile::kMoodleXml,
+       "every.xml",
+       EveryMoodleXmlFault(),
+       {C::kImportMoodleSeveralToTick, C::kImportMoodleOtherKind, C::kImportMoodleTrueFalse, C::kImportPictureNoFile,
+        C::kImportPictureNotBase64, C::kImportPictureUnknownSource, C::kImportPictureOutsideText}},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.file);
+    temp.Write(f.file, f.text);
+    std::set<FindingCode> told;
+    for (const ImportFinding& found : ImportQuestions(f.kind, temp.path() / f.file).findings) {
+      told.insert(found.finding.code);
+    }
+    EXPECT_EQ(told, f.codes);
+    const Outcome run = ImportIn(Language::kBulgarian, temp, f.kind, f.file, f.text, f.file + "-bank");
+    const Outcome english = ImportIn(Language::kEnglish, temp, f.kind, f.file, f.text, f.file + "-english");
+    EXPECT_EQ(run.rc, english.rc) << run.err;
+    std::istringstream lines(run.out + run.err);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+      EXPECT_EQ(EnglishWords(line, PathText(temp.path() / f.file)), std::vector<std::string>{}) << line;
+      EXPECT_EQ(line.find('?'), std::string::npos) << line;
+    }
+    // As many lines as in English, the same things told.
+    EXPECT_EQ(count, std::count(english.out.begin(), english.out.end(), '\n') +
+                         std::count(english.err.begin(), english.err.end(), '\n'))
+        << english.out << english.err;
+    EXPECT_GT(count, 6) << run.out << run.err;
+  }
+}
+
+// A file that cannot be read at all is named so in Bulgarian too.
+TEST(Import, AFileThatCannotBeReadIsToldInBulgarian) {
+  TempFolder temp;
+  fs::create_directories(temp.path() / "folder.gift");
+  const struct {
+    QuestionFile kind;
+    std::string file;
+    std::string text;  // none: the file is not written
+    FindingCode code;
+  } cases[] = {
+      {QuestionFile::kGift, "missing.gift", "", FindingCode::kImportFileMissing},
+      {QuestionFile::kGift, "folder.gift", "", FindingCode::kImportFileIsFolder},
+      {QuestionFile::kGift, "utf16.gift", std::string("\xFF\xFEQ\0 \0{\0", 8), FindingCode::kImportFileIsUtf16},
+      {QuestionFile::kAiken, "word.txt", "PK\x03\x04\x14", FindingCode::kImportFileIsDocument},
+      {QuestionFile::kMoodleXml, "word.xml", "%PDF-1.4", FindingCode::kImportXmlFileIsDocument},
+      {QuestionFile::kGift, "nul.gift", std::string("Q {=a ~b}\n\nR \0 {=a ~b}", 22), FindingCode::kImportFileHasNul},
+      {QuestionFile::kGift, "cp1251.gift", "Q {=a ~b}\n\nR \xCA\xE0\xEA {=a ~b}",
+       FindingCode::kImportFileNotUtf8Cp1251},
+      {QuestionFile::kGift, "latin1.gift", "Q {=a ~b}\n\nR caf\xE9 {=a ~b}", FindingCode::kImportFileNotUtf8},
+      {QuestionFile::kMoodleXml, "doctype.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz>\n<quiz></quiz>",
+       FindingCode::kImportXmlDoctype},
+      {QuestionFile::kMoodleXml, "html.xml", "<html></html>", FindingCode::kImportXmlNotQuiz},
+      {QuestionFile::kMoodleXml, "cut.xml", "<quiz><question", FindingCode::kImportXmlInvalid},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (!c.text.empty()) {
+      temp.Write(c.file, c.text);
+    }
+    const ImportedQuestions read = ImportQuestions(c.kind, temp.path() / c.file);
+    ASSERT_TRUE(read.error.has_value());
+    EXPECT_EQ(FindingCodeName(read.error->code), FindingCodeName(c.code));
+    ImportRequest request{c.kind, temp.path() / c.file, temp.path() / "bank", {}, false};
+    request.language = Language::kBulgarian;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ImportCommand(request, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    const std::string line = err.str();
+    EXPECT_TRUE(line.starts_with(PathText(temp.path() / c.file) + ":")) << line;
+    EXPECT_EQ(EnglishWords(line, PathText(temp.path() / c.file)), std::vector<std::string>{}) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    EXPECT_FALSE(fs::exists(temp.path() / "bank"));
+  }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "packaging/windows_edition.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/import_command.h"
+#include "tool/bank_tool/message_language.h"
 
 namespace marvolin {
 namespace {
@@ -235,6 +236,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     import.folder = scratch.path() / "bank";
     import.title = request.title;
     import.language = request.language;
+    import.tell_folder = false;
     // The import's summary, without where it put the folder: that folder is
     // the run's own and is gone when the run ends.
     std::ostringstream summary;

@@ -42,50 +42,12 @@ constexpr std::array kCatalog = {
     // Importing and making.
     Entry{R"re(no bank written: (.*))re", "банката не е записана: ", true},
     Entry{
-        R"re(a test needs at least (\d+) questions, and (\d+) (?:was|were) imported; add questions to (.*) or rewrite the skipped ones as the warnings above say)re",
-        "един тест трябва да има поне $1 въпроса, а са внесени $2; добавете въпроси в $3 или препишете "
-        "пропуснатите, както казват предупрежденията по-горе"},
-    Entry{R"re(a test needs at least (\d+) questions, and (\d+) (?:was|were) imported; add questions to (.*))re",
-          "един тест трябва да има поне $1 въпроса, а са внесени $2; добавете въпроси в $3"},
-    Entry{
-        R"re(a test holds at most (\d+) questions, and (\d+) were imported; split (.*) into files of at most (\d+) questions and import each into its own folder)re",
-        "един тест има най-много $1 въпроса, а са внесени $2; разделете $3 на файлове с най-много $4 въпроса и "
-        "внесете всеки в своя папка"},
-    Entry{
         R"re(holds a bank already \(bank.json\); add --replace to replace it \(its pictures go with it\), or give a new folder)re",
         "вече има банка (bank.json); добавете --replace, за да я замените (с чертежите ѝ), или дайте нова папка"},
     Entry{
         R"re(the folder holds other files and no bank.json; give a new or empty folder, or a bank folder to replace)re",
         "папката съдържа други файлове и няма bank.json; дайте нова или празна папка или папка с банка, която да "
         "бъде заменена"},
-    Entry{R"re(a numerical question; .*)re", "въпрос с число; тестът дава отговори за избор, не число за писане"},
-    Entry{R"re(a matching question; .*)re", "въпрос за съпоставяне; в теста всеки въпрос има един верен отговор"},
-    Entry{R"re(a short-answer question \(the answer is typed in\); .*)re",
-          "въпрос с кратък отговор (отговорът се пише); дайте му грешни отговори с ~, за да стане въпрос с избор"},
-    Entry{R"re(an essay question \(no answers given\); .*)re",
-          "въпрос за есе (без отговори); тестът дава отговори за избор"},
-    // The rules every imported question is held against.
-    Entry{R"re(the question has no text)re", "Въпросът няма текст."},
-    Entry{R"re(a penalty \(an answer weighted (.*)%\); the test takes nothing off for a wrong answer)re",
-          "Отговор с отрицателна тежест ($1%); тестът не отнема точки за грешен отговор."},
-    Entry{R"re(partial credit \(an answer weighted (.*)%\); the test counts each answer as right or wrong)re",
-          "Отговор с частична тежест ($1%); в теста всеки отговор е или верен, или грешен."},
-    Entry{R"re(no answer is marked right; mark the one right answer(?:; (.*))?)re",
-          "Няма отбелязан верен отговор; отбележете единствения верен отговор.", false, true},
-    Entry{R"re(several right answers; the test has exactly one right option per question(?:; (.*))?)re",
-          "Има няколко верни отговора; в теста всеки въпрос има точно един верен отговор.", false, true},
-    Entry{R"re(two wrong answers read "(.*)"; the pupil sees the same option twice)re",
-          "Два грешни отговора са еднакви („$1“); ученикът вижда един и същ отговор два пъти."},
-    Entry{R"re(a NUL character or a line break written as an entity \(&#0; &#13; &#10;\) is left out)re",
-          "Знак NUL или нов ред, записан като знаков обект (&#0; &#13; &#10;), е изпуснат."},
-    // The hints after them, on a GIFT mark that may have been meant as text.
-    Entry{
-        R"re(the (.) in "(.*)" starts a new answer inside a feedback: write \\. for an? . that is part of the text)re",
-        "знакът $1 в „$2“ започва нов отговор в обратна връзка: пишете \\$1 за $1, който е част от текста"},
-    Entry{R"re(the (.) in "(.*)" starts a new answer: write \\. for an? . that is part of the text)re",
-          "знакът $1 в „$2“ започва нов отговор: пишете \\$1 за $1, който е част от текста"},
-    Entry{R"re(the # in "(.*)" starts the answer's feedback: write \\# for a # that is part of the text)re",
-          "знакът # в „$1“ започва обратната връзка на отговора: пишете \\# за #, който е част от текста"},
     Entry{R"re(exported (\d+) questions? to (.*))re", "изнесени са $1 въпроса в $2"},
     // The tool's own lines.
     Entry{R"re(the bank is fine: (\d+) questions?)re", "тестът е наред: $1 въпроса"},
@@ -98,20 +60,6 @@ constexpr std::array kCatalog = {
           "от него не може да се направи тест (вижте съобщенията по-горе); нищо не е записано"},
     Entry{R"re(the prebuilt test program is missing; install the teachers' tools again)re",
           "готовата програма за тестове липсва; инсталирайте отново инструментите за учители"},
-    Entry{R"re(imported (\d+) of (\d+) questions?, (\d+) skipped)re", "внесени са $1 от $2 въпроса, пропуснати са $3"},
-    Entry{R"re(wrote (.*); change the switches in its settings rows if needed)re",
-          "записан е $1; ако трябва, променете превключвателите в редовете с настройки"},
-    Entry{R"re(title: (.*))re", "заглавие: $1"},
-    Entry{R"re(phrase mode: on \(every question is a sentence with a gap\))re",
-          "режим „фраза“: включен (всеки въпрос е изречение с празно място)"},
-    Entry{R"re(phrase mode: off \(not every question is a sentence with a gap\))re",
-          "режим „фраза“: изключен (не всеки въпрос е изречение с празно място)"},
-    Entry{R"re(guessing check: on \(question 1 is asked twice\))re",
-          "проверка за налучкване: включена (въпрос 1 се задава два пъти)"},
-    Entry{R"re(guessing check: off \((\d+) questions leave no room for the copy of question 1\))re",
-          "проверка за налучкване: изключена ($1 въпроса не оставят място за копието на въпрос 1)"},
-    Entry{R"re(explanations in the review: on; paging in the review: on)re",
-          "обяснения при прегледа: включени; прелистване при прегледа: включено"},
     Entry{R"re(Written: (.*))re", "Записан: $1"},
     Entry{R"re(Install it on each pupil's computer with: (.*))re",
           "Инсталирайте го на компютъра на всеки ученик с: $1"},
@@ -127,9 +75,6 @@ std::string PlaceInBulgarian(const std::string& part) {
   }
   if (part == "warning") {
     return "предупреждение";
-  }
-  if (part == "skipped") {
-    return "пропуснат";
   }
   return part;
 }
@@ -165,9 +110,10 @@ std::string LineInBulgarian(const std::string& line) {
   // A file's name may hold ": " itself: the message is the first tail the
   // catalog knows once its places ("question 3: ") and kinds ("warning: ")
   // are taken off; what comes before it is the file's name, kept as it is.
-  // A line with no place ("imported 4 of 7 questions") is tried whole last,
+  // A line with no place ("exported 4 questions to t.gift") is tried whole last,
   // one that starts with a place first.
-  static const std::regex place(R"re((question \d+|question "[^"]*"|warning|skipped|no bank written): )re");
+  static const std::regex place(
+      R"re((question \d+|question "[^"]*"|line \d+, column \d+|warning|skipped|no bank written): )re");
   std::vector<std::size_t> starts;
   if (std::regex_search(line, place, std::regex_constants::match_continuous)) {
     starts.push_back(0);  // "no bank written: " and why

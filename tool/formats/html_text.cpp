@@ -184,13 +184,13 @@ MarkupText ReadHtml(std::string_view html) {
   const Shape shape = ShapeOf(html);
   MarkupText refused;
   if (shape.depth > kMaxHtmlDepth) {
-    refused.problem = "its HTML nests " + std::to_string(shape.depth) + " elements deep, and at most " +
-                      std::to_string(kMaxHtmlDepth) + " are read";
+    refused.problem = MakeFinding(FindingCode::kImportHtmlTooDeep, Severity::kError, {},
+                                  {static_cast<long long>(shape.depth), static_cast<long long>(kMaxHtmlDepth)});
   } else if (shape.pictures > kMaxHtmlPictures) {
-    refused.problem = "its HTML holds " + std::to_string(shape.pictures) + " pictures, and at most " +
-                      std::to_string(kMaxHtmlPictures) + " are read in one text; a question has one picture";
+    refused.problem = MakeFinding(FindingCode::kImportHtmlTooManyPictures, Severity::kError, {},
+                                  {static_cast<long long>(shape.pictures), static_cast<long long>(kMaxHtmlPictures)});
   }
-  if (!refused.problem.empty()) {
+  if (refused.problem) {
     return refused;
   }
   StartTextLayout();
