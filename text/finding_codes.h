@@ -13,7 +13,29 @@
 #define MARVOLIN_IMPORT_CODES(X)
 
 // The pupils' results: writing them, reading them back, the result code.
-#define MARVOLIN_RESULTS_CODES(X)
+#define MARVOLIN_RESULTS_CODES(X) \
+  X(kResultsFolderEmpty) \
+  X(kResultsFolderNotText) \
+  X(kResultsFolderControlCharacter) \
+  X(kResultsFolderWindowsCharacter) \
+  X(kResultsFolderEndsInDotOrBlank) \
+  X(kResultsFolderReservedName) \
+  X(kResultsFolderNameTooLong) \
+  X(kResultsFolderTooLong) \
+  X(kResultsFolderNotAText) \
+  X(kSecretNotAFile) \
+  X(kSecretWrongSize) \
+  X(kSecretUnreadable) \
+  X(kSecretNotWritten) \
+  X(kSecretNoRandomSource) \
+  X(kSecretMissing) \
+  X(kSecretImportNotASecret) \
+  X(kSecretImportDiffers) \
+  X(kSecretExported) \
+  X(kSecretImported) \
+  X(kSecretAlreadyHeld) \
+  X(kSecretMade) \
+  X(kResultsGoTo)
 
 // The tools' own faults: files, folders, the command line.
 #define MARVOLIN_TOOL_CODES(X)
