@@ -14,6 +14,7 @@
 
 // The pupils' results: writing them, reading them back, the result code.
 #define MARVOLIN_RESULTS_CODES(X) \
+  /* the results folder a test is made with */ \
   X(kResultsFolderEmpty) \
   X(kResultsFolderNotText) \
   X(kResultsFolderControlCharacter) \
@@ -23,19 +24,24 @@
   X(kResultsFolderNameTooLong) \
   X(kResultsFolderTooLong) \
   X(kResultsFolderNotAText) \
+  X(kResultsGoTo) \
+  X(kResultsGoBesideProgram) \
+  /* the teacher's secret, its export and import */ \
   X(kSecretNotAFile) \
   X(kSecretWrongSize) \
   X(kSecretUnreadable) \
   X(kSecretNotWritten) \
   X(kSecretNoRandomSource) \
+  X(kSecretMade) \
+  X(kSecretShown) \
   X(kSecretMissing) \
+  X(kSecretExportExists) \
+  X(kSecretExported) \
   X(kSecretImportNotASecret) \
   X(kSecretImportDiffers) \
-  X(kSecretExported) \
   X(kSecretImported) \
-  X(kSecretAlreadyHeld) \
-  X(kSecretMade) \
-  X(kResultsGoTo)
+  X(kSecretReplaced) \
+  X(kSecretAlreadyHeld)
 
 // The tools' own faults: files, folders, the command line.
 #define MARVOLIN_TOOL_CODES(X)
