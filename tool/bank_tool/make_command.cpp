@@ -154,13 +154,9 @@ std::optional<TestEdition> EditionOf(const MakeRequest& request, const PackageFa
 }
 
 void SayWhereResultsGo(const MakeRequest& request, const TestEdition& edition, std::ostream& out) {
-  if (!edition.results) {
-    return;
+  if (edition.results) {
+    out << WhereResultsGo(edition.results->folder, request.language) << '\n';
   }
-  const std::string& folder = edition.results->folder;
-  const FindingCode code =
-      ResultsFolderIsRelative(folder) ? FindingCode::kResultsGoBesideProgram : FindingCode::kResultsGoTo;
-  out << ResultsMakeWords(MakeFinding(code, Severity::kNote, {}, {folder}), request.language) << '\n';
 }
 
 // A copy of one prebuilt program with the bank written in, or why not.
@@ -295,6 +291,15 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     err << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in " << PathText(bank)
         << "; no test is made until " << (count == 1 ? "it is" : "they are") << " fixed\n";
     return kExitFaults;
+  }
+
+  // A bank folder that names its results folder: make takes it when the
+  // command line gives none.
+  if (!request.results && !read.document.results_folder.empty()) {
+    request.results = read.document.results_folder;
+    if (!GoodResultsFolder(request, err)) {
+      return kExitFaults;
+    }
   }
 
   PackageFacts facts;

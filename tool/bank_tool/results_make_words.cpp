@@ -103,4 +103,10 @@ std::string ResultsMakeWords(const Finding& finding, Language language) {
   return RenderFinding(finding, language, of_folder ? folder : ResultsMakeWordings());
 }
 
+std::string WhereResultsGo(const std::string& folder, Language language) {
+  const FindingCode code =
+      ResultsFolderIsRelative(folder) ? FindingCode::kResultsGoBesideProgram : FindingCode::kResultsGoTo;
+  return ResultsMakeWords(MakeFinding(code, Severity::kNote, {}, {folder}), language);
+}
+
 }  // namespace marvolin
