@@ -342,7 +342,8 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     if (!windows_program) {
       return kExitFaults;
     }
-    const WindowsEdition edition{stem, facts.title, facts.version, facts.maker};
+    const WindowsEdition edition{stem, facts.title, facts.version, facts.maker,
+                                 test_edition->results ? test_edition->results->folder : std::string()};
     if (const auto problem = StampWindowsProgram(*windows_program, edition)) {
       err << PathText(prebuilt_exe) << ": " << *problem << '\n';
       return kExitFaults;
