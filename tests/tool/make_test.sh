@@ -98,6 +98,8 @@ grep -qF "go to rezultati in the folder the test's program is started from" "$sc
 make "$source/tests/tool/fixtures/with-results" --name wr --output "$scratch/wr" >"$scratch/log" 2>&1 ||
   fault "a bank with its results folder: $(cat "$scratch/log")"
 grep -qF 'the pupils'"'"' results go to \\server\share\7а' "$scratch/log" || fault "the bank's folder: $(cat "$scratch/log")"
+grep -qF "is a Windows folder (a drive or a share), which the pupils' programs on Debian cannot reach" "$scratch/log" ||
+  fault "a share for a Debian package was not warned of: $(cat "$scratch/log")"
 make "$source/tests/tool/fixtures/with-results" --name wr --output "$scratch/wr" --results /srv/r >"$scratch/log" 2>&1 ||
   fault "--results over the bank's folder: $(cat "$scratch/log")"
 grep -qF "the pupils' results go to /srv/r" "$scratch/log" || fault "--results did not win: $(cat "$scratch/log")"

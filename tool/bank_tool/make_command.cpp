@@ -153,9 +153,15 @@ std::optional<TestEdition> EditionOf(const MakeRequest& request, const PackageFa
   return edition;
 }
 
-void SayWhereResultsGo(const MakeRequest& request, const TestEdition& edition, std::ostream& out) {
-  if (edition.results) {
-    out << WhereResultsGo(edition.results->folder, request.language) << '\n';
+void SayWhereResultsGo(const MakeRequest& request, const TestEdition& edition, std::ostream& out, std::ostream& err) {
+  if (!edition.results) {
+    return;
+  }
+  const std::string& folder = edition.results->folder;
+  out << WhereResultsGo(folder, request.language) << '\n';
+  if (request.debian && ResultsFolderIsWindowsOnly(folder)) {
+    const Finding warning = MakeFinding(FindingCode::kResultsFolderOfWindows, Severity::kWarning, {}, {folder});
+    err << ResultsMakeWords(warning, request.language) << '\n';
   }
 }
 
@@ -398,7 +404,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     fs::remove(request.output, error);  // only when still empty
   }
   if (code == 0) {
-    SayWhereResultsGo(request, *test_edition, out);
+    SayWhereResultsGo(request, *test_edition, out, err);
   }
   return code;
 }
