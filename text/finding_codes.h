@@ -14,6 +14,28 @@
 
 // The pupils' results: writing them, reading them back, the result code.
 #define MARVOLIN_RESULTS_CODES(X) \
+  /* a pupil's result file, its writing and its code */ \
+  X(kResultTooLarge) \
+  X(kResultNotAResultFile) \
+  X(kResultCutShort) \
+  X(kResultNewerFormat) \
+  X(kResultFieldMissing) \
+  X(kResultFieldWrongType) \
+  X(kResultControlCharacters) \
+  X(kResultAltered) \
+  X(kResultKeyNotHeld) \
+  X(kResultFolderMissing) \
+  X(kResultNotAFolder) \
+  X(kResultFolderReadOnly) \
+  X(kResultDiskFull) \
+  X(kResultFolderVanished) \
+  X(kResultNameTaken) \
+  X(kResultWriteFailed) \
+  X(kResultCodeLength) \
+  X(kResultCodeCharacter) \
+  X(kResultCodeGroupWrong) \
+  X(kResultCodeWhole) \
+  X(kResultCodeOtherTest) \
   /* the results folder a test is made with */ \
   X(kResultsFolderEmpty) \
   X(kResultsFolderNotText) \
