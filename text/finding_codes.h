@@ -14,7 +14,6 @@
 
 // The pupils' results: writing them, reading them back, the result code.
 #define MARVOLIN_RESULTS_CODES(X) \
-  /* a pupil's result file, its writing and its code */ \
   X(kResultTooLarge) \
   X(kResultNotAResultFile) \
   X(kResultCutShort) \
@@ -35,7 +34,10 @@
   X(kResultCodeCharacter) \
   X(kResultCodeGroupWrong) \
   X(kResultCodeWhole) \
-  X(kResultCodeOtherTest) \
+  X(kResultCodeOtherTest)
+
+// The tools' own faults: files, folders, the command line.
+#define MARVOLIN_TOOL_CODES(X) \
   /* the results folder a test is made with */ \
   X(kResultsFolderEmpty) \
   X(kResultsFolderNotText) \
@@ -45,7 +47,6 @@
   X(kResultsFolderReservedName) \
   X(kResultsFolderNameTooLong) \
   X(kResultsFolderTooLong) \
-  X(kResultsFolderNotAText) \
   X(kResultsGoTo) \
   X(kResultsGoBesideProgram) \
   X(kResultsFolderOfWindows) \
@@ -65,9 +66,6 @@
   X(kSecretImported) \
   X(kSecretReplaced) \
   X(kSecretAlreadyHeld)
-
-// The tools' own faults: files, folders, the command line.
-#define MARVOLIN_TOOL_CODES(X)
 
 #define MARVOLIN_FINDING_CODES(X) \
   MARVOLIN_BANK_CHECK_CODES(X) MARVOLIN_IMPORT_CODES(X) MARVOLIN_RESULTS_CODES(X) MARVOLIN_TOOL_CODES(X)
