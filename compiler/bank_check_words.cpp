@@ -102,6 +102,9 @@ constexpr std::array kWordings = {
             "„settings“ трябва да е списък в квадратни скоби [ ] от {1} {1|текст|текста}."},
     Wording{C::kSettingsRowCount, "\"settings\" has {1} {1|row|rows}; it needs exactly {2}",
             "„settings“ има {1} {1|ред|реда}, а трябва да има точно {2}."},
+    Wording{C::kBankResultsFolderNotText,
+            "\"results_folder\" must be a text in double quotes, the folder the pupils' results go to",
+            "„results_folder“ трябва да е текст в двойни кавички: папката, в която отиват резултатите на учениците."},
     Wording{C::kValueNotText, "{field} must be a text in double quotes", "{field} трябва да е текст в двойни кавички."},
     Wording{C::kSettingControlCharacter,
             "{field} holds the control character {1}, which no export can carry; delete it (it is invisible in most "

@@ -23,7 +23,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr auto kGuessingRow = static_cast<std::size_t>(SettingsIndex(SettingsRow::kGuessingCheck));
-constexpr std::array<std::string_view, 2> kBankKeys{"settings", "questions"};
+constexpr std::array<std::string_view, 3> kBankKeys{"settings", "questions", "results_folder"};
 constexpr std::array<std::string_view, 6> kQuestionKeys{"text",        "options", "correct",
                                                         "explanation", "image",   "image_description"};
 
@@ -193,6 +193,7 @@ class Reader {
       }
     }
     ReadSettings(Find(root, "settings"));
+    ReadResultsFolder(Find(root, "results_folder"));
     const Json* questions = Find(root, "questions");
     if (questions == nullptr) {
       Fault(FindingCode::kQuestionsMissing);
@@ -219,6 +220,18 @@ class Reader {
     if (bytes > kMaxBankBytes) {
       Fault(FindingCode::kBankTooLarge,
             {Kilobytes(bytes), Number(bytes), Kilobytes(kMaxBankBytes), Number(kMaxBankBytes)});
+    }
+  }
+
+  // The folder make takes when it is given none, checked as make checks
+  // its --results; empty is none.
+  void ReadResultsFolder(const Json* folder) {
+    if (folder != nullptr && !folder->is_string()) {
+      FindingPlace place;
+      place.field = Field::kResults;
+      QuestionFault(0, FindingCode::kBankResultsFolderNotText, place);
+    } else if (folder != nullptr) {
+      result_.document.results_folder = folder->get<std::string>();
     }
   }
 

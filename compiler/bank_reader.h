@@ -26,9 +26,11 @@ inline constexpr std::size_t kMaxPictureBytes = std::size_t{128} * 1024;
 inline constexpr int kMaxPictureSide = 2000;
 
 // What the bank takes in a test program's area (bank/written_bank.h), which
-// holds the program's name too, of at most kMaxProgramNameBytes.
+// holds the program's name too, of at most kMaxProgramNameBytes, and the
+// edition make adds.
 inline constexpr std::size_t kMaxProgramNameBytes = 256;
-inline constexpr std::size_t kMaxBankBytes = bank_area::kBytes - bank_area::kHeaderBytes - kMaxProgramNameBytes;
+inline constexpr std::size_t kMaxBankBytes =
+    bank_area::kBytes - bank_area::kHeaderBytes - kMaxProgramNameBytes - kMaxEditionBytes;
 
 // No bank.json that passes comes near this, nor any question file: one
 // beyond it is not one a teacher wrote, and reading it would take minutes

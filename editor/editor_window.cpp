@@ -222,6 +222,7 @@ void EditorWindow::BuildWidgets() {
   switch_row(phrase_, kPhraseRow);
   switch_row(explanations_, kExplanationsRow);
   switch_row(paging_, kPagingRow);
+  BuildResultsSetting(settings, settings_layout);
 
   auto* list_label = new QLabel(T(texts::kQuestionList), this);
   list_ = new QListWidget(this);
@@ -374,7 +375,8 @@ void EditorWindow::BuildMenus() {
   }
   // Tab goes as the window reads: the settings, the list and its commands,
   // the question's form, the problems.
-  std::vector<QWidget*> order = {banner_, title_, guessing_, phrase_, explanations_, paging_, list_};
+  std::vector<QWidget*> order = {banner_, title_,   guessing_,       phrase_, explanations_,
+                                 paging_, results_, choose_results_, list_};
   for (QToolButton* button : buttons->findChildren<QToolButton*>()) {
     order.push_back(button);
   }
@@ -502,6 +504,7 @@ void EditorWindow::RefreshSettings() {
   phrase_->setChecked(settings.phrase_mode);
   explanations_->setChecked(settings.explanations_in_review);
   paging_->setChecked(settings.review_paging);
+  RefreshResultsSetting();
 }
 
 void EditorWindow::RefreshTitle() {
@@ -550,7 +553,7 @@ void EditorWindow::ShowProblems() {
 }
 
 void EditorWindow::UpdateCommands() {
-  const bool sound = !authoring::HasErrors(problems_) && !making_;
+  const bool sound = !authoring::HasErrors(problems_) && !making_ && ResultsFolderSound();
   const QString why = sound ? QString() : T(texts::kMakeDisabledWhy);
   for (QAction* action : {preview_, make_windows_, make_debian_}) {
     action->setEnabled(sound);
@@ -565,6 +568,8 @@ void EditorWindow::GoTo(const Place& place) {
     form_->FocusField(place);
   } else if (place.field == Field::kSettings) {
     title_->setFocus(Qt::OtherFocusReason);
+  } else if (place.field == Field::kResults) {
+    results_->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -740,7 +745,7 @@ QWidget* EditorWindow::Preview() {
 
 void EditorWindow::Make(bool windows) {
   RunChecksNow();
-  if (authoring::HasErrors(problems_)) {
+  if (authoring::HasErrors(problems_) || !ResultsFolderSound()) {
     Tell(QMessageBox::Information, T(texts::kMakeDisabledWhy));
     return;
   }
@@ -760,7 +765,7 @@ void EditorWindow::Make(bool windows) {
 
 bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, bool windows) {
   RunChecksNow();
-  if (making_ || authoring::HasErrors(problems_)) {
+  if (making_ || authoring::HasErrors(problems_) || !ResultsFolderSound()) {
     return false;
   }
   // The tool makes the programs from a bank folder: the saved one when it
@@ -783,9 +788,12 @@ bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, boo
   request.name = name;
   request.windows = windows;
   request.debian = !windows;
-  request.language = Language::kBulgarian;
   request.output = output;
   request.programs = programs_.empty() ? DefaultProgramsFolder() : programs_;
+  if (!bank_.results_folder.empty()) {
+    request.results = bank_.results_folder;
+  }
+  request.language = Language::kBulgarian;
   making_ = true;
   UpdateCommands();
   if (progress_ == nullptr) {

@@ -46,6 +46,7 @@
   X(kSettingsNotList) \
   X(kSettingsRowCount) \
   X(kValueNotText) \
+  X(kBankResultsFolderNotText) \
   X(kSettingControlCharacter) \
   X(kSettingNoncharacter) \
   X(kRunSize) \
@@ -205,7 +206,35 @@
   X(kResultCodeOtherTest)
 
 // The tools' own faults: files, folders, the command line.
-#define MARVOLIN_TOOL_CODES(X)
+#define MARVOLIN_TOOL_CODES(X) \
+  /* the results folder a test is made with */ \
+  X(kResultsFolderEmpty) \
+  X(kResultsFolderNotText) \
+  X(kResultsFolderControlCharacter) \
+  X(kResultsFolderWindowsCharacter) \
+  X(kResultsFolderEndsInDotOrBlank) \
+  X(kResultsFolderReservedName) \
+  X(kResultsFolderNameTooLong) \
+  X(kResultsFolderTooLong) \
+  X(kResultsGoTo) \
+  X(kResultsGoBesideProgram) \
+  X(kResultsFolderOfWindows) \
+  /* the teacher's secret, its export and import */ \
+  X(kSecretNotAFile) \
+  X(kSecretWrongSize) \
+  X(kSecretUnreadable) \
+  X(kSecretNotWritten) \
+  X(kSecretNoRandomSource) \
+  X(kSecretMade) \
+  X(kSecretShown) \
+  X(kSecretMissing) \
+  X(kSecretExportExists) \
+  X(kSecretExported) \
+  X(kSecretImportNotASecret) \
+  X(kSecretImportDiffers) \
+  X(kSecretImported) \
+  X(kSecretReplaced) \
+  X(kSecretAlreadyHeld)
 
 #define MARVOLIN_FINDING_CODES(X) \
   MARVOLIN_BANK_CHECK_CODES(X) MARVOLIN_IMPORT_CODES(X) MARVOLIN_RESULTS_CODES(X) MARVOLIN_TOOL_CODES(X)

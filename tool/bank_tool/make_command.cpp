@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bank/bank_layout.h"
+#include "bank/results_folder.h"
 #include "build_settings.h"
 #include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
@@ -23,9 +24,12 @@
 #include "packaging/output_files.h"
 #include "packaging/package_texts.h"
 #include "packaging/windows_edition.h"
+#include "results/test_key.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/import_command.h"
 #include "tool/bank_tool/message_language.h"
+#include "tool/bank_tool/results_make_words.h"
+#include "tool/bank_tool/teacher_secret.h"
 
 namespace marvolin {
 namespace {
@@ -133,15 +137,67 @@ std::optional<std::string> ReadText(const fs::path& file) {
   return text;
 }
 
+// A results folder the pupils' programs could not write into is a usage
+// fault, found before anything else is done.
+bool GoodResultsFolder(const MakeRequest& request, std::ostream& err) {
+  if (!request.results) {
+    return true;
+  }
+  const std::vector<Finding> faults = ResultsFolderFindings(*request.results);
+  for (const Finding& fault : faults) {
+    err << "--results: " << ResultsMakeWords(fault, request.language) << '\n';
+  }
+  return faults.empty();
+}
+
+// The test's edition; with results, the key of its result files, from the
+// teacher's secret (made now when she has none) and the test's name, so that
+// the same test made twice gets the same bytes.
+std::optional<TestEdition> EditionOf(const MakeRequest& request, const PackageFacts& facts, std::ostream& out,
+                                     std::ostream& err) {
+  TestEdition edition{request.name, facts.version, std::nullopt};
+  if (!request.results) {
+    return edition;
+  }
+  const fs::path folder = request.secret_folder.value_or(TeacherSecretFolder());
+  bool made = false;
+  const SecretLookup secret = TeacherSecretMadeIfNeeded(folder, SystemRandomBytes, made);
+  if (!secret.secret) {
+    err << "marvolin-bank: " << (secret.fault ? ResultsMakeWords(*secret.fault, request.language) : "?") << '\n';
+    return std::nullopt;
+  }
+  if (made) {
+    const Finding note = MakeFinding(FindingCode::kSecretMade, Severity::kNote, {},
+                                     {PathText(folder / kTeacherSecretFileName), results::SecretId(*secret.secret)});
+    out << ResultsMakeWords(note, request.language) << '\n';
+  }
+  edition.results = ResultsSettings{*request.results, results::DeriveTestKey(*secret.secret, request.name),
+                                    results::SecretId(*secret.secret)};
+  return edition;
+}
+
+void SayWhereResultsGo(const MakeRequest& request, const TestEdition& edition, std::ostream& out, std::ostream& err) {
+  if (!edition.results) {
+    return;
+  }
+  const std::string& folder = edition.results->folder;
+  out << WhereResultsGo(folder, request.language) << '\n';
+  if (request.debian && ResultsFolderIsWindowsOnly(folder)) {
+    const Finding warning = MakeFinding(FindingCode::kResultsFolderOfWindows, Severity::kWarning, {}, {folder});
+    err << ResultsMakeWords(warning, request.language) << '\n';
+  }
+}
+
 // A copy of one prebuilt program with the bank written in, or why not.
 std::optional<std::vector<unsigned char>> WrittenProgram(const fs::path& prebuilt, const BankLayout& layout,
-                                                         const std::string& stem, std::ostream& err) {
+                                                         const std::string& stem, const TestEdition& edition,
+                                                         std::ostream& err) {
   auto program = ReadWholeFile(prebuilt);
   if (!program) {
     err << PathText(prebuilt) << ": the prebuilt test program is missing; install the teachers' tools again\n";
     return std::nullopt;
   }
-  if (const auto problem = WriteBankIntoProgram(*program, layout, stem, kProgramVersion)) {
+  if (const auto problem = WriteBankIntoProgram(*program, layout, stem, kProgramVersion, edition)) {
     err << PathText(prebuilt) << ": " << *problem << '\n';
     return std::nullopt;
   }
@@ -201,6 +257,9 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   if (const auto problem = OutputProblem(request.output)) {
     err << *problem << '\n';
     return kExitFaults;
+  }
+  if (!GoodResultsFolder(request, err)) {
+    return kExitUsage;
   }
   std::error_code error;
   const fs::file_status status = fs::status(request.questions, error);
@@ -273,6 +332,15 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     return kExitFaults;
   }
 
+  // A bank folder that names its results folder: make takes it when the
+  // command line gives none.
+  if (!request.results && !read.document.results_folder.empty()) {
+    request.results = read.document.results_folder;
+    if (!GoodResultsFolder(request, err)) {
+      return kExitFaults;
+    }
+  }
+
   PackageFacts facts;
   facts.name = request.name;
   facts.title = OneLine(read.document.settings.size() > 3 ? read.document.settings[3] : std::string());
@@ -283,13 +351,17 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   facts.date = *date;
   const std::string stem = PackageStem(facts);
   const BankLayout layout = LayOut(read.document);
+  const std::optional<TestEdition> test_edition = EditionOf(request, facts, out, err);
+  if (!test_edition) {
+    return kExitFaults;
+  }
 
   // Everything is made before anything is written, so that a refusal leaves
   // the output folder as it was.
   std::optional<std::vector<unsigned char>> linux_program;
   std::string depends;
   if (request.debian) {
-    linux_program = WrittenProgram(programs / "marvolin-prebuilt", layout, stem, err);
+    linux_program = WrittenProgram(programs / "marvolin-prebuilt", layout, stem, *test_edition, err);
     const auto read_depends = ReadText(programs / "marvolin-prebuilt.depends");
     if (!linux_program) {
       return kExitFaults;
@@ -305,11 +377,12 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   std::vector<unsigned char> windows_setup;
   if (request.windows) {
     const fs::path prebuilt_exe = programs / "marvolin-prebuilt.exe";
-    windows_program = WrittenProgram(prebuilt_exe, layout, stem, err);
+    windows_program = WrittenProgram(prebuilt_exe, layout, stem, *test_edition, err);
     if (!windows_program) {
       return kExitFaults;
     }
-    const WindowsEdition edition{stem, facts.title, facts.version, facts.maker};
+    const WindowsEdition edition{stem, facts.title, facts.version, facts.maker,
+                                 test_edition->results ? test_edition->results->folder : std::string()};
     if (const auto problem = StampWindowsProgram(*windows_program, edition)) {
       err << PathText(prebuilt_exe) << ": " << *problem << '\n';
       return kExitFaults;
@@ -362,6 +435,9 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   }
   if (code != 0 && made_output) {
     fs::remove(request.output, error);  // only when still empty
+  }
+  if (code == 0) {
+    SayWhereResultsGo(request, *test_edition, out, err);
   }
   return code;
 }
