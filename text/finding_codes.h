@@ -13,7 +13,18 @@
 #define MARVOLIN_IMPORT_CODES(X)
 
 // The pupils' results: writing them, reading them back, the result code.
-#define MARVOLIN_RESULTS_CODES(X)
+#define MARVOLIN_RESULTS_CODES(X) \
+  /* the teacher's tools reading a class's results */ \
+  X(kResultsMissing) \
+  X(kResultsNotAFile) \
+  X(kResultsFileTooLarge) \
+  X(kResultsCannotRead) \
+  X(kResultsTooManyFiles) \
+  X(kResultsNoFiles) \
+  X(kResultsCsvExists) \
+  X(kResultsCsvNotWritten) \
+  X(kResultsCodeLine) \
+  X(kResultsCodeWrong)
 
 // The tools' own faults: files, folders, the command line.
 #define MARVOLIN_TOOL_CODES(X)

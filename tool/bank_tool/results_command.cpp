@@ -1,0 +1,133 @@
+#include "tool/bank_tool/results_command.h"
+
+#include <charconv>
+#include <fstream>
+
+#include "compiler/exit_codes.h"
+#include "compiler/path_text.h"
+#include "packaging/output_files.h"
+#include "results/class_csv.h"
+#include "results/class_results.h"
+#include "results/class_tables.h"
+#include "results/item_analysis.h"
+#include "text/finding_words.h"
+#include "tool/bank_tool/result_inputs.h"
+#include "tool/bank_tool/results_finding_words.h"
+#include "tool/bank_tool/terminal_table.h"
+
+namespace marvolin {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string_view In(Language language, std::string_view english, std::string_view bulgarian) {
+  return language == Language::kBulgarian ? bulgarian : english;
+}
+
+void PrintFinding(const Finding& finding, Language language, std::ostream& err) {
+  const std::string words = RenderFinding(finding, language, ResultsReadingWordings());
+  err << TerminalText(finding.place.file.empty() ? words : finding.place.file + ": " + words) << '\n';
+}
+
+// "geometria (Геометрия), version 1.0: 25 attempts, 23 counted"
+void PrintHeading(const results::TestTable& table, Language language, std::ostream& out) {
+  long long counted = 0;
+  for (const results::AttemptRow& row : table.rows) {
+    counted += results::Counted(row) ? 1 : 0;
+  }
+  const std::vector<FindingValue> values = {table.test.name, table.test.title, table.test.version,
+                                            static_cast<long long>(table.rows.size()), counted};
+  out << TerminalText(FillPattern(In(language, "{1} ({2}), version {3}: {4} {4|attempt|attempts}, {5} counted",
+                                     "{1} ({2}), версия {3}: {4} {4|опит|опита}, {5} {5|отчетен|отчетени}"),
+                                  values))
+      << "\n\n";
+}
+
+void PrintTables(const results::ClassResults& gathered, Language language, std::ostream& out) {
+  const char mark = language == Language::kBulgarian ? ',' : '.';
+  bool first = true;
+  for (const results::TestTable& table : gathered.tables) {
+    out << (first ? "" : "\n");
+    first = false;
+    PrintHeading(table, language, out);
+    PrintTable(results::ClassTable(table, language, mark), out);
+    out << '\n';
+    PrintTable(results::QuestionTable(results::AnalyseQuestions(table), language, mark), out);
+  }
+}
+
+// A CSV is written only where none is, or over one the tool wrote: a
+// teacher's own file of that name is never lost.
+std::optional<Finding> WriteCsv(const fs::path& file, const std::string& bytes) {
+  const FindingPlace place{PathText(file), 0, 0, Field::kNone, 0};
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(file, error);
+  if (fs::exists(status)) {
+    std::ifstream in(file, std::ios::binary);
+    std::string start(256, '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    if (!fs::is_regular_file(status) || !results::IsResultsCsv(start)) {
+      return MakeFinding(FindingCode::kResultsCsvExists, Severity::kError, place);
+    }
+  }
+  const std::optional<std::string> failed =
+      WriteInOneStep(file, {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, false);
+  if (failed) {
+    return MakeFinding(FindingCode::kResultsCsvNotWritten, Severity::kError, place, {*failed});
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std::ostream& out, std::ostream& err) {
+  const ResultInputs inputs = ReadResultInputs(request.places);
+  bool faults = !inputs.findings.empty();
+  for (const Finding& finding : inputs.findings) {
+    PrintFinding(finding, request.language, err);
+  }
+  std::vector<results::NamedRead> files;
+  files.reserve(inputs.files.size());
+  for (const ResultInput& input : inputs.files) {
+    files.push_back({input.shown_as, read(input.bytes, input.shown_as)});
+  }
+  const results::ClassResults gathered = results::GatherResults(files, {request.test_name, request.scale});
+  for (const results::NamedRead& file : files) {
+    for (const Finding& finding : file.read.findings) {
+      PrintFinding(finding, request.language, err);
+    }
+    faults = faults || !file.read.attempt || file.read.authenticity == results::Authenticity::kAltered;
+  }
+  PrintTables(gathered, request.language, out);
+  if (request.csv) {
+    if (const std::optional<Finding> failed = WriteCsv(*request.csv, results::ResultsCsv(gathered, request.language))) {
+      PrintFinding(*failed, request.language, err);
+      return kExitFaults;
+    }
+    out << '\n'
+        << TerminalText(
+               FillPattern(In(request.language, "the tables are written to {1}", "таблиците са записани в {1}"),
+                           {PathText(*request.csv)}))
+        << '\n';
+  }
+  return faults ? kExitFaults : 0;
+}
+
+std::optional<results::GradeScale> ThresholdScale(std::string_view text) {
+  results::GradeScale scale{results::GradeScale::Kind::kThresholds, {}};
+  for (std::size_t i = 0; i < scale.thresholds.size(); ++i) {
+    const std::size_t comma = text.find(',');
+    const std::string_view part = text.substr(0, comma);
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), scale.thresholds[i]);
+    if (error != std::errc{} || end != part.data() + part.size() || part.empty() ||
+        (comma == std::string_view::npos) != (i + 1 == scale.thresholds.size())) {
+      return std::nullopt;
+    }
+    text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+  }
+  return results::ValidScale(scale) ? std::optional(scale) : std::nullopt;
+}
+
+}  // namespace marvolin
