@@ -7,9 +7,9 @@ namespace marvolin::results {
 
 // Which test a result belongs to, as the test's program knows itself.
 struct TestIdentity {
-  std::string name;     // the test's name: its programs are marvolin-<name>
-  std::string title;    // the title row of its settings
-  std::string version;  // the edition, as its package and its setup carry it
+  std::string name;         // the test's name: its programs are marvolin-<name>
+  std::string title;        // the title row of its settings
+  std::string version;      // the edition, as its package and its setup carry it
   std::string bank_digest;  // the SHA-256 of the written bank, 64 lower-case hex digits
 };
 
