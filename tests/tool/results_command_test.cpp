@@ -12,7 +12,11 @@
 
 #include "compiler/exit_codes.h"
 #include "compiler/temp_folder.h"
+#include "results/test_key.h"
+#include "text/finding_words.h"
 #include "tool/bank_tool/result_inputs.h"
+#include "tool/bank_tool/results_finding_words.h"
+#include "tool/bank_tool/results_keys.h"
 #include "tool/bank_tool/terminal_table.h"
 
 namespace marvolin {
@@ -182,6 +186,32 @@ TEST(PrintTable, AlignsByCharactersNotBytes) {
   std::ostringstream out;
   PrintTable(table, out);
   EXPECT_EQ(out.str(), "Име  Верни\nАна      2\nЯн      12\n");
+}
+
+// Only a result made under the teacher's own secret gets a key.
+TEST(TeacherKeys, GiveTheKeyOfTheTeachersOwnSecretOnly) {
+  const TeacherSecret secret(32, 7);
+  const TeacherSecret other(32, 8);
+  const results::KeyLookup keys = TeacherKeys(secret);
+  EXPECT_EQ(keys(results::SecretId(secret), "geometria"), results::DeriveTestKey(secret, "geometria"));
+  EXPECT_EQ(keys(results::SecretId(other), "geometria"), std::nullopt);
+  EXPECT_EQ(keys("", "geometria"), std::nullopt);
+  EXPECT_EQ(TeacherKeys(std::nullopt)(results::SecretId(secret), "geometria"), std::nullopt);
+}
+
+TEST(ResultsReadingWordings, EveryCodeHasWordsInBothLanguages) {
+  const std::vector<FindingCode> codes = {FindingCode::kResultsMissing,      FindingCode::kResultsNotAFile,
+                                          FindingCode::kResultsFileTooLarge, FindingCode::kResultsCannotRead,
+                                          FindingCode::kResultsTooManyFiles, FindingCode::kResultsNoFiles,
+                                          FindingCode::kResultsCsvExists,    FindingCode::kResultsCsvNotWritten,
+                                          FindingCode::kResultsCodeLine,     FindingCode::kResultsCodeWrong};
+  EXPECT_TRUE(MissingWordings(codes, ResultsReadingWordings()).empty());
+  const Finding one = MakeFinding(FindingCode::kResultsTooManyFiles, Severity::kError, {}, {1LL, 10000LL});
+  EXPECT_EQ(RenderFinding(one, Language::kBulgarian, ResultsReadingWordings()),
+            "1 файл с резултат остана непрочетен: от една папка се четат най-много 10000");
+  const Finding many = MakeFinding(FindingCode::kResultsFileTooLarge, Severity::kError, {}, {5LL, 4LL});
+  EXPECT_EQ(RenderFinding(many, Language::kBulgarian, ResultsReadingWordings()),
+            "не е прочетен: 5 байта, повече от файл с резултат (4)");
 }
 
 }  // namespace
