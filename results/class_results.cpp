@@ -47,7 +47,8 @@ TestIdentity MainVersion(const std::vector<AttemptRow>& rows) {
   const bool any_trusted = std::any_of(rows.begin(), rows.end(),
                                        [](const AttemptRow& r) { return r.authenticity != Authenticity::kAltered; });
   for (const AttemptRow& row : rows) {
-    if (row.standing == Standing::kAnotherTest || (any_trusted && row.authenticity == Authenticity::kAltered)) {
+    if (row.standing == Standing::kAnotherTest || row.standing == Standing::kCopy ||
+        (any_trusted && row.authenticity == Authenticity::kAltered)) {
       continue;
     }
     Tally& tally = tallies[VersionKey(row.attempt.test)];
@@ -61,12 +62,36 @@ TestIdentity MainVersion(const std::vector<AttemptRow>& rows) {
   return best == tallies.end() ? TestIdentity{} : best->second.test;
 }
 
+// What tells one attempt from another: a file copied under a new name holds
+// the same, to the second.
+std::string AttemptKey(const Attempt& a) {
+  std::string key = VersionKey(a.test) + '\n' + a.test.name + '\n' + a.pupil_name + '\n' + a.pupil_class + '\n' +
+                    a.started + '\n' + a.ended + '\n' + a.computer + '\n' + a.user + '\n';
+  for (const ShownQuestion& q : a.questions) {
+    key += std::to_string(q.bank_number) + ':' + q.order + ':' + std::to_string(q.chosen) + ';';
+  }
+  return key;
+}
+
+// The second of two files that hold one attempt is its copy; an altered
+// file is nobody's copy, whatever it claims.
+void MarkCopies(std::vector<AttemptRow>& rows) {
+  std::set<std::string> seen;
+  for (AttemptRow& row : rows) {
+    if (row.standing == Standing::kCounted && row.authenticity != Authenticity::kAltered &&
+        !seen.insert(AttemptKey(row.attempt)).second) {
+      row.standing = Standing::kCopy;
+    }
+  }
+}
+
 // Every attempt after a pupil's first, of any version; an altered file's
 // name is not to be believed, so it neither is nor makes a second attempt.
 void MarkSecondAttempts(std::vector<AttemptRow>& rows) {
   std::vector<AttemptRow*> by_start;
   for (AttemptRow& row : rows) {
-    if (row.standing != Standing::kAnotherTest && row.authenticity != Authenticity::kAltered) {
+    if (row.standing != Standing::kAnotherTest && row.standing != Standing::kCopy &&
+        row.authenticity != Authenticity::kAltered) {
       by_start.push_back(&row);
     }
   }
@@ -89,6 +114,7 @@ void SortRows(std::vector<AttemptRow>& rows) {
 }
 
 TestTable MakeTable(std::string name, std::vector<AttemptRow> rows) {
+  MarkCopies(rows);
   TestTable table;
   table.test = MainVersion(rows);
   table.test.name = std::move(name);

@@ -18,6 +18,7 @@ enum class Standing {
   kAnotherTest,     // a test other than the one the teacher asked for
   kAnotherVersion,  // the same test's name, but another edition or bank
   kSecondAttempt,   // the same name and class was seen with an earlier start
+  kCopy,            // the same attempt as another file's: a copy of it, counted once
 };
 
 struct AttemptRow {

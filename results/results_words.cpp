@@ -71,6 +71,9 @@ std::string StatusWords(const AttemptRow& row, Language language) {
     case Standing::kSecondAttempt:
       standing = In({"a second attempt", "втори опит"}, language);
       break;
+    case Standing::kCopy:
+      standing = In({"a copy of another file", "копие на друг файл"}, language);
+      break;
   }
   return words + ", " + std::string(standing);
 }

@@ -91,7 +91,7 @@ TEST(ResultsCommand, ReadsEveryFileOfAFolderAndRefusesWhatIsNoResult) {
   folder.Write("huge.marvolin-result", std::string(kResultFileLimit + 1, 'x'));
 
   ResultsRequest request;
-  request.places = {folder.path()};
+  request.places = {folder.path(), folder.path() / "ana.marvolin-result"};  // Ана's file named twice: read once
   request.test_name = "geometria";
   const Outcome run = RunResults(request);
   EXPECT_EQ(run.rc, kExitFaults);

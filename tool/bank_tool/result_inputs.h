@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct ResultInput {
 struct ResultInputs {
   std::vector<ResultInput> files;
   std::vector<Finding> findings;  // a file or a folder not read, and why
+  std::set<std::string> seen;     // the files' full paths
 };
 
 // Reads the result files a teacher names: a file as it is, a folder's own
