@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "results/csv_table.h"
-#include "results/results_words.h"
+#include "results/table_words.h"
 
 namespace marvolin::results {
 

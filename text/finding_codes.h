@@ -14,7 +14,31 @@
 
 // The pupils' results: writing them, reading them back, the result code.
 #define MARVOLIN_RESULTS_CODES(X) \
-  /* the teacher's tools reading a class's results */ \
+  X(kResultTooLarge) \
+  X(kResultNotAResultFile) \
+  X(kResultCutShort) \
+  X(kResultNewerFormat) \
+  X(kResultFieldMissing) \
+  X(kResultFieldWrongType) \
+  X(kResultControlCharacters) \
+  X(kResultAltered) \
+  X(kResultKeyNotHeld) \
+  X(kResultFolderMissing) \
+  X(kResultNotAFolder) \
+  X(kResultFolderReadOnly) \
+  X(kResultDiskFull) \
+  X(kResultFolderVanished) \
+  X(kResultNameTaken) \
+  X(kResultWriteFailed) \
+  X(kResultCodeLength) \
+  X(kResultCodeCharacter) \
+  X(kResultCodeGroupWrong) \
+  X(kResultCodeWhole) \
+  X(kResultCodeOtherTest)
+
+// The tools' own faults: files, folders, the command line.
+#define MARVOLIN_TOOL_CODES(X) \
+  /* results: the files and folders read, the CSV written, the codes' list */ \
   X(kResultsMissing) \
   X(kResultsNotAFile) \
   X(kResultsFileTooLarge) \
@@ -23,11 +47,7 @@
   X(kResultsNoFiles) \
   X(kResultsCsvExists) \
   X(kResultsCsvNotWritten) \
-  X(kResultsCodeLine) \
-  X(kResultsCodeWrong)
-
-// The tools' own faults: files, folders, the command line.
-#define MARVOLIN_TOOL_CODES(X)
+  X(kResultsCodeLine)
 
 #define MARVOLIN_FINDING_CODES(X) \
   MARVOLIN_BANK_CHECK_CODES(X) MARVOLIN_IMPORT_CODES(X) MARVOLIN_RESULTS_CODES(X) MARVOLIN_TOOL_CODES(X)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "attempt_fixtures.h"
-#include "results/results_words.h"
+#include "results/table_words.h"
 
 namespace marvolin::results {
 namespace {

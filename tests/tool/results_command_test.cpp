@@ -200,11 +200,10 @@ TEST(TeacherKeys, GiveTheKeyOfTheTeachersOwnSecretOnly) {
 }
 
 TEST(ResultsReadingWordings, EveryCodeHasWordsInBothLanguages) {
-  const std::vector<FindingCode> codes = {FindingCode::kResultsMissing,      FindingCode::kResultsNotAFile,
-                                          FindingCode::kResultsFileTooLarge, FindingCode::kResultsCannotRead,
-                                          FindingCode::kResultsTooManyFiles, FindingCode::kResultsNoFiles,
-                                          FindingCode::kResultsCsvExists,    FindingCode::kResultsCsvNotWritten,
-                                          FindingCode::kResultsCodeLine,     FindingCode::kResultsCodeWrong};
+  const std::vector<FindingCode> codes = {
+      FindingCode::kResultsMissing,    FindingCode::kResultsNotAFile,      FindingCode::kResultsFileTooLarge,
+      FindingCode::kResultsCannotRead, FindingCode::kResultsTooManyFiles,  FindingCode::kResultsNoFiles,
+      FindingCode::kResultsCsvExists,  FindingCode::kResultsCsvNotWritten, FindingCode::kResultsCodeLine};
   EXPECT_TRUE(MissingWordings(codes, ResultsReadingWordings()).empty());
   const Finding one = MakeFinding(FindingCode::kResultsTooManyFiles, Severity::kError, {}, {1LL, 10000LL});
   EXPECT_EQ(RenderFinding(one, Language::kBulgarian, ResultsReadingWordings()),

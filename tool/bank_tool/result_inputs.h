@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "results/result_file.h"
 #include "text/finding.h"
 
 namespace marvolin {
 
 // The name every pupil's result file ends in.
 inline constexpr std::string_view kResultFileEnding = ".marvolin-result";
-// Past this a file is no result: refused unread, so that a huge file on a
-// share cannot fill the teacher's memory.
-inline constexpr std::uintmax_t kResultFileLimit = std::uintmax_t{1024} * 1024;
+// Past the reader's limit a file is no result: refused unread, so that a
+// huge file on a share cannot fill the teacher's memory.
+inline constexpr std::uintmax_t kResultFileLimit = results::kMaxResultFileBytes;
 // Of one folder at most this many result files are read; a class has far
 // fewer, and a folder of more is not a class's.
 inline constexpr std::size_t kResultFolderLimit = 10000;

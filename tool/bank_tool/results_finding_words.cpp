@@ -5,7 +5,7 @@
 namespace marvolin {
 
 std::span<const Wording> ResultsReadingWordings() {
-  static constexpr std::array<Wording, 10> kWords = {{
+  static constexpr std::array<Wording, 9> kWords = {{
       {FindingCode::kResultsMissing, "no such file or folder", "няма такъв файл или папка"},
       {FindingCode::kResultsNotAFile, "not read: a link, a device or a pipe, not a result file",
        "не е прочетен: връзка, устройство или канал, а не файл с резултат"},
@@ -24,8 +24,6 @@ std::span<const Wording> ResultsReadingWordings() {
       {FindingCode::kResultsCsvNotWritten, "not written: {1}", "не е записан: {1}"},
       {FindingCode::kResultsCodeLine, "line {1}: give the pupil's name, class and code as NAME;CLASS;CODE",
        "ред {1}: дайте името на ученика, класа и кода като ИМЕ;КЛАС;КОД"},
-      {FindingCode::kResultsCodeWrong, "line {1}: group {2} of the code is wrong; check it on the pupil's screen",
-       "ред {1}: група {2} на кода е грешна; проверете я на екрана на ученика"},
   }};
   return kWords;
 }
