@@ -1,5 +1,6 @@
 #include "tool/bank_tool/results_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "results/class_results.h"
 #include "results/class_tables.h"
 #include "results/item_analysis.h"
+#include "results/results_words.h"
 #include "text/finding_words.h"
 #include "tool/bank_tool/result_inputs.h"
 #include "tool/bank_tool/results_finding_words.h"
@@ -25,8 +27,16 @@ std::string_view In(Language language, std::string_view english, std::string_vie
   return language == Language::kBulgarian ? bulgarian : english;
 }
 
+// The reader's findings have its words; the files and folders this command
+// reads, and the CSV it writes, have its own.
+std::span<const Wording> WordsOf(FindingCode code) {
+  const std::span<const Wording> own = ResultsReadingWordings();
+  const bool is_own = std::any_of(own.begin(), own.end(), [code](const Wording& w) { return w.code == code; });
+  return is_own ? own : results::ResultsWordings();
+}
+
 void PrintFinding(const Finding& finding, Language language, std::ostream& err) {
-  const std::string words = RenderFinding(finding, language, ResultsReadingWordings());
+  const std::string words = RenderFinding(finding, language, WordsOf(finding.code));
   err << TerminalText(finding.place.file.empty() ? words : finding.place.file + ": " + words) << '\n';
 }
 
