@@ -42,7 +42,10 @@ std::string Positions(const QuestionAnalysis& question) {
   std::string positions;
   for (const OptionTally& option : question.options) {
     if (option.draws_more_than_key) {
-      positions += (positions.empty() ? "" : " ") + std::to_string(option.position);
+      if (!positions.empty()) {
+        positions += ' ';
+      }
+      positions += std::to_string(option.position);
     }
   }
   return positions;
