@@ -21,6 +21,13 @@ std::string GradeShown(const Grade& grade, char mark) {
   return grade.has_decimals ? FixedDecimal(grade.hundredths, 2, mark) : std::to_string(grade.whole);
 }
 
+// The file's own name: a result's name is unique, and its folder is the one
+// the teacher named.
+std::string FileName(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::vector<std::string> AttemptCells(const AttemptRow& row, Language language, char mark) {
   const Attempt& a = row.attempt;
   return {a.pupil_name,
@@ -35,7 +42,7 @@ std::vector<std::string> AttemptCells(const AttemptRow& row, Language language, 
           DurationText(row),
           a.computer,
           StatusWords(row, language),
-          row.file};
+          FileName(row.file)};
 }
 
 std::string Positions(const QuestionAnalysis& question) {
