@@ -87,7 +87,7 @@ TextTable ClassTable(const TestTable& table, Language language, char decimal_mar
            {Column::kRounded, true},
            {Column::kGradeName, false},
            {Column::kGuessing, false},
-           {Column::kTime, false},
+           {Column::kTime, true},
            {Column::kComputer, false},
            {Column::kStatus, false},
            {Column::kFile, false}});

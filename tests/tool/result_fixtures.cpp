@@ -1,7 +1,8 @@
 // Writes a class's folder of result files for the results command's tests:
-// result_fixtures FOLDER. Every file is sealed under the teacher's secret of
-// the tests (32 bytes of 42), as a test made by that teacher writes it;
-// beside them, the files a real folder gathers that are no result.
+// result_fixtures FOLDER SECRET_FOLDER. Every file is sealed under the
+// tests' teacher's secret (32 bytes of 42), kept in SECRET_FOLDER as her
+// tools keep it; beside them, the files a real folder gathers that are no
+// result.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "results/attempt.h"
 #include "results/result_file.h"
 #include "results/test_key.h"
+#include "tool/bank_tool/teacher_secret.h"
 
 namespace {
 
@@ -51,19 +53,27 @@ void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file,
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: result_fixtures FOLDER\n";
+  if (argc != 3) {
+    std::cerr << "usage: result_fixtures FOLDER SECRET_FOLDER\n";
     return 2;
   }
   const fs::path folder = argv[1];
+  const fs::path secret_folder = argv[2];
   fs::remove_all(folder);
   fs::create_directories(folder);
-  Write(folder / "ana.marvolin-result", Sealed(AttemptOf("geometria", "Ана Иванова", {1, 1, 2}, "2027-01-02T09:00:00+02:00")));
-  Write(folder / "boyan.marvolin-result", Sealed(AttemptOf("geometria", "Боян", {1, 2, 3}, "2027-01-02T09:01:00+02:00")));
+  fs::remove_all(secret_folder);
+  fs::create_directories(secret_folder);
+  Write(secret_folder / marvolin::kTeacherSecretFileName, std::string(kSecret.begin(), kSecret.end()));
+  Write(folder / "ana.marvolin-result",
+        Sealed(AttemptOf("geometria", "Ана Иванова", {1, 1, 2}, "2027-01-02T09:00:00+02:00")));
+  Write(folder / "boyan.marvolin-result",
+        Sealed(AttemptOf("geometria", "Боян", {1, 2, 3}, "2027-01-02T09:01:00+02:00")));
   Write(folder / "boyan-again.marvolin-result",
         Sealed(AttemptOf("geometria", "боян", {1, 1, 1}, "2027-01-02T09:05:00+02:00")));
-  Write(folder / "vera.marvolin-result", Sealed(AttemptOf("geometria", "=1+2 Вера", {2, 2, 0}, "2027-01-02T09:02:00+02:00")));
-  Write(folder / "istoria.marvolin-result", Sealed(AttemptOf("istoria", "Дора", {1, 1, 1}, "2027-01-02T09:03:00+02:00")));
+  Write(folder / "vera.marvolin-result",
+        Sealed(AttemptOf("geometria", "=1+2 Вера", {2, 2, 0}, "2027-01-02T09:02:00+02:00")));
+  Write(folder / "istoria.marvolin-result",
+        Sealed(AttemptOf("istoria", "Дора", {1, 1, 1}, "2027-01-02T09:03:00+02:00")));
   // Галя's 33 % made 99 % with a text editor
   std::string altered = Sealed(AttemptOf("geometria", "Галя", {1, 2, 2}, "2027-01-02T09:04:00+02:00"));
   const std::size_t percent = altered.find("33");

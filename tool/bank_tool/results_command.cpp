@@ -15,6 +15,9 @@
 #include "text/finding_words.h"
 #include "tool/bank_tool/result_inputs.h"
 #include "tool/bank_tool/results_finding_words.h"
+#include "tool/bank_tool/results_keys.h"
+#include "tool/bank_tool/results_make_words.h"
+#include "tool/bank_tool/teacher_secret.h"
 #include "tool/bank_tool/terminal_table.h"
 
 namespace marvolin {
@@ -27,12 +30,17 @@ std::string_view In(Language language, std::string_view english, std::string_vie
   return language == Language::kBulgarian ? bulgarian : english;
 }
 
-// The reader's findings have its words; the files and folders this command
-// reads, and the CSV it writes, have its own.
+bool Holds(std::span<const Wording> table, FindingCode code) {
+  return std::any_of(table.begin(), table.end(), [code](const Wording& w) { return w.code == code; });
+}
+
+// The reader's findings have its words, the secret's have make's; the files
+// and folders this command reads, and the CSV it writes, have its own.
 std::span<const Wording> WordsOf(FindingCode code) {
-  const std::span<const Wording> own = ResultsReadingWordings();
-  const bool is_own = std::any_of(own.begin(), own.end(), [code](const Wording& w) { return w.code == code; });
-  return is_own ? own : results::ResultsWordings();
+  if (Holds(ResultsReadingWordings(), code)) {
+    return ResultsReadingWordings();
+  }
+  return Holds(ResultsMakeWordings(), code) ? ResultsMakeWordings() : results::ResultsWordings();
 }
 
 void PrintFinding(const Finding& finding, Language language, std::ostream& err) {
@@ -123,6 +131,18 @@ int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std:
         << '\n';
   }
   return faults ? kExitFaults : 0;
+}
+
+int ResultsCommand(const ResultsRequest& request, std::ostream& out, std::ostream& err) {
+  const SecretLookup found = ReadTeacherSecret(request.secret_folder);
+  if (found.fault) {
+    PrintFinding(*found.fault, request.language, err);
+  }
+  const results::KeyLookup keys = TeacherKeys(found.secret);
+  const auto read = [&keys](std::string_view bytes, std::string_view shown_as) {
+    return results::ReadResultFileText(bytes, shown_as, keys);
+  };
+  return ResultsCommand(request, read, out, err);
 }
 
 std::optional<results::GradeScale> ThresholdScale(std::string_view text) {
