@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "results/result_file.h"
+#include "results/result_file_name.h"
 #include "text/finding.h"
 
 namespace marvolin {
 
 // The name every pupil's result file ends in.
-inline constexpr std::string_view kResultFileEnding = ".marvolin-result";
+inline constexpr std::string_view kResultFileEnding = results::kResultFileExtension;
 // Past the reader's limit a file is no result: refused unread, so that a
 // huge file on a share cannot fill the teacher's memory.
 inline constexpr std::uintmax_t kResultFileLimit = results::kMaxResultFileBytes;
