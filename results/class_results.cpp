@@ -8,6 +8,7 @@
 
 #include "results/attempt_time.h"
 #include "results/pupil_key.h"
+#include "results/result_code.h"
 
 namespace marvolin::results {
 
@@ -25,6 +26,7 @@ AttemptRow RowOf(const NamedRead& file, const GradeScale& scale) {
   row.authenticity = file.read.authenticity;
   row.grade = GradeOf(row.attempt.right, row.attempt.total, scale);
   row.findings = file.read.findings;
+  row.from_code = file.from_code;
   const std::optional<long long> start = UtcSeconds(row.attempt.started);
   const std::optional<long long> end = UtcSeconds(row.attempt.ended);
   if (start && end && *end >= *start) {
@@ -73,13 +75,36 @@ std::string AttemptKey(const Attempt& a) {
   return key;
 }
 
-// The second of two files that hold one attempt is its copy; an altered
-// file is nobody's copy, whatever it claims.
+// What a code tells of an attempt: a pupil's code of an attempt whose file
+// came too is the same attempt.
+std::string CodedKey(const Attempt& a) {
+  std::string key = VersionKey(a.test) + '\n' + PupilKey(a.pupil_name) + '\n' + PupilKey(a.pupil_class) + '\n' +
+                    std::to_string(a.right) + '\n';
+  for (const int chosen : ContentOf(a).chosen) {
+    key += std::to_string(chosen) + ';';
+  }
+  return key;
+}
+
+// The second of two files that hold one attempt is its copy, and so is a
+// code of an attempt whose file is there; an altered file is nobody's copy,
+// whatever it claims.
 void MarkCopies(std::vector<AttemptRow>& rows) {
   std::set<std::string> seen;
+  std::set<std::string> coded;
+  const auto trusted = [](const AttemptRow& row) {
+    return row.standing == Standing::kCounted && row.authenticity != Authenticity::kAltered;
+  };
   for (AttemptRow& row : rows) {
-    if (row.standing == Standing::kCounted && row.authenticity != Authenticity::kAltered &&
-        !seen.insert(AttemptKey(row.attempt)).second) {
+    if (trusted(row) && !row.from_code) {
+      coded.insert(CodedKey(row.attempt));
+      if (!seen.insert(AttemptKey(row.attempt)).second) {
+        row.standing = Standing::kCopy;
+      }
+    }
+  }
+  for (AttemptRow& row : rows) {
+    if (trusted(row) && row.from_code && !coded.insert(CodedKey(row.attempt)).second) {
       row.standing = Standing::kCopy;
     }
   }

@@ -58,6 +58,9 @@ std::string StatusWords(const AttemptRow& row, Language language) {
       words = In({"not checked", "непроверен"}, language);
       break;
   }
+  if (row.from_code) {
+    words += ", " + std::string(In({"from a code", "от код"}, language));
+  }
   std::string_view standing;
   switch (row.standing) {
     case Standing::kCounted:

@@ -75,7 +75,8 @@
   X(kResultsNoFiles) \
   X(kResultsCsvExists) \
   X(kResultsCsvNotWritten) \
-  X(kResultsCodeLine)
+  X(kResultsCodeLine) \
+  X(kResultsCodeNoTest)
 
 #define MARVOLIN_FINDING_CODES(X) \
   MARVOLIN_BANK_CHECK_CODES(X) MARVOLIN_IMPORT_CODES(X) MARVOLIN_RESULTS_CODES(X) MARVOLIN_TOOL_CODES(X)

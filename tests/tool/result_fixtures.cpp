@@ -2,7 +2,7 @@
 // result_fixtures FOLDER SECRET_FOLDER. Every file is sealed under the
 // tests' teacher's secret (32 bytes of 42), kept in SECRET_FOLDER as her
 // tools keep it; beside them, the files a real folder gathers that are no
-// result.
+// result, and beside the folder the list of codes the teacher typed.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "results/attempt.h"
+#include "results/result_code.h"
 #include "results/result_file.h"
 #include "results/test_key.h"
 #include "tool/bank_tool/teacher_secret.h"
@@ -87,5 +88,11 @@ int main(int argc, char** argv) {
   Write(folder / "cut.marvolin-result", whole.substr(0, whole.size() / 2));
   Write(folder / "notes.txt", "a teacher's notes\n");
   fs::create_symlink("/dev/zero", folder / "zero.marvolin-result");
+  // Beside the folder, the codes the teacher typed: one whole, one with its
+  // second group mistyped, a line that is no code.
+  std::string code = marvolin::results::ResultCode(AttemptOf("geometria", "Жана", {1, 1, 2}, ""));
+  Write(folder.parent_path() / "codes.txt", "Жана;7а;" + code + "\r\n");
+  code[6] = code[6] == 'A' ? 'B' : 'A';
+  std::ofstream(folder.parent_path() / "codes.txt", std::ios::app) << "Зоя;7а;" << code << "\r\nЗоя 7а\r\n";
   return 0;
 }

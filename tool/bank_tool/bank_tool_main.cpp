@@ -117,7 +117,8 @@ pictures. A test's programs are made from one bank folder or question file.
       Checks a bank folder as the build does, with the same messages,
       without building the program.
 
-  marvolin-bank results FOLDER|FILE... [--csv OUT] [--test NAME] [--grades P3,P4,P5,P6]
+  marvolin-bank results FOLDER|FILE... [--csv OUT] [--codes LIST] [--test NAME]
+                        [--grades P3,P4,P5,P6]
       Reads the pupils' result files (*.marvolin-result) of tests made with
       --results: the files each FOLDER holds itself, and each FILE. Prints a
       table per test, a row per attempt (name, class, score, grade, guessing
@@ -129,6 +130,10 @@ pictures. A test's programs are made from one bank folder or question file.
       3, 4, 5 and 6 from those percents instead. --test NAME marks the other
       tests' files. --csv writes both tables into OUT, which Excel and
       LibreOffice open as it is; it replaces only a table it wrote before.
+      --codes LIST adds the result codes pupils copied from their screen
+      when no folder could be reached, "name;class;CODE" a line; a code is
+      read by its test's questions, so give one pupil's file of the test
+      too. A mistyped code is named with its line and its wrong group.
       Nothing is sent anywhere. docs/results.md tells more.
 
   marvolin-bank --help
@@ -291,13 +296,15 @@ int Results(std::span<const std::string> args) {
   marvolin::ResultsRequest request;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--csv" || arg == "--test" || arg == "--grades") {
+    if (arg == "--csv" || arg == "--codes" || arg == "--test" || arg == "--grades") {
       if (i + 1 >= args.size()) {
         return Usage(arg + " needs a value after it");
       }
       const std::string& value = args[++i];
       if (arg == "--csv") {
         request.csv = PathOf(value);
+      } else if (arg == "--codes") {
+        request.codes = PathOf(value);
       } else if (arg == "--test") {
         request.test_name = value;
       } else if (const auto scale = marvolin::ThresholdScale(value)) {

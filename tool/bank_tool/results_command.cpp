@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <iterator>
 
 #include "compiler/exit_codes.h"
 #include "compiler/path_text.h"
@@ -10,6 +11,7 @@
 #include "results/class_csv.h"
 #include "results/class_results.h"
 #include "results/class_tables.h"
+#include "results/coded_attempts.h"
 #include "results/item_analysis.h"
 #include "results/results_words.h"
 #include "text/finding_words.h"
@@ -43,9 +45,33 @@ std::span<const Wording> WordsOf(FindingCode code) {
   return Holds(ResultsMakeWordings(), code) ? ResultsMakeWordings() : results::ResultsWordings();
 }
 
+// "file: words", or "file:line: words" for a line of the codes' list.
 void PrintFinding(const Finding& finding, Language language, std::ostream& err) {
+  std::string place = finding.place.file;
+  if (finding.place.line > 0) {
+    place += ":" + std::to_string(finding.place.line);
+  }
   const std::string words = RenderFinding(finding, language, WordsOf(finding.code));
-  err << TerminalText(finding.place.file.empty() ? words : finding.place.file + ": " + words) << '\n';
+  err << TerminalText(place.empty() ? words : place + ": " + words) << '\n';
+}
+
+// The codes of the list, read by the tests of the files; false when the
+// list cannot be read or a line is not a code.
+bool AddCodes(const fs::path& list, Language language, std::vector<results::NamedRead>& files, std::ostream& err) {
+  const std::vector<fs::path> places = {list};
+  const ResultInputs input = ReadResultInputs(places);
+  std::vector<Finding> findings = input.findings;
+  if (!input.files.empty()) {
+    const results::CodeLines lines = results::ReadCodeLines(input.files[0].bytes, input.files[0].shown_as);
+    findings.insert(findings.end(), lines.findings.begin(), lines.findings.end());
+    std::vector<results::NamedRead> decoded =
+        results::DecodeCodeLines(lines.lines, files, input.files[0].shown_as, findings);
+    std::move(decoded.begin(), decoded.end(), std::back_inserter(files));
+  }
+  for (const Finding& finding : findings) {
+    PrintFinding(finding, language, err);
+  }
+  return findings.empty();
 }
 
 // "geometria (Геометрия), version 1.0: 25 attempts, 23 counted"
@@ -111,8 +137,12 @@ int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std:
   for (const ResultInput& input : inputs.files) {
     files.push_back({input.shown_as, read(input.bytes, input.shown_as)});
   }
+  const std::size_t file_count = files.size();
+  if (request.codes) {
+    faults = !AddCodes(*request.codes, request.language, files, err) || faults;
+  }
   const results::ClassResults gathered = results::GatherResults(files, {request.test_name, request.scale});
-  for (const results::NamedRead& file : files) {
+  for (const results::NamedRead& file : std::span(files).first(file_count)) {
     for (const Finding& finding : file.read.findings) {
       PrintFinding(finding, request.language, err);
     }

@@ -5,7 +5,7 @@
 namespace marvolin {
 
 std::span<const Wording> ResultsReadingWordings() {
-  static constexpr std::array<Wording, 9> kWords = {{
+  static constexpr std::array<Wording, 10> kWords = {{
       {FindingCode::kResultsMissing, "There is no such file or folder.", "Няма такъв файл или папка."},
       {FindingCode::kResultsNotAFile, "Not read: it is a link, a device or a pipe, not a result file.",
        "Не е прочетен: това е връзка, устройство или канал, а не файл с резултат."},
@@ -24,6 +24,11 @@ std::span<const Wording> ResultsReadingWordings() {
       {FindingCode::kResultsCsvNotWritten, "It was not written: {1}.", "Не е записан: {1}."},
       {FindingCode::kResultsCodeLine, "Give the pupil's name, class and code as NAME;CLASS;CODE.",
        "Дайте името на ученика, класа и кода като ИМЕ;КЛАС;КОД."},
+      {FindingCode::kResultsCodeNoTest,
+       "No result file of the code's test was read, and a code is read by its test's questions: give one pupil's "
+       "file of the test with the codes.",
+       "Не е прочетен файл с резултат от теста на кода, а кодът се чете по въпросите на теста си: дайте с кодовете и "
+       "файла на един ученик от теста."},
   }};
   return kWords;
 }
