@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "results/result_code.h"
-
 namespace marvolin::results {
 
 namespace {
@@ -16,28 +14,7 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(start, text.find_last_not_of(" \t\r") - start + 1));
 }
 
-// The tests the files show, one layout per test and bank, as the first
-// trusted file of each gives it.
-struct KnownTest {
-  CodeLayout layout;
-  TestIdentity test;
-};
-
-std::vector<KnownTest> KnownTests(std::span<const NamedRead> files) {
-  std::vector<KnownTest> known;
-  for (const NamedRead& file : files) {
-    if (!file.read.attempt || file.from_code || file.read.authenticity == Authenticity::kAltered) {
-      continue;
-    }
-    CodeLayout layout = LayoutOf(*file.read.attempt);
-    if (std::none_of(known.begin(), known.end(), [&](const KnownTest& k) { return k.layout == layout; })) {
-      known.push_back({std::move(layout), file.read.attempt->test});
-    }
-  }
-  return known;
-}
-
-Attempt CodedAttempt(const CodeLine& line, const CodeContent& content, const KnownTest& known) {
+Attempt CodedAttempt(const CodeLine& line, const CodeContent& content, const CodeTest& known) {
   Attempt a;
   a.test = known.test;
   a.pupil_name = line.pupil_name;
@@ -65,6 +42,20 @@ std::vector<Finding> BestFaults(std::vector<std::vector<Finding>> faults) {
 
 }  // namespace
 
+std::vector<CodeTest> CodeTestsOf(std::span<const NamedRead> files) {
+  std::vector<CodeTest> known;
+  for (const NamedRead& file : files) {
+    if (!file.read.attempt || file.from_code || file.read.authenticity == Authenticity::kAltered) {
+      continue;
+    }
+    CodeLayout layout = LayoutOf(*file.read.attempt);
+    if (std::none_of(known.begin(), known.end(), [&](const CodeTest& k) { return k.layout == layout; })) {
+      known.push_back({std::move(layout), file.read.attempt->test});
+    }
+  }
+  return known;
+}
+
 CodeLines ReadCodeLines(std::string_view text, std::string_view shown_as) {
   CodeLines out;
   int number = 0;
@@ -90,9 +81,8 @@ CodeLines ReadCodeLines(std::string_view text, std::string_view shown_as) {
   return out;
 }
 
-std::vector<NamedRead> DecodeCodeLines(std::span<const CodeLine> lines, std::span<const NamedRead> files,
+std::vector<NamedRead> DecodeCodeLines(std::span<const CodeLine> lines, std::span<const CodeTest> known,
                                        std::string_view shown_as, std::vector<Finding>& findings) {
-  const std::vector<KnownTest> known = KnownTests(files);
   std::vector<NamedRead> decoded;
   for (const CodeLine& line : lines) {
     const FindingPlace place{std::string(shown_as), line.line, 0, Field::kResults, 0};
@@ -101,9 +91,9 @@ std::vector<NamedRead> DecodeCodeLines(std::span<const CodeLine> lines, std::spa
       continue;
     }
     std::vector<std::vector<Finding>> faults;
-    const KnownTest* match = nullptr;
+    const CodeTest* match = nullptr;
     DecodedCode code;
-    for (const KnownTest& test : known) {
+    for (const CodeTest& test : known) {
       code = DecodeResultCode(line.code, test.layout);
       if (code.content) {
         match = &test;

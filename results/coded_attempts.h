@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "results/class_results.h"
+#include "results/result_code.h"
 #include "text/finding.h"
 
 namespace marvolin::results {
@@ -28,13 +29,21 @@ struct CodeLines {
 // in the findings.
 CodeLines ReadCodeLines(std::string_view text, std::string_view shown_as);
 
-// Each code read by the questions of the tests the files show, as the
-// attempt it carries: marked as from a code, and not checked, since a code
-// proves no more than that it was copied without a slip. A code no test of
-// the files reads is a finding with its line, saying which group is wrong.
-// A code is read by its test's questions, so at least one pupil's file of
-// that test must be among `files`.
-std::vector<NamedRead> DecodeCodeLines(std::span<const CodeLine> lines, std::span<const NamedRead> files,
+// A test a code can be read by: its questions' layout and its identity.
+struct CodeTest {
+  CodeLayout layout;
+  TestIdentity test;
+};
+
+// The tests the files show, one per test and bank, as the first trusted
+// file of each gives it.
+std::vector<CodeTest> CodeTestsOf(std::span<const NamedRead> files);
+
+// Each code read by the first of the tests that reads it, as the attempt it
+// carries: marked as from a code, and not checked, since a code proves no
+// more than that it was copied without a slip. A code no test reads is a
+// finding with its line, saying which group is wrong.
+std::vector<NamedRead> DecodeCodeLines(std::span<const CodeLine> lines, std::span<const CodeTest> tests,
                                        std::string_view shown_as, std::vector<Finding>& findings);
 
 }  // namespace marvolin::results

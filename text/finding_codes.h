@@ -76,7 +76,9 @@
   X(kResultsCsvExists) \
   X(kResultsCsvNotWritten) \
   X(kResultsCodeLine) \
-  X(kResultsCodeNoTest)
+  X(kResultsCodeNoTest) \
+  X(kResultsProgramUnreadable) \
+  X(kResultsProgramNoTest)
 
 #define MARVOLIN_FINDING_CODES(X) \
   MARVOLIN_BANK_CHECK_CODES(X) MARVOLIN_IMPORT_CODES(X) MARVOLIN_RESULTS_CODES(X) MARVOLIN_TOOL_CODES(X)

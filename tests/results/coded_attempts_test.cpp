@@ -42,7 +42,7 @@ TEST(DecodeCodeLines, ReadsACodeByTheTestOfTheFiles) {
                                         Checked("boyan", AttemptOf("Боян", "7а", {2, 2, 2}))};
   const std::vector<CodeLine> lines = {{3, "Вера", "7а", ResultCode(coded)}};
   std::vector<Finding> findings;
-  const std::vector<NamedRead> decoded = DecodeCodeLines(lines, files, "codes.txt", findings);
+  const std::vector<NamedRead> decoded = DecodeCodeLines(lines, CodeTestsOf(files), "codes.txt", findings);
   EXPECT_TRUE(findings.empty());
   ASSERT_EQ(decoded.size(), 1U);
   EXPECT_EQ(decoded[0].file, "codes.txt:3");
@@ -73,7 +73,7 @@ TEST(DecodeCodeLines, SaysWhichGroupIsWrongAndOnWhichLine) {
   code[6] = code[6] == 'A' ? 'B' : 'A';  // the second group's first character
   std::vector<Finding> findings;
   const std::vector<CodeLine> lines = {{4, "Вера", "7а", code}};
-  EXPECT_TRUE(DecodeCodeLines(lines, files, "codes.txt", findings).empty());
+  EXPECT_TRUE(DecodeCodeLines(lines, CodeTestsOf(files), "codes.txt", findings).empty());
   ASSERT_FALSE(findings.empty());
   EXPECT_EQ(findings[0].code, FindingCode::kResultCodeGroupWrong);
   EXPECT_EQ(findings[0].values.at(0), FindingValue(2LL));
@@ -91,7 +91,8 @@ TEST(DecodeCodeLines, NeedsAFileOfTheCodesTest) {
   Attempt other = AttemptOf("Дора", "7а", {1, 1, 1});
   other.test.bank_digest = std::string(64, 'f');
   findings.clear();
-  EXPECT_TRUE(DecodeCodeLines(lines, std::vector<NamedRead>{Checked("dora", other)}, "codes.txt", findings).empty());
+  EXPECT_TRUE(DecodeCodeLines(lines, CodeTestsOf(std::vector<NamedRead>{Checked("dora", other)}), "codes.txt", findings)
+                  .empty());
   ASSERT_EQ(findings.size(), 1U);
   EXPECT_EQ(findings[0].code, FindingCode::kResultCodeOtherTest);
 }
@@ -104,7 +105,7 @@ TEST(DecodeCodeLines, ACodeOfAnAttemptWhoseFileCameIsItsCopy) {
   std::vector<Finding> findings;
   const std::vector<CodeLine> lines = {{1, "ана", "7а", ResultCode(ana)}};
   std::vector<NamedRead> all = files;
-  const std::vector<NamedRead> decoded = DecodeCodeLines(lines, files, "codes.txt", findings);
+  const std::vector<NamedRead> decoded = DecodeCodeLines(lines, CodeTestsOf(files), "codes.txt", findings);
   all.insert(all.end(), decoded.begin(), decoded.end());
   const TestTable table = GatherResults(all, {}).tables.at(0);
   ASSERT_EQ(table.rows.size(), 2U);

@@ -12,8 +12,11 @@
 
 #include "compiler/exit_codes.h"
 #include "compiler/temp_folder.h"
+#include "made_program.h"
+#include "results/result_code.h"
 #include "results/test_key.h"
 #include "text/finding_words.h"
+#include "tool/bank_tool/program_code_test.h"
 #include "tool/bank_tool/result_inputs.h"
 #include "tool/bank_tool/results_finding_words.h"
 #include "tool/bank_tool/results_keys.h"
@@ -166,6 +169,28 @@ TEST(ResultsCommand, WritesTheCsvOnlyWhereNoTeachersFileIs) {
   EXPECT_EQ(Contents(folder.path() / "mine.csv"), "a teacher's own table\r\n");
 }
 
+// No pupil's program reached a folder: the codes read by the test's program.
+TEST(ResultsCommand, ReadsCodesByTheTestsProgramAlone) {
+  const TempFolder folder;
+  folder.Write("marvolin-proba.exe", fixtures::MadeProgram("Проверка за Тото - 1"));
+  std::vector<Finding> findings;
+  const std::optional<results::CodeTest> test = CodeTestOfProgram(folder.path() / "marvolin-proba.exe", findings);
+  ASSERT_TRUE(test.has_value());
+  const std::string code =
+      results::ResultCode(results::CodeContent{3, results::Guessing::kAgrees, {2, 1, 5, 2}}, test->layout);
+  folder.Write("codes.txt", "Ана;7а;" + code + "\nБоян;7а;" + code.substr(0, code.size() - 1) + "\n");
+  ResultsRequest request;
+  request.codes = folder.path() / "codes.txt";
+  request.program = folder.path() / "marvolin-proba.exe";
+  const Outcome run = RunResults(request);
+  EXPECT_EQ(run.rc, kExitFaults);
+  EXPECT_NE(run.out.find("proba (Проба), version 1.0.0+20270101.080000: 1 attempt, 1 counted"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("answers agree"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("not checked, from a code"), std::string::npos) << run.out;
+  EXPECT_NE(run.err.find("codes.txt:2: "), std::string::npos) << run.err;
+}
+
 TEST(ResultsCommand, GradesByTheTeachersThresholds) {
   EXPECT_EQ(ThresholdScale("50,65,80,90")->thresholds, (std::array<int, 4>{50, 65, 80, 90}));
   for (const char* bad :
@@ -203,9 +228,10 @@ TEST(TeacherKeys, GiveTheKeyOfTheTeachersOwnSecretOnly) {
 
 TEST(ResultsReadingWordings, EveryCodeHasWordsInBothLanguages) {
   const std::vector<FindingCode> codes = {
-      FindingCode::kResultsMissing,    FindingCode::kResultsNotAFile,      FindingCode::kResultsFileTooLarge,
-      FindingCode::kResultsCannotRead, FindingCode::kResultsTooManyFiles,  FindingCode::kResultsNoFiles,
-      FindingCode::kResultsCsvExists,  FindingCode::kResultsCsvNotWritten, FindingCode::kResultsCodeLine};
+      FindingCode::kResultsMissing,    FindingCode::kResultsNotAFile,          FindingCode::kResultsFileTooLarge,
+      FindingCode::kResultsCannotRead, FindingCode::kResultsTooManyFiles,      FindingCode::kResultsNoFiles,
+      FindingCode::kResultsCsvExists,  FindingCode::kResultsCsvNotWritten,     FindingCode::kResultsCodeLine,
+      FindingCode::kResultsCodeNoTest, FindingCode::kResultsProgramUnreadable, FindingCode::kResultsProgramNoTest};
   EXPECT_TRUE(MissingWordings(codes, ResultsReadingWordings()).empty());
   const Finding one = MakeFinding(FindingCode::kResultsTooManyFiles, Severity::kError, {}, {1LL, 10000LL});
   EXPECT_EQ(RenderFinding(one, Language::kBulgarian, ResultsReadingWordings()),

@@ -117,8 +117,8 @@ pictures. A test's programs are made from one bank folder or question file.
       Checks a bank folder as the build does, with the same messages,
       without building the program.
 
-  marvolin-bank results FOLDER|FILE... [--csv OUT] [--codes LIST] [--test NAME]
-                        [--grades P3,P4,P5,P6]
+  marvolin-bank results [FOLDER|FILE...] [--csv OUT] [--codes LIST [--program PROGRAM]]
+                        [--test NAME] [--grades P3,P4,P5,P6]
       Reads the pupils' result files (*.marvolin-result) of tests made with
       --results: the files each FOLDER holds itself, and each FILE. Prints a
       table per test, a row per attempt (name, class, score, grade, guessing
@@ -132,8 +132,9 @@ pictures. A test's programs are made from one bank folder or question file.
       LibreOffice open as it is; it replaces only a table it wrote before.
       --codes LIST adds the result codes pupils copied from their screen
       when no folder could be reached, "name;class;CODE" a line; a code is
-      read by its test's questions, so give one pupil's file of the test
-      too. A mistyped code is named with its line and its wrong group.
+      read by its test's questions, so give the test's program (the .exe,
+      or /usr/bin/marvolin-NAME) with --program, or one pupil's file of the
+      test. A mistyped code is named with its line and its wrong group.
       Nothing is sent anywhere. docs/results.md tells more.
 
   marvolin-bank --help
@@ -296,7 +297,7 @@ int Results(std::span<const std::string> args) {
   marvolin::ResultsRequest request;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--csv" || arg == "--codes" || arg == "--test" || arg == "--grades") {
+    if (arg == "--csv" || arg == "--codes" || arg == "--program" || arg == "--test" || arg == "--grades") {
       if (i + 1 >= args.size()) {
         return Usage(arg + " needs a value after it");
       }
@@ -305,6 +306,8 @@ int Results(std::span<const std::string> args) {
         request.csv = PathOf(value);
       } else if (arg == "--codes") {
         request.codes = PathOf(value);
+      } else if (arg == "--program") {
+        request.program = PathOf(value);
       } else if (arg == "--test") {
         request.test_name = value;
       } else if (const auto scale = marvolin::ThresholdScale(value)) {
@@ -318,8 +321,11 @@ int Results(std::span<const std::string> args) {
       request.places.push_back(PathOf(arg));
     }
   }
-  if (request.places.empty()) {
+  if (request.places.empty() && !request.codes) {
     return Usage("give the folders or files of the results to read");
+  }
+  if (request.program && !request.codes) {
+    return Usage("--program goes with --codes");
   }
   request.language = marvolin::MessageLanguage(marvolin::SystemLanguageSettings());
   request.secret_folder = marvolin::TeacherSecretFolder();

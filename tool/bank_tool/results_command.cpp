@@ -15,6 +15,7 @@
 #include "results/item_analysis.h"
 #include "results/results_words.h"
 #include "text/finding_words.h"
+#include "tool/bank_tool/program_code_test.h"
 #include "tool/bank_tool/result_inputs.h"
 #include "tool/bank_tool/results_finding_words.h"
 #include "tool/bank_tool/results_keys.h"
@@ -57,19 +58,25 @@ void PrintFinding(const Finding& finding, Language language, std::ostream& err) 
 
 // The codes of the list, read by the tests of the files; false when the
 // list cannot be read or a line is not a code.
-bool AddCodes(const fs::path& list, Language language, std::vector<results::NamedRead>& files, std::ostream& err) {
-  const std::vector<fs::path> places = {list};
+bool AddCodes(const ResultsRequest& request, std::vector<results::NamedRead>& files, std::ostream& err) {
+  const std::vector<fs::path> places = {*request.codes};
   const ResultInputs input = ReadResultInputs(places);
   std::vector<Finding> findings = input.findings;
+  std::vector<results::CodeTest> tests = results::CodeTestsOf(files);
+  if (request.program) {
+    if (std::optional<results::CodeTest> test = CodeTestOfProgram(*request.program, findings)) {
+      tests.insert(tests.begin(), std::move(*test));
+    }
+  }
   if (!input.files.empty()) {
     const results::CodeLines lines = results::ReadCodeLines(input.files[0].bytes, input.files[0].shown_as);
     findings.insert(findings.end(), lines.findings.begin(), lines.findings.end());
     std::vector<results::NamedRead> decoded =
-        results::DecodeCodeLines(lines.lines, files, input.files[0].shown_as, findings);
+        results::DecodeCodeLines(lines.lines, tests, input.files[0].shown_as, findings);
     std::move(decoded.begin(), decoded.end(), std::back_inserter(files));
   }
   for (const Finding& finding : findings) {
-    PrintFinding(finding, language, err);
+    PrintFinding(finding, request.language, err);
   }
   return findings.empty();
 }
@@ -139,7 +146,7 @@ int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std:
   }
   const std::size_t file_count = files.size();
   if (request.codes) {
-    faults = !AddCodes(*request.codes, request.language, files, err) || faults;
+    faults = !AddCodes(request, files, err) || faults;
   }
   const results::ClassResults gathered = results::GatherResults(files, {request.test_name, request.scale});
   for (const results::NamedRead& file : std::span(files).first(file_count)) {

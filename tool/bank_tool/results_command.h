@@ -15,10 +15,11 @@
 namespace marvolin {
 
 struct ResultsRequest {
-  std::vector<std::filesystem::path> places;   // result files and folders of them
-  std::optional<std::filesystem::path> csv;    // the CSV to write
-  std::optional<std::filesystem::path> codes;  // the result codes pupils copied, "name;class;CODE" a line
-  std::optional<std::string> test_name;        // only this test; the others marked as another test
+  std::vector<std::filesystem::path> places;     // result files and folders of them
+  std::optional<std::filesystem::path> csv;      // the CSV to write
+  std::optional<std::filesystem::path> codes;    // the result codes pupils copied, "name;class;CODE" a line
+  std::optional<std::filesystem::path> program;  // the test's program, whose questions the codes are read by
+  std::optional<std::string> test_name;          // only this test; the others marked as another test
   results::GradeScale scale;
   Language language = Language::kEnglish;
   std::filesystem::path secret_folder;  // where the teacher's secret is kept

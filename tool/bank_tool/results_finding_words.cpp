@@ -5,7 +5,7 @@
 namespace marvolin {
 
 std::span<const Wording> ResultsReadingWordings() {
-  static constexpr std::array<Wording, 10> kWords = {{
+  static constexpr std::array<Wording, 12> kWords = {{
       {FindingCode::kResultsMissing, "There is no such file or folder.", "Няма такъв файл или папка."},
       {FindingCode::kResultsNotAFile, "Not read: it is a link, a device or a pipe, not a result file.",
        "Не е прочетен: това е връзка, устройство или канал, а не файл с резултат."},
@@ -25,10 +25,15 @@ std::span<const Wording> ResultsReadingWordings() {
       {FindingCode::kResultsCodeLine, "Give the pupil's name, class and code as NAME;CLASS;CODE.",
        "Дайте името на ученика, класа и кода като ИМЕ;КЛАС;КОД."},
       {FindingCode::kResultsCodeNoTest,
-       "No result file of the code's test was read, and a code is read by its test's questions: give one pupil's "
-       "file of the test with the codes.",
-       "Не е прочетен файл с резултат от теста на кода, а кодът се чете по въпросите на теста си: дайте с кодовете и "
-       "файла на един ученик от теста."},
+       "No test to read the code by: a code is read by its test's questions; give the test's program with "
+       "--program, or one pupil's result file of the test.",
+       "Няма тест, по който да се прочете кодът: кодът се чете по въпросите на теста си; дайте програмата на теста с "
+       "--program или файла с резултат на един ученик от теста."},
+      {FindingCode::kResultsProgramUnreadable, "The program cannot be read: give the test's program file.",
+       "Програмата не може да се прочете: дайте файла на програмата на теста."},
+      {FindingCode::kResultsProgramNoTest,
+       "It is not a test's program made by this tool (no test's questions are written in it).",
+       "Това не е програма на тест, направена с този инструмент (в нея няма записани въпроси на тест)."},
   }};
   return kWords;
 }
