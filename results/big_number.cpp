@@ -1,7 +1,7 @@
 #include "results/big_number.h"
 
 #include <bit>
-#include <ranges>
+#include <cstddef>
 
 namespace marvolin::results {
 
@@ -22,9 +22,9 @@ void BigNumber::MultiplyAdd(std::uint32_t factor, std::uint32_t addend) {
 
 std::uint32_t BigNumber::DivideBy(std::uint32_t divisor) {
   std::uint64_t remainder = 0;
-  for (std::uint32_t& limb : std::ranges::reverse_view(limbs_)) {
-    const std::uint64_t part = (remainder << 32) | limb;
-    limb = static_cast<std::uint32_t>(part / divisor);
+  for (std::size_t i = limbs_.size(); i-- > 0;) {
+    const std::uint64_t part = (remainder << 32) | limbs_[i];
+    limbs_[i] = static_cast<std::uint32_t>(part / divisor);
     remainder = part % divisor;
   }
   while (!limbs_.empty() && limbs_.back() == 0) {

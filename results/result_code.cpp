@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <ranges>
 #include <string>
 
 #include "bank/sha256.h"
@@ -94,8 +93,8 @@ std::vector<int> PackCode(const CodeContent& content, const CodeLayout& layout) 
   ShiftIn(number, shape.identity_bits, IdentityBits(layout, shape.identity_bits));
   ShiftIn(number, shape.check_bits, WholeCheckBits(layout, content, shape.check_bits));
   std::vector<int> values(static_cast<std::size_t>(shape.groups * kContentPerGroup));
-  for (int& value : std::ranges::reverse_view(values)) {
-    value = static_cast<int>(number.DivideBy(32));
+  for (std::size_t i = values.size(); i-- > 0;) {
+    values[i] = static_cast<int>(number.DivideBy(32));
   }
   return values;
 }

@@ -34,7 +34,10 @@
   X(kResultCodeCharacter) \
   X(kResultCodeGroupWrong) \
   X(kResultCodeWhole) \
-  X(kResultCodeOtherTest) \
+  X(kResultCodeOtherTest)
+
+// The tools' own faults: files, folders, the command line.
+#define MARVOLIN_TOOL_CODES(X) \
   /* the results folder a test is made with */ \
   X(kResultsFolderEmpty) \
   X(kResultsFolderNotText) \
@@ -44,9 +47,9 @@
   X(kResultsFolderReservedName) \
   X(kResultsFolderNameTooLong) \
   X(kResultsFolderTooLong) \
-  X(kResultsFolderNotAText) \
   X(kResultsGoTo) \
   X(kResultsGoBesideProgram) \
+  X(kResultsFolderOfWindows) \
   /* the teacher's secret, its export and import */ \
   X(kSecretNotAFile) \
   X(kSecretWrongSize) \
@@ -62,10 +65,7 @@
   X(kSecretImportDiffers) \
   X(kSecretImported) \
   X(kSecretReplaced) \
-  X(kSecretAlreadyHeld)
-
-// The tools' own faults: files, folders, the command line.
-#define MARVOLIN_TOOL_CODES(X) \
+  X(kSecretAlreadyHeld) \
   /* results: the files and folders read, the CSV written, the codes' list */ \
   X(kResultsMissing) \
   X(kResultsNotAFile) \

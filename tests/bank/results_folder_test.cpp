@@ -109,6 +109,11 @@ TEST(ResultsFolder, RelativeIsTakenFromTheProgramsFolder) {
   EXPECT_FALSE(ResultsFolderIsRelative(R"(\\server\share\7а)"));
   EXPECT_FALSE(ResultsFolderIsRelative(R"(D:\Резултати)"));
   EXPECT_FALSE(ResultsFolderIsRelative("d:/results"));
+  EXPECT_TRUE(ResultsFolderIsWindowsOnly(R"(\\server\share\7а)"));
+  EXPECT_TRUE(ResultsFolderIsWindowsOnly("d:/results"));
+  EXPECT_FALSE(ResultsFolderIsWindowsOnly("/srv/results"));
+  EXPECT_FALSE(ResultsFolderIsWindowsOnly("//server/share"));
+  EXPECT_FALSE(ResultsFolderIsWindowsOnly("results"));
 }
 
 TEST(ResultsFolder, EveryFindingHasWordsInBothLanguages) {
@@ -121,7 +126,6 @@ TEST(ResultsFolder, EveryFindingHasWordsInBothLanguages) {
       FindingCode::kResultsFolderReservedName,
       FindingCode::kResultsFolderNameTooLong,
       FindingCode::kResultsFolderTooLong,
-      FindingCode::kResultsFolderNotAText,
   };
   EXPECT_EQ(MissingWordings(codes, ResultsFolderWordings()), std::vector<FindingCode>{});
   const std::vector<Finding> long_one = ResultsFolderFindings(std::string(201, 'x'));
