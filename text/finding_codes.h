@@ -78,7 +78,8 @@
   X(kResultsCodeLine) \
   X(kResultsCodeNoTest) \
   X(kResultsProgramUnreadable) \
-  X(kResultsProgramNoTest)
+  X(kResultsProgramNoTest) \
+  X(kResultsSecretNotHeld)
 
 #define MARVOLIN_FINDING_CODES(X) \
   MARVOLIN_BANK_CHECK_CODES(X) MARVOLIN_IMPORT_CODES(X) MARVOLIN_RESULTS_CODES(X) MARVOLIN_TOOL_CODES(X)

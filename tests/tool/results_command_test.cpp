@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 using fixtures::TempFolder;
 
 // The reader's stand-in, so that these tests are of the command alone:
-// "NAME|CLASS|TEST|ANSWERS|c" (checked; "a" altered) with ANSWERS a digit
+// "NAME|CLASS|TEST|ANSWERS|c" (checked; "a" altered, "n" under a secret
+// the teacher lacks) with ANSWERS a digit
 // per question, 1 the key. Anything else is a file cut short.
 results::ReadFile FakeRead(std::string_view bytes, std::string_view shown_as) {
   results::ReadFile read;
@@ -58,6 +59,11 @@ results::ReadFile FakeRead(std::string_view bytes, std::string_view shown_as) {
   a.percent = 100 * a.right / a.total;
   read.attempt = a;
   read.authenticity = parts[4] == "a" ? results::Authenticity::kAltered : results::Authenticity::kChecked;
+  if (parts[4] == "n") {
+    read.authenticity = results::Authenticity::kNotChecked;
+    read.findings.push_back(MakeFinding(FindingCode::kResultKeyNotHeld, Severity::kWarning,
+                                        {std::string(shown_as), 0, 0, Field::kResults, 0}, {std::string("0123abcd")}));
+  }
   return read;
 }
 
@@ -191,6 +197,23 @@ TEST(ResultsCommand, ReadsCodesByTheTestsProgramAlone) {
   EXPECT_NE(run.err.find("codes.txt:2: "), std::string::npos) << run.err;
 }
 
+// A class made on another computer: one line for all its files, not one a file.
+TEST(ResultsCommand, SaysOnceThatTheFilesOfASecretItLacksAreNotChecked) {
+  const TempFolder folder;
+  for (const char* name : {"a", "b", "c"}) {
+    folder.Write(std::string(name) + ".marvolin-result", std::string(name) + "|7а|geometria|12|n");
+  }
+  ResultsRequest request;
+  request.places = {folder.path()};
+  const Outcome run = RunResults(request);
+  EXPECT_EQ(run.rc, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "3 files are not checked: their tests were made with the secret 0123abcd, which these tools do not hold "
+            "(bring it from the computer the tests were made on: marvolin-bank secret --export there, --import "
+            "here).\n");
+  EXPECT_NE(run.out.find("3 attempts, 3 counted"), std::string::npos);
+}
+
 TEST(ResultsCommand, GradesByTheTeachersThresholds) {
   EXPECT_EQ(ThresholdScale("50,65,80,90")->thresholds, (std::array<int, 4>{50, 65, 80, 90}));
   for (const char* bad :
@@ -228,10 +251,11 @@ TEST(TeacherKeys, GiveTheKeyOfTheTeachersOwnSecretOnly) {
 
 TEST(ResultsReadingWordings, EveryCodeHasWordsInBothLanguages) {
   const std::vector<FindingCode> codes = {
-      FindingCode::kResultsMissing,    FindingCode::kResultsNotAFile,          FindingCode::kResultsFileTooLarge,
-      FindingCode::kResultsCannotRead, FindingCode::kResultsTooManyFiles,      FindingCode::kResultsNoFiles,
-      FindingCode::kResultsCsvExists,  FindingCode::kResultsCsvNotWritten,     FindingCode::kResultsCodeLine,
-      FindingCode::kResultsCodeNoTest, FindingCode::kResultsProgramUnreadable, FindingCode::kResultsProgramNoTest};
+      FindingCode::kResultsMissing,      FindingCode::kResultsNotAFile,          FindingCode::kResultsFileTooLarge,
+      FindingCode::kResultsCannotRead,   FindingCode::kResultsTooManyFiles,      FindingCode::kResultsNoFiles,
+      FindingCode::kResultsCsvExists,    FindingCode::kResultsCsvNotWritten,     FindingCode::kResultsCodeLine,
+      FindingCode::kResultsCodeNoTest,   FindingCode::kResultsProgramUnreadable, FindingCode::kResultsProgramNoTest,
+      FindingCode::kResultsSecretNotHeld};
   EXPECT_TRUE(MissingWordings(codes, ResultsReadingWordings()).empty());
   const Finding one = MakeFinding(FindingCode::kResultsTooManyFiles, Severity::kError, {}, {1LL, 10000LL});
   EXPECT_EQ(RenderFinding(one, Language::kBulgarian, ResultsReadingWordings()),

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "compiler/exit_codes.h"
 #include "compiler/path_text.h"
@@ -54,6 +55,26 @@ void PrintFinding(const Finding& finding, Language language, std::ostream& err) 
   }
   const std::string words = RenderFinding(finding, language, WordsOf(finding.code));
   err << TerminalText(place.empty() ? words : place + ": " + words) << '\n';
+}
+
+// What is wrong with each file, with its name; a class's files made under
+// a secret the teacher's tools lack are said once for all of them, not once
+// a file.
+void PrintFileFindings(std::span<const results::NamedRead> files, Language language, std::ostream& err) {
+  std::map<std::string, long long> unknown_secrets;
+  for (const results::NamedRead& file : files) {
+    for (const Finding& finding : file.read.findings) {
+      const auto* id = finding.values.empty() ? nullptr : std::get_if<std::string>(&finding.values[0]);
+      if (finding.code == FindingCode::kResultKeyNotHeld && id != nullptr) {
+        ++unknown_secrets[*id];
+      } else {
+        PrintFinding(finding, language, err);
+      }
+    }
+  }
+  for (const auto& [id, count] : unknown_secrets) {
+    PrintFinding(MakeFinding(FindingCode::kResultsSecretNotHeld, Severity::kWarning, {}, {count, id}), language, err);
+  }
 }
 
 // The codes of the list, read by the tests of the files; false when the
@@ -149,10 +170,9 @@ int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std:
     faults = !AddCodes(request, files, err) || faults;
   }
   const results::ClassResults gathered = results::GatherResults(files, {request.test_name, request.scale});
-  for (const results::NamedRead& file : std::span(files).first(file_count)) {
-    for (const Finding& finding : file.read.findings) {
-      PrintFinding(finding, request.language, err);
-    }
+  const std::span<const results::NamedRead> read_files = std::span(files).first(file_count);
+  PrintFileFindings(read_files, request.language, err);
+  for (const results::NamedRead& file : read_files) {
     faults = faults || !file.read.attempt || file.read.authenticity == results::Authenticity::kAltered;
   }
   PrintTables(gathered, request.language, out);

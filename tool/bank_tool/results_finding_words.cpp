@@ -5,7 +5,7 @@
 namespace marvolin {
 
 std::span<const Wording> ResultsReadingWordings() {
-  static constexpr std::array<Wording, 12> kWords = {{
+  static constexpr std::array<Wording, 13> kWords = {{
       {FindingCode::kResultsMissing, "There is no such file or folder.", "Няма такъв файл или папка."},
       {FindingCode::kResultsNotAFile, "Not read: it is a link, a device or a pipe, not a result file.",
        "Не е прочетен: това е връзка, устройство или канал, а не файл с резултат."},
@@ -34,6 +34,13 @@ std::span<const Wording> ResultsReadingWordings() {
       {FindingCode::kResultsProgramNoTest,
        "It is not a test's program made by this tool (no test's questions are written in it).",
        "Това не е програма на тест, направена с този инструмент (в нея няма записани въпроси на тест)."},
+      {FindingCode::kResultsSecretNotHeld,
+       "{1} {1|file is|files are} not checked: {1|its test was|their tests were} made with the secret {2}, which "
+       "these tools do not hold (bring it from the computer the tests were made on: marvolin-bank secret --export "
+       "there, --import here).",
+       "{1} {1|файл не е проверен|файла не са проверени}: {1|тестът му е направен|тестовете им са направени} с "
+       "тайния ключ {2}, който тези инструменти нямат (пренесете го от компютъра, на който са направени тестовете: "
+       "там marvolin-bank secret --export, тук --import)."},
   }};
   return kWords;
 }
