@@ -164,17 +164,14 @@ int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std:
   files.reserve(inputs.files.size());
   for (const ResultInput& input : inputs.files) {
     files.push_back({input.shown_as, read(input.bytes, input.shown_as)});
+    const results::ReadFile& file = files.back().read;
+    faults = faults || !file.attempt || file.authenticity == results::Authenticity::kAltered;
   }
-  const std::size_t file_count = files.size();
+  PrintFileFindings(files, request.language, err);
   if (request.codes) {
     faults = !AddCodes(request, files, err) || faults;
   }
   const results::ClassResults gathered = results::GatherResults(files, {request.test_name, request.scale});
-  const std::span<const results::NamedRead> read_files = std::span(files).first(file_count);
-  PrintFileFindings(read_files, request.language, err);
-  for (const results::NamedRead& file : read_files) {
-    faults = faults || !file.read.attempt || file.read.authenticity == results::Authenticity::kAltered;
-  }
   PrintTables(gathered, request.language, out);
   if (request.csv) {
     if (const std::optional<Finding> failed = WriteCsv(*request.csv, results::ResultsCsv(gathered, request.language))) {
