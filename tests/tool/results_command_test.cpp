@@ -214,6 +214,18 @@ TEST(ResultsCommand, SaysOnceThatTheFilesOfASecretItLacksAreNotChecked) {
   EXPECT_NE(run.out.find("3 attempts, 3 counted"), std::string::npos);
 }
 
+TEST(ResultsCommand, SaysWhenTheTestAskedForHasNoResult) {
+  const TempFolder folder;
+  folder.Write("ana.marvolin-result", "Ана|7а|geometria|12|c");
+  ResultsRequest request;
+  request.places = {folder.path()};
+  request.test_name = "fizika";
+  const Outcome run = RunResults(request);
+  EXPECT_TRUE(run.out.starts_with("fizika: no result of this test was read; 1 result is of other tests\n")) << run.out;
+  EXPECT_NE(run.out.find("checked, another test"), std::string::npos);
+  EXPECT_EQ(run.out.find("Share right"), std::string::npos) << "no questions to analyse";
+}
+
 TEST(ResultsCommand, GradesByTheTeachersThresholds) {
   EXPECT_EQ(ThresholdScale("50,65,80,90")->thresholds, (std::array<int, 4>{50, 65, 80, 90}));
   for (const char* bad :

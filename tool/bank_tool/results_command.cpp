@@ -102,7 +102,8 @@ bool AddCodes(const ResultsRequest& request, std::vector<results::NamedRead>& fi
   return findings.empty();
 }
 
-// "geometria (Геометрия), version 1.0: 25 attempts, 23 counted"
+// "geometria (Геометрия), version 1.0: 25 attempts, 23 counted"; for a test
+// asked for and not found, that its files are none.
 void PrintHeading(const results::TestTable& table, Language language, std::ostream& out) {
   long long counted = 0;
   for (const results::AttemptRow& row : table.rows) {
@@ -110,10 +111,13 @@ void PrintHeading(const results::TestTable& table, Language language, std::ostre
   }
   const std::vector<FindingValue> values = {table.test.name, table.test.title, table.test.version,
                                             static_cast<long long>(table.rows.size()), counted};
-  out << TerminalText(FillPattern(In(language, "{1} ({2}), version {3}: {4} {4|attempt|attempts}, {5} counted",
-                                     "{1} ({2}), версия {3}: {4} {4|опит|опита}, {5} {5|отчетен|отчетени}"),
-                                  values))
-      << "\n\n";
+  const bool found = !table.test.bank_digest.empty();
+  const std::string_view pattern =
+      found ? In(language, "{1} ({2}), version {3}: {4} {4|attempt|attempts}, {5} counted",
+                 "{1} ({2}), версия {3}: {4} {4|опит|опита}, {5} {5|отчетен|отчетени}")
+            : In(language, "{1}: no result of this test was read; {4} {4|result is|results are} of other tests",
+                 "{1}: не е прочетен резултат от този тест; {4} {4|резултат е|резултата са} от други тестове");
+  out << TerminalText(FillPattern(pattern, values)) << "\n\n";
 }
 
 void PrintTables(const results::ClassResults& gathered, Language language, std::ostream& out) {
@@ -124,8 +128,11 @@ void PrintTables(const results::ClassResults& gathered, Language language, std::
     first = false;
     PrintHeading(table, language, out);
     PrintTable(results::ClassTable(table, language, mark), out);
-    out << '\n';
-    PrintTable(results::QuestionTable(results::AnalyseQuestions(table), language, mark), out);
+    const std::vector<results::QuestionAnalysis> questions = results::AnalyseQuestions(table);
+    if (!questions.empty()) {
+      out << '\n';
+      PrintTable(results::QuestionTable(questions, language, mark), out);
+    }
   }
 }
 
