@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "results/attempt.h"
 #include "results/class_results.h"
+#include "text/finding_words.h"
 #include "text/language.h"
 
 namespace marvolin::results {
@@ -56,5 +58,8 @@ std::string_view ColumnName(Column column, Language language);
 
 // The first line of every table the tools write: "Марволин – резултати".
 std::string_view TablesHeading(Language language);
+
+// The words of every results code, in English and Bulgarian.
+std::span<const Wording> ResultsWordings();
 
 }  // namespace marvolin::results

@@ -24,7 +24,29 @@
   X(kResultsCsvExists) \
   X(kResultsCsvNotWritten) \
   X(kResultsCodeLine) \
-  X(kResultsCodeWrong)
+  X(kResultsCodeWrong) \
+  /* a pupil's result file and code */ \
+  X(kResultTooLarge) \
+  X(kResultNotAResultFile) \
+  X(kResultCutShort) \
+  X(kResultNewerFormat) \
+  X(kResultFieldMissing) \
+  X(kResultFieldWrongType) \
+  X(kResultControlCharacters) \
+  X(kResultAltered) \
+  X(kResultKeyNotHeld) \
+  X(kResultFolderMissing) \
+  X(kResultNotAFolder) \
+  X(kResultFolderReadOnly) \
+  X(kResultDiskFull) \
+  X(kResultFolderVanished) \
+  X(kResultNameTaken) \
+  X(kResultWriteFailed) \
+  X(kResultCodeLength) \
+  X(kResultCodeCharacter) \
+  X(kResultCodeGroupWrong) \
+  X(kResultCodeWhole) \
+  X(kResultCodeOtherTest)
 
 // The tools' own faults: files, folders, the command line.
 #define MARVOLIN_TOOL_CODES(X)
