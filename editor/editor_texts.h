@@ -184,6 +184,12 @@ inline constexpr const char* kResultsFilesTitle = "Файлове с резул�
 inline constexpr const char* kResultsFilter = "Резултати от тест (*.marvolin-result)";
 inline constexpr const char* kResultsTestLabel = "Т&ест:";
 inline constexpr const char* kResultsTestItem = "%1 (%2), версия %3";
+inline constexpr const char* kScaleLabel = "Ска&ла:";
+inline constexpr const char* kScaleLinear = "2 + 4 × верни / въпроси, до стотни";
+inline constexpr const char* kScaleThresholds = "по най-малкия процент за 3, 4, 5 и 6";
+inline constexpr const char* kThresholdsLabel = "П&рагове в %:";
+inline constexpr const char* kThresholdsWrong =
+    "Праговете са четири цели числа от 0 до 100, всяко поне колкото предното, например 50,65,80,90.";
 inline constexpr const char* kResultsNothingRead = "Изберете папката, в която учениците записват резултатите си.";
 inline constexpr const char* kResultsSummary = "{1} ({2}), версия {3}: {4} {4|опит|опита}, {5} {5|отчетен|отчетени}";
 inline constexpr const char* kResultsNoTests = "Няма прочетени резултати.";

@@ -26,6 +26,7 @@
 #include "results/class_csv.h"
 #include "text/finding_words.h"
 #include "tool/bank_tool/result_inputs.h"
+#include "tool/bank_tool/results_command.h"
 
 #if defined(MARVOLIN_HAS_PRINTING)
 #include <QPrintDialog>
@@ -97,6 +98,23 @@ QWidget* ResultsWindow::BuildTop() {
   layout->addSpacing(fontMetrics().averageCharWidth() * 3);
   layout->addWidget(test_label);
   layout->addWidget(tests_, 1);
+  auto* scale_label = new QLabel(T(texts::kScaleLabel), top);
+  scale_kind_ = new QComboBox(top);
+  scale_kind_->addItems({T(texts::kScaleLinear), T(texts::kScaleThresholds)});
+  scale_kind_->setAccessibleName(Named(texts::kScaleLabel));
+  scale_label->setBuddy(scale_kind_);
+  auto* thresholds_label = new QLabel(T(texts::kThresholdsLabel), top);
+  thresholds_ = new QLineEdit(QStringLiteral("50,65,80,90"), top);
+  thresholds_->setAccessibleName(Named(texts::kThresholdsLabel));
+  thresholds_->setEnabled(false);
+  thresholds_label->setBuddy(thresholds_);
+  connect(scale_kind_, &QComboBox::activated, this, &ResultsWindow::ScaleChosen);
+  connect(thresholds_, &QLineEdit::editingFinished, this, &ResultsWindow::ScaleChosen);
+  layout->addSpacing(fontMetrics().averageCharWidth() * 3);
+  layout->addWidget(scale_label);
+  layout->addWidget(scale_kind_);
+  layout->addWidget(thresholds_label);
+  layout->addWidget(thresholds_);
   return top;
 }
 
@@ -209,6 +227,28 @@ void ResultsWindow::ChooseTest(int index) {
   Show();
 }
 
+void ResultsWindow::ScaleChosen() {
+  const bool by_thresholds = scale_kind_->currentIndex() == 1;
+  thresholds_->setEnabled(by_thresholds);
+  const QString wrong = SetThresholds(by_thresholds ? thresholds_->text() : QString());
+  if (!wrong.isEmpty()) {
+    Tell(QMessageBox::Warning, wrong);
+  }
+}
+
+QString ResultsWindow::SetThresholds(const QString& thresholds) {
+  if (thresholds.trimmed().isEmpty()) {
+    scale_ = {};
+  } else if (const std::optional<results::GradeScale> scale =
+                 ThresholdScale(thresholds.simplified().remove(QLatin1Char(' ')).toStdString())) {
+    scale_ = *scale;
+  } else {
+    return T(texts::kThresholdsWrong);
+  }
+  Show();
+  return {};
+}
+
 const results::TestTable* ResultsWindow::Shown() const {
   if (shown_ < 0 || shown_ >= static_cast<int>(results_.tables.size())) {
     return nullptr;
@@ -218,7 +258,7 @@ const results::TestTable* ResultsWindow::Shown() const {
 
 // Gathers again from the files as read and shows the chosen test.
 void ResultsWindow::Show() {
-  results_ = results::GatherResults(reads_, {});
+  results_ = results::GatherResults(reads_, {std::nullopt, scale_});
   tests_->clear();
   for (const results::TestTable& table : results_.tables) {
     tests_->addItem(T(texts::kResultsTestItem).arg(Q(table.test.name), Q(table.test.title), Q(table.test.version)));

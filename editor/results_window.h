@@ -43,6 +43,9 @@ class ResultsWindow : public QWidget {
   void OpenPlaces(const std::vector<std::filesystem::path>& places);
   // Shows the table of the test in that place of the chooser.
   void ChooseTest(int index);
+  // Grades by the linear scale (none) or by the least percents for 3 to 6
+  // ("50,65,80,90"); gives what is wrong with them, or nothing.
+  QString SetThresholds(const QString& thresholds);
   // Adds a pupil's result from the code on their screen; gives what is
   // wrong with the code, or nothing when the row was added.
   QString AddCode(const QString& name, const QString& pupil_class, const QString& code);
@@ -63,6 +66,7 @@ class ResultsWindow : public QWidget {
   [[nodiscard]] QListWidget* Unread() const { return unread_; }
   [[nodiscard]] QComboBox* TestChooser() const { return tests_; }
   [[nodiscard]] QLabel* CodeMessage() const { return code_message_; }
+  [[nodiscard]] QLabel* Summary() const { return summary_; }
   [[nodiscard]] QPushButton* PrintButton() const { return print_; }
 
  private:
@@ -71,6 +75,7 @@ class ResultsWindow : public QWidget {
   QWidget* BuildCodeEntry();
   QWidget* BuildButtons();
   void Show();
+  void ScaleChosen();
   void ShowUnread();
   void ChooseFolder();
   void ChooseFiles();
@@ -85,9 +90,12 @@ class ResultsWindow : public QWidget {
   std::vector<Finding> reading_findings_;
   results::ClassResults results_;
   int shown_ = 0;
+  results::GradeScale scale_;
   std::function<void(QMessageBox::Icon, const QString&)> tell_;
 
   QComboBox* tests_ = nullptr;
+  QComboBox* scale_kind_ = nullptr;
+  QLineEdit* thresholds_ = nullptr;
   QLabel* summary_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   AttemptsModel* attempts_ = nullptr;

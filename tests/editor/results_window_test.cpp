@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_window.h"
 #include "editor/results_charts.h"
 #include "editor/results_models.h"
 #include "results/result_file.h"
@@ -177,6 +180,23 @@ TEST_F(ResultsWindowTest, ThePupilsTableHasARowPerAttemptWithItsGradeAndStatus) 
   EXPECT_EQ(Cell(model, 4, 0), QStringLiteral("Борис"));
 }
 
+// The teacher's own scale: the least percent for each grade, no decimals.
+TEST_F(ResultsWindowTest, TheGradesFollowTheThresholdsTheTeacherSets) {
+  const std::unique_ptr<ResultsWindow> window = Open();
+  AttemptsModel* model = window->Attempts();
+  EXPECT_EQ(window->SetThresholds(QStringLiteral("50, 65, 80, 90")), QString());
+  EXPECT_EQ(Cell(model, 0, 5), QStringLiteral("6"));  // Ана, 100 %
+  EXPECT_EQ(Cell(model, 1, 5), QStringLiteral("4"));  // Борис, 66 %
+  EXPECT_EQ(Cell(model, 4, 5), QStringLiteral("2"));  // Георги, 33 %
+  EXPECT_EQ(model->Table().test.name, "algebra");
+
+  EXPECT_NE(window->SetThresholds(QStringLiteral("50,40,80,90")), QString());
+  EXPECT_NE(window->SetThresholds(QStringLiteral("50,65,80")), QString());
+  EXPECT_EQ(Cell(model, 1, 5), QStringLiteral("4"));  // a wrong scale changes nothing
+  EXPECT_EQ(window->SetThresholds(QString()), QString());
+  EXPECT_EQ(Cell(model, 1, 5), QStringLiteral("4,67"));
+}
+
 // Per question over the counted attempts (the altered file left out): the
 // share right, each option's count with the key marked, the distractor
 // that draws more than the key flagged, and the discrimination.
@@ -309,6 +329,27 @@ TEST_F(ResultsWindowTest, TabGoesInReadingOrderAndEveryControlHasAName) {
     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
         << widget->metaObject()->className() << " " << widget->objectName().toStdString();
   }
+}
+
+// The editor's Test menu opens the window, empty until a folder is chosen.
+TEST_F(ResultsWindowTest, TheEditorsTestMenuOpensTheResultsWindow) {
+  EditorWindow editor(scratch_.filePath(QStringLiteral("data")));
+  QAction* results = nullptr;
+  for (QAction* menu : editor.menuBar()->actions()) {
+    for (QAction* action : menu->menu()->actions()) {
+      if (action->text() == QStringLiteral("&Резултати…")) {
+        results = action;
+      }
+    }
+  }
+  ASSERT_NE(results, nullptr);
+  results->trigger();
+  auto* window = editor.findChild<ResultsWindow*>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->isWindow());
+  EXPECT_EQ(window->Attempts()->rowCount(), 0);
+  window->close();
 }
 
 }  // namespace
