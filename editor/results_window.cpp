@@ -18,6 +18,7 @@
 
 #include "compiler/path_text.h"
 #include "editor/editor_texts.h"
+#include "editor/notice.h"
 #include "editor/results_charts.h"
 #include "editor/results_findings.h"
 #include "editor/results_models.h"
@@ -68,6 +69,7 @@ ResultsWindow::ResultsWindow(results::KeyLookup keys, QWidget* parent)
     : QWidget(parent, Qt::Window), keys_(std::move(keys)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(T(texts::kResultsTitle));
+  InstallNoticeAccessibility();
   tell_ = [this](QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, T(texts::kResultsTitle), text, QMessageBox::Ok, this);
     box.button(QMessageBox::Ok)->setText(T(texts::kButtonOk));
@@ -146,12 +148,9 @@ QWidget* ResultsWindow::BuildCodeEntry() {
   };
   connect(add, &QPushButton::clicked, this, added);
   connect(code_, &QLineEdit::returnPressed, this, added);
-  code_message_ = new QLabel(this);
-  code_message_->setWordWrap(true);
-  code_message_->setTextFormat(Qt::PlainText);
-  // Tab reaches the message, and a screen reader says it, after a fault.
-  code_message_->setFocusPolicy(Qt::TabFocus);
-  code_message_->hide();
+  message_holder_ = new QWidget(this);
+  auto* messages = new QVBoxLayout(message_holder_);
+  messages->setContentsMargins(0, 0, 0, 0);
   return group;
 }
 
@@ -207,7 +206,7 @@ void ResultsWindow::BuildWidgets() {
   tabs_->addTab(unread_, T(texts::kResultsUnreadTab));
   layout->addWidget(tabs_, 1);
   layout->addWidget(BuildCodeEntry());
-  layout->addWidget(code_message_);
+  layout->addWidget(message_holder_);
   layout->addWidget(BuildButtons());
 }
 

@@ -83,6 +83,7 @@ class ResultsWindow : public QWidget {
   void ChoosePdf();
   void Print();
   void Tell(QMessageBox::Icon icon, const QString& text);
+  void SayOfCode(const QString& text);
   [[nodiscard]] const results::TestTable* Shown() const;
 
   results::KeyLookup keys_;
@@ -108,7 +109,8 @@ class ResultsWindow : public QWidget {
   QLineEdit* code_name_ = nullptr;
   QLineEdit* code_class_ = nullptr;
   QLineEdit* code_ = nullptr;
-  QLabel* code_message_ = nullptr;
+  QWidget* message_holder_ = nullptr;
+  QLabel* code_message_ = nullptr;  // the last message of the code's entry
   QPushButton* print_ = nullptr;
 };
 

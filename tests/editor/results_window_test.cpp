@@ -24,6 +24,7 @@
 #include "editor/editor_window.h"
 #include "editor/results_charts.h"
 #include "editor/results_models.h"
+#include "results/result_code.h"
 #include "results/result_file.h"
 
 namespace marvolin::editor {
@@ -329,6 +330,45 @@ TEST_F(ResultsWindowTest, TabGoesInReadingOrderAndEveryControlHasAName) {
     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
         << widget->metaObject()->className() << " " << widget->objectName().toStdString();
   }
+}
+
+// A pupil's code typed in becomes a row of the test's table, its answers in
+// the per-question counts; a mistyped group is named, and nothing added.
+TEST_F(ResultsWindowTest, AResultCodeBecomesARowAndAMistypedOneSaysWhichGroup) {
+  const std::unique_ptr<ResultsWindow> window = Open();
+  const std::string code = results::ResultCode(AttemptOf("x", "", {2, 1, 4}, "2027-01-02T09:10:00+02:00"));
+  ASSERT_GE(code.size(), 11U);
+  ASSERT_EQ(code[5], '-');
+
+  std::string mistyped = code;
+  mistyped[7] = mistyped[7] == 'X' ? 'Y' : 'X';
+  EXPECT_EQ(window->AddCode(QStringLiteral("Елена"), QStringLiteral("7б"), QString::fromStdString(mistyped)),
+            QStringLiteral("Група 2 от кода е сгрешена."));
+  EXPECT_EQ(window->CodeMessage()->text(), QStringLiteral("Група 2 от кода е сгрешена."));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(window->CodeMessage())->role(), QAccessible::Notification);
+  EXPECT_NE(window->AddCode(QStringLiteral("Елена"), QStringLiteral("7б"), QString::fromStdString(code.substr(0, 10))),
+            QString());
+  EXPECT_EQ(window->AddCode(QStringLiteral("  "), QStringLiteral("7б"), QString::fromStdString(code)),
+            QStringLiteral("Напишете името на ученика."));
+  EXPECT_EQ(window->Attempts()->rowCount(), 5);
+
+  // As a teacher types it: lower case, with blanks.
+  QString typed = QString::fromStdString(code).toLower();
+  typed.replace(QLatin1Char('-'), QLatin1Char(' '));
+  EXPECT_EQ(window->AddCode(QStringLiteral("Елена"), QStringLiteral("7б"), typed), QString());
+  EXPECT_EQ(window->CodeMessage()->text(), QStringLiteral("Резултатът на Елена е добавен."));
+  AttemptsModel* model = window->Attempts();
+  ASSERT_EQ(model->rowCount(), 6);
+  EXPECT_EQ(Cell(model, 5, 0), QStringLiteral("Елена"));
+  EXPECT_EQ(Cell(model, 5, 1), QStringLiteral("7б"));
+  EXPECT_EQ(Cell(model, 5, 2), QStringLiteral("2"));
+  EXPECT_EQ(Cell(model, 5, 5), QStringLiteral("4,67"));
+  EXPECT_EQ(Cell(model, 5, 11), QStringLiteral("непроверен"));
+  QuestionsModel* questions = window->Questions();
+  const int first = QuestionsModel::OptionColumn(1);
+  EXPECT_EQ(questions->data(questions->index(1, first), kValueRole).toInt(), 2);      // question 2's key, now twice
+  EXPECT_EQ(questions->data(questions->index(2, first + 3), kValueRole).toInt(), 1);  // question 3, option 4
+  EXPECT_EQ(questions->data(questions->index(2, 3), kValueRole).toInt(), 3);          // still three right
 }
 
 // The editor's Test menu opens the window, empty until a folder is chosen.
