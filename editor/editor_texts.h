@@ -208,7 +208,9 @@ inline constexpr const char* kResultsRowFindings = "Във файла: %1";
 // The charts: a title, and for a screen reader the figures behind the bars.
 inline constexpr const char* kGradeChart = "Разпределение на оценките";
 inline constexpr const char* kGradeChartBar = "{1} ({2}): {3} {3|ученик|ученици}";
-inline constexpr const char* kShareChart = "Верни отговори по въпроси";
+inline constexpr const char* kGradeChartAxis = "оценка";
+inline constexpr const char* kShareChart = "Верни отговори по въпроси, %";
+inline constexpr const char* kShareChartAxis = "въпрос";
 inline constexpr const char* kShareChartBar = "въпрос {1}: {2} % верни";
 inline constexpr const char* kChartEmpty = "%1: няма данни.";
 inline constexpr const char* kChartText = "%1: %2.";

@@ -27,7 +27,7 @@ ChartData GradeChart(const results::TestTable& table) {
       ++pupils.at(static_cast<std::size_t>(row.grade.whole - 2));
     }
   }
-  ChartData chart{QString::fromUtf8(texts::kGradeChart), {}, 1};
+  ChartData chart{QString::fromUtf8(texts::kGradeChart), {}, 1, QString::fromUtf8(texts::kGradeChartAxis)};
   for (int grade = 2; grade <= 6; ++grade) {
     const int count = pupils.at(static_cast<std::size_t>(grade - 2));
     const std::string name(results::GradeName(grade, Language::kBulgarian));
@@ -40,7 +40,7 @@ ChartData GradeChart(const results::TestTable& table) {
 }
 
 ChartData ShareChart(const std::vector<results::QuestionAnalysis>& questions) {
-  ChartData chart{QString::fromUtf8(texts::kShareChart), {}, 100};
+  ChartData chart{QString::fromUtf8(texts::kShareChart), {}, 100, QString::fromUtf8(texts::kShareChartAxis)};
   for (const results::QuestionAnalysis& question : questions) {
     if (question.shown == 0) {
       continue;
@@ -91,7 +91,7 @@ void BarChart::paintEvent(QPaintEvent* /*event*/) {
   const QRect area = rect().adjusted(line / 2, line / 2, -line / 2, -line / 2);
   painter.setPen(palette().color(QPalette::Text));
   painter.drawText(area.left(), area.top(), area.width(), line, Qt::AlignHCenter, data_.title);
-  const QRect plot = area.adjusted(0, line * 2, 0, -line - line / 2);
+  const QRect plot = area.adjusted(0, line * 2, 0, -line * 3);
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
   const int count = static_cast<int>(data_.bars.size());
   for (int i = 0; i < count; ++i) {
@@ -99,11 +99,14 @@ void BarChart::paintEvent(QPaintEvent* /*event*/) {
     const int left = plot.left() + plot.width() * i / count;
     const int width = plot.width() / count;
     const int height = static_cast<int>(std::lround(plot.height() * bar.value / std::max(data_.top, 1.0)));
-    const QRect shape(left + width / 6, plot.bottom() - height, width - width / 3, height);
+    // Bars no wider than a few characters, however few there are.
+    const int thick = std::min(width - width / 3, line * 4);
+    const QRect shape(left + (width - thick) / 2, plot.bottom() - height, thick, height);
     painter.fillRect(shape, palette().color(QPalette::Highlight));
     painter.drawText(left, shape.top() - line, width, line, Qt::AlignHCenter | Qt::AlignBottom, bar.figure);
     painter.drawText(left, plot.bottom() + line / 4, width, line, Qt::AlignHCenter | Qt::AlignTop, bar.label);
   }
+  painter.drawText(area.left(), plot.bottom() + line + line / 2, area.width(), line, Qt::AlignHCenter, data_.axis);
   if (hasFocus()) {
     painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
     painter.drawRect(rect().adjusted(1, 1, -2, -2));

@@ -20,6 +20,7 @@ struct ChartData {
   QString title;
   std::vector<ChartBar> bars;
   double top = 1;  // the value a full-height bar stands for
+  QString axis;    // what the labels under the bars are
 };
 
 // How many counted pupils have each whole grade, 2 to 6.

@@ -269,6 +269,13 @@ void ResultsWindow::Show() {
   attempts_->SetTable(table != nullptr ? *table : results::TestTable{});
   questions_->SetQuestions(table != nullptr ? results::AnalyseQuestions(*table)
                                             : std::vector<results::QuestionAnalysis>{});
+  // The order the teacher chose holds over a new reading.
+  for (QTableView* view : {attempts_view_, questions_view_}) {
+    const QHeaderView* header = view->horizontalHeader();
+    if (header->sortIndicatorSection() >= 0 && header->sortIndicatorSection() < view->model()->columnCount()) {
+      view->model()->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    }
+  }
   attempts_view_->resizeColumnsToContents();
   questions_view_->resizeColumnsToContents();
   grade_chart_->SetData(GradeChart(attempts_->Table()));

@@ -168,6 +168,8 @@ TEST_F(ResultsWindowTest, ThePupilsTableHasARowPerAttemptWithItsGradeAndStatus) 
     EXPECT_EQ(Cell(model, row, 10), row == 4 ? QStringLiteral("LAB-05") : QStringLiteral("LAB-04"));
     EXPECT_EQ(Cell(model, row, 11), QString::fromUtf8(e.status));
   }
+  EXPECT_EQ(window->Summary()->text(),
+            QStringLiteral("algebra (Алгебра), версия 1.0.0+20270101.080000: 5 опита, 4 отчетени"));
   // The altered file says why in its tip.
   EXPECT_NE(Cell(model, 4, 11, Qt::ToolTipRole).indexOf(QStringLiteral("променен")), -1);
 
@@ -178,6 +180,9 @@ TEST_F(ResultsWindowTest, ThePupilsTableHasARowPerAttemptWithItsGradeAndStatus) 
   EXPECT_EQ(model->RowAt(4).attempt.right, 0);
   window->AttemptsView()->sortByColumn(9, Qt::AscendingOrder);
   EXPECT_EQ(Cell(model, 0, 0), QStringLiteral("Ана Иванова"));
+  EXPECT_EQ(Cell(model, 4, 0), QStringLiteral("Борис"));
+  // and holds when the grades are worked out again.
+  EXPECT_EQ(window->SetThresholds(QStringLiteral("50,60,70,80")), QString());
   EXPECT_EQ(Cell(model, 4, 0), QStringLiteral("Борис"));
 }
 
@@ -240,7 +245,7 @@ TEST_F(ResultsWindowTest, EachChartSaysItsFiguresInWords) {
                       QStringLiteral("Разпределение на оценките: Слаб (2): 1 ученик; Среден (3): 0 ученици; "
                                      "Добър (4): 0 ученици; Много добър (5): 2 ученици; Отличен (6): 1 ученик.")));
   EXPECT_EQ(said(window->Shares()).second,
-            QStringLiteral("Верни отговори по въпроси: въпрос 1: 75 % верни; въпрос 2: 25 % верни; "
+            QStringLiteral("Верни отговори по въпроси, %: въпрос 1: 75 % верни; въпрос 2: 25 % верни; "
                            "въпрос 3: 75 % верни."));
   EXPECT_EQ(window->Shares()->Data().bars.size(), 3U);
   // Drawn without a fault at the window's size.
@@ -254,6 +259,13 @@ TEST_F(ResultsWindowTest, AFileThatIsNoResultIsListedWithItsWordsAndTheRestRead)
   const QString item = window->Unread()->item(0)->text();
   EXPECT_TRUE(item.contains(QStringLiteral("notes.marvolin-result"))) << item.toStdString();
   EXPECT_TRUE(item.contains(QStringLiteral("не е резултат от тест на Марволин"))) << item.toStdString();
+
+  // A folder that is gone is said so, in the list, and the rest still read.
+  window->OpenPlaces({folder_ / "ana.marvolin-result", folder_ / "8-klas"});
+  EXPECT_EQ(window->Attempts()->rowCount(), 1);
+  ASSERT_EQ(window->Unread()->count(), 1);
+  EXPECT_TRUE(window->Unread()->item(0)->text().endsWith(QStringLiteral("8-klas: няма такъв файл или папка")))
+      << window->Unread()->item(0)->text().toStdString();
 
   // An empty choice of files leaves the window saying what to do.
   window->OpenPlaces({});
