@@ -1,5 +1,6 @@
 #include "editor/results_window.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <fstream>
 #include <utility>
 
 #include "compiler/path_text.h"
@@ -211,6 +213,7 @@ void ResultsWindow::BuildWidgets() {
 }
 
 void ResultsWindow::OpenPlaces(const std::vector<fs::path>& places) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   const ResultInputs inputs = ReadResultInputs(places);
   reads_.clear();
   reading_findings_ = inputs.findings;
@@ -219,6 +222,7 @@ void ResultsWindow::OpenPlaces(const std::vector<fs::path>& places) {
   }
   shown_ = 0;
   Show();
+  QApplication::restoreOverrideCursor();
 }
 
 void ResultsWindow::ChooseTest(int index) {
@@ -314,7 +318,21 @@ void ResultsWindow::ShowUnread() {
   tabs_->setTabText(tab, title);
 }
 
+// As the bank tool does: a CSV replaces only a table the tools wrote, so
+// that a teacher's own file of that name is never lost.
 QString ResultsWindow::SaveCsv(const fs::path& file) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(file, error);
+  if (fs::exists(status)) {
+    std::ifstream in(file, std::ios::binary);
+    std::string start(256, '\0');
+    in.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    if (!fs::is_regular_file(status) || !results::IsResultsCsv(start)) {
+      return ResultFindingText(
+          MakeFinding(FindingCode::kResultsCsvExists, Severity::kError, FindingPlace{.file = PathText(file)}));
+    }
+  }
   const std::string bytes = results::ResultsCsv(results_, Language::kBulgarian);
   const std::optional<std::string> failed =
       WriteInOneStep(file, {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, false);

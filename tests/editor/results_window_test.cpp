@@ -17,6 +17,7 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -289,6 +290,13 @@ TEST_F(ResultsWindowTest, TheTablesAreSavedAsACsvForExcelAndAsAPdf) {
   EXPECT_TRUE(printed.starts_with("%PDF")) << printed.substr(0, 16);
   EXPECT_GT(printed.size(), 1000U);
 
+  // A table the window wrote is replaced; the teacher's own file of that name is not.
+  EXPECT_EQ(window->SaveCsv(csv), QString());
+  const fs::path own = folder_.parent_path() / "marks.csv";
+  Write(own, "Ана;6\r\n");
+  EXPECT_TRUE(window->SaveCsv(own).contains(QStringLiteral("съществува и не е таблица с резултати"))) << Read(own);
+  EXPECT_EQ(Read(own), "Ана;6\r\n");
+
   // A folder that cannot hold the file says so and writes nothing.
   const fs::path nowhere = folder_ / "missing" / "t.csv";
   EXPECT_NE(window->SaveCsv(nowhere), QString());
@@ -381,6 +389,33 @@ TEST_F(ResultsWindowTest, AResultCodeBecomesARowAndAMistypedOneSaysWhichGroup) {
   EXPECT_EQ(questions->data(questions->index(1, first), kValueRole).toInt(), 2);      // question 2's key, now twice
   EXPECT_EQ(questions->data(questions->index(2, first + 3), kValueRole).toInt(), 1);  // question 3, option 4
   EXPECT_EQ(questions->data(questions->index(2, 3), kValueRole).toInt(), 3);          // still three right
+}
+
+// Alt and a letter reach one control: two with the same letter would make
+// the key ambiguous.
+TEST_F(ResultsWindowTest, EveryMnemonicOfTheWindowIsItsOwn) {
+  const std::unique_ptr<ResultsWindow> window = Open();
+  std::map<QString, QString> owner;
+  const auto take = [&owner](const QString& text) {
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << text.toStdString() << " has no mnemonic";
+    const QString letter = text.mid(at + 1, 1).toLower();
+    EXPECT_FALSE(owner.contains(letter)) << "Alt+" << letter.toStdString() << ": " << text.toStdString() << " and "
+                                         << owner[letter].toStdString();
+    owner[letter] = text;
+  };
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->buddy() != nullptr) {
+      take(label->text());
+    } else if (auto* button = qobject_cast<QPushButton*>(widget); button != nullptr) {
+      take(button->text());
+    }
+  }
+  auto* tabs = window->findChild<QTabBar*>();
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    take(tabs->tabText(tab));
+  }
+  EXPECT_GE(owner.size(), 15U);
 }
 
 // The editor's Test menu opens the window, empty until a folder is chosen.
