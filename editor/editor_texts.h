@@ -221,7 +221,6 @@ inline constexpr const char* kCodeClass = "&Клас:";
 inline constexpr const char* kCodeCode = "К&од:";
 inline constexpr const char* kCodeAdd = "&Добави";
 inline constexpr const char* kCodeNoName = "Напишете името на ученика.";
-inline constexpr const char* kCodeNoTest = "Първо прочетете резултатите на теста, от който е кодът.";
 inline constexpr const char* kCodeAdded = "Резултатът на %1 е добавен.";
 inline constexpr const char* kCodeFile = "код %1";
 // Saving and printing.

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "editor/editor_texts.h"
-#include "results/results_words.h"
+#include "results/table_words.h"
 #include "text/finding_words.h"
 
 namespace marvolin::editor {

@@ -6,7 +6,7 @@
 #include "editor/notice.h"
 #include "editor/results_findings.h"
 #include "editor/results_window.h"
-#include "results/code_attempt.h"
+#include "results/coded_attempts.h"
 
 namespace marvolin::editor {
 
@@ -31,29 +31,25 @@ void ResultsWindow::SayOfCode(const QString& text) {
 
 QString ResultsWindow::AddCode(const QString& name, const QString& pupil_class, const QString& code) {
   QString wrong;
-  const results::TestTable* table = Shown();
-  results::CodeAttempt made;
+  std::vector<results::NamedRead> made;
   if (name.trimmed().isEmpty()) {
     wrong = QString::fromUtf8(texts::kCodeNoName);
-  } else if (table != nullptr) {
-    made = results::AttemptFromCode(code.toStdString(), name.simplified().toStdString(),
-                                    pupil_class.simplified().toStdString(), *table);
-  }
-  if (wrong.isEmpty() && !made.attempt) {
+  } else {
+    // Read as a line of the tool's list of codes, by the tests the files show.
+    const results::CodeLine line{0, name.simplified().toStdString(), pupil_class.simplified().toStdString(),
+                                 code.toStdString()};
+    std::vector<Finding> findings;
+    made = results::DecodeCodeLines({&line, 1}, reads_, "", findings);
     QStringList faults;
-    for (const Finding& finding : made.findings) {
+    for (Finding& finding : findings) {
+      finding.place.line = 0;  // the window has no list of lines to point into
       faults << ResultFindingText(finding);
     }
-    wrong = faults.isEmpty() ? QString::fromUtf8(texts::kCodeNoTest) : faults.join(QLatin1Char('\n'));
+    wrong = faults.join(QLatin1Char('\n'));
   }
-  if (wrong.isEmpty()) {
-    // A code proves no more than that it was copied right: its row is
-    // counted as a file whose seal the tools cannot check.
-    results::NamedRead read;
-    read.file = QString::fromUtf8(texts::kCodeFile).arg(code.simplified()).toStdString();
-    read.read.attempt = std::move(made.attempt);
-    read.read.authenticity = results::Authenticity::kNotChecked;
-    reads_.push_back(std::move(read));
+  if (wrong.isEmpty() && made.size() == 1) {
+    made.front().file = QString::fromUtf8(texts::kCodeFile).arg(code.simplified()).toStdString();
+    reads_.push_back(std::move(made.front()));
     Show();
   }
   SayOfCode(wrong.isEmpty() ? QString::fromUtf8(texts::kCodeAdded).arg(name.simplified()) : wrong);

@@ -9,7 +9,7 @@
 #include <QTextDocument>
 
 #include "results/class_tables.h"
-#include "results/results_words.h"
+#include "results/table_words.h"
 
 namespace marvolin::editor {
 

@@ -3,7 +3,7 @@
 #include "results/class_tables.h"
 #include "results/csv_table.h"
 #include "results/item_analysis.h"
-#include "results/results_words.h"
+#include "results/table_words.h"
 
 namespace marvolin::results {
 

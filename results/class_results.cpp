@@ -8,6 +8,7 @@
 
 #include "results/attempt_time.h"
 #include "results/pupil_key.h"
+#include "results/result_code.h"
 
 namespace marvolin::results {
 
@@ -25,6 +26,7 @@ AttemptRow RowOf(const NamedRead& file, const GradeScale& scale) {
   row.authenticity = file.read.authenticity;
   row.grade = GradeOf(row.attempt.right, row.attempt.total, scale);
   row.findings = file.read.findings;
+  row.from_code = file.from_code;
   const std::optional<long long> start = UtcSeconds(row.attempt.started);
   const std::optional<long long> end = UtcSeconds(row.attempt.ended);
   if (start && end && *end >= *start) {
@@ -47,7 +49,8 @@ TestIdentity MainVersion(const std::vector<AttemptRow>& rows) {
   const bool any_trusted = std::any_of(rows.begin(), rows.end(),
                                        [](const AttemptRow& r) { return r.authenticity != Authenticity::kAltered; });
   for (const AttemptRow& row : rows) {
-    if (row.standing == Standing::kAnotherTest || (any_trusted && row.authenticity == Authenticity::kAltered)) {
+    if (row.standing == Standing::kAnotherTest || row.standing == Standing::kCopy ||
+        (any_trusted && row.authenticity == Authenticity::kAltered)) {
       continue;
     }
     Tally& tally = tallies[VersionKey(row.attempt.test)];
@@ -61,12 +64,59 @@ TestIdentity MainVersion(const std::vector<AttemptRow>& rows) {
   return best == tallies.end() ? TestIdentity{} : best->second.test;
 }
 
+// What tells one attempt from another: a file copied under a new name holds
+// the same, to the second.
+std::string AttemptKey(const Attempt& a) {
+  std::string key = VersionKey(a.test) + '\n' + a.test.name + '\n' + a.pupil_name + '\n' + a.pupil_class + '\n' +
+                    a.started + '\n' + a.ended + '\n' + a.computer + '\n' + a.user + '\n';
+  for (const ShownQuestion& q : a.questions) {
+    key += std::to_string(q.bank_number) + ':' + q.order + ':' + std::to_string(q.chosen) + ';';
+  }
+  return key;
+}
+
+// What a code tells of an attempt: a pupil's code of an attempt whose file
+// came too is the same attempt.
+std::string CodedKey(const Attempt& a) {
+  std::string key = VersionKey(a.test) + '\n' + PupilKey(a.pupil_name) + '\n' + PupilKey(a.pupil_class) + '\n' +
+                    std::to_string(a.right) + '\n';
+  for (const int chosen : ContentOf(a).chosen) {
+    key += std::to_string(chosen) + ';';
+  }
+  return key;
+}
+
+// The second of two files that hold one attempt is its copy, and so is a
+// code of an attempt whose file is there; an altered file is nobody's copy,
+// whatever it claims.
+void MarkCopies(std::vector<AttemptRow>& rows) {
+  std::set<std::string> seen;
+  std::set<std::string> coded;
+  const auto trusted = [](const AttemptRow& row) {
+    return row.standing == Standing::kCounted && row.authenticity != Authenticity::kAltered;
+  };
+  for (AttemptRow& row : rows) {
+    if (trusted(row) && !row.from_code) {
+      coded.insert(CodedKey(row.attempt));
+      if (!seen.insert(AttemptKey(row.attempt)).second) {
+        row.standing = Standing::kCopy;
+      }
+    }
+  }
+  for (AttemptRow& row : rows) {
+    if (trusted(row) && row.from_code && !coded.insert(CodedKey(row.attempt)).second) {
+      row.standing = Standing::kCopy;
+    }
+  }
+}
+
 // Every attempt after a pupil's first, of any version; an altered file's
 // name is not to be believed, so it neither is nor makes a second attempt.
 void MarkSecondAttempts(std::vector<AttemptRow>& rows) {
   std::vector<AttemptRow*> by_start;
   for (AttemptRow& row : rows) {
-    if (row.standing != Standing::kAnotherTest && row.authenticity != Authenticity::kAltered) {
+    if (row.standing != Standing::kAnotherTest && row.standing != Standing::kCopy &&
+        row.authenticity != Authenticity::kAltered) {
       by_start.push_back(&row);
     }
   }
@@ -89,6 +139,7 @@ void SortRows(std::vector<AttemptRow>& rows) {
 }
 
 TestTable MakeTable(std::string name, std::vector<AttemptRow> rows) {
+  MarkCopies(rows);
   TestTable table;
   table.test = MainVersion(rows);
   table.test.name = std::move(name);

@@ -18,6 +18,7 @@ enum class Standing {
   kAnotherTest,     // a test other than the one the teacher asked for
   kAnotherVersion,  // the same test's name, but another edition or bank
   kSecondAttempt,   // the same name and class was seen with an earlier start
+  kCopy,            // the same attempt as another file's: a copy of it, counted once
 };
 
 struct AttemptRow {
@@ -28,11 +29,13 @@ struct AttemptRow {
   Grade grade;
   std::optional<long long> seconds_taken;  // none when a time cannot be read or runs backwards
   std::vector<Finding> findings;           // what the reader found wrong in the file
+  bool from_code = false;                  // typed from the pupil's result code, not read from a file
 };
 
-// Counted in the class's figures and the per-question analysis: a file as
-// its program wrote it (or one whose key the teacher lacks), of the test's
-// own version, the pupil's first attempt.
+// Counted in the class's figures: a file as its program wrote it (or one
+// whose key the teacher lacks) or a code, of the test's own version, the
+// pupil's first attempt. The per-question analysis counts the files only:
+// a code carries the options chosen, not which of them were right.
 bool Counted(const AttemptRow& row);
 
 // One test's table: its rows sorted by class, then name, then start.
@@ -55,6 +58,7 @@ struct ClassResults {
 struct NamedRead {
   std::string file;
   ReadFile read;
+  bool from_code = false;
 };
 
 struct GatherOptions {

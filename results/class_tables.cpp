@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "results/csv_table.h"
-#include "results/results_words.h"
+#include "results/table_words.h"
 
 namespace marvolin::results {
 
@@ -21,6 +21,13 @@ std::string GradeShown(const Grade& grade, char mark) {
   return grade.has_decimals ? FixedDecimal(grade.hundredths, 2, mark) : std::to_string(grade.whole);
 }
 
+// The file's own name: a result's name is unique, and its folder is the one
+// the teacher named.
+std::string FileName(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::vector<std::string> AttemptCells(const AttemptRow& row, Language language, char mark) {
   const Attempt& a = row.attempt;
   return {a.pupil_name,
@@ -35,14 +42,17 @@ std::vector<std::string> AttemptCells(const AttemptRow& row, Language language, 
           DurationText(row),
           a.computer,
           StatusWords(row, language),
-          row.file};
+          FileName(row.file)};
 }
 
 std::string Positions(const QuestionAnalysis& question) {
   std::string positions;
   for (const OptionTally& option : question.options) {
     if (option.draws_more_than_key) {
-      positions += (positions.empty() ? "" : " ") + std::to_string(option.position);
+      if (!positions.empty()) {
+        positions += ' ';
+      }
+      positions += std::to_string(option.position);
     }
   }
   return positions;
@@ -77,7 +87,7 @@ TextTable ClassTable(const TestTable& table, Language language, char decimal_mar
            {Column::kRounded, true},
            {Column::kGradeName, false},
            {Column::kGuessing, false},
-           {Column::kTime, false},
+           {Column::kTime, true},
            {Column::kComputer, false},
            {Column::kStatus, false},
            {Column::kFile, false}});

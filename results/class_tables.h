@@ -17,7 +17,8 @@ struct TextTable {
 };
 
 // One row per attempt: name, class, right, questions, percent, grade as
-// shown and rounded, in words, guessing verdict, time, computer, status, file.
+// shown and rounded, in words, guessing verdict, time, computer, status,
+// and the file's name.
 TextTable ClassTable(const TestTable& table, Language language, char decimal_mark);
 
 // One row per bank question: shown, answered, right, share right in

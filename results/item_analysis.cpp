@@ -138,7 +138,7 @@ std::vector<QuestionAnalysis> AnalyseQuestions(const TestTable& table) {
   std::vector<int> scores;
   std::set<int> numbers;
   for (const AttemptRow& row : table.rows) {
-    if (!Counted(row)) {
+    if (!Counted(row) || row.from_code) {
       continue;
     }
     pupils.push_back(FirstShowings(row.attempt));

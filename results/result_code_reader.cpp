@@ -7,6 +7,7 @@
 #include "results/code_check.h"
 #include "results/code_packing.h"
 #include "results/result_code.h"
+#include "results/safe_text.h"
 #include "text/utf8.h"
 
 namespace marvolin::results {
@@ -42,7 +43,7 @@ TypedCharacter Read(std::string_view character) {
     latin = static_cast<char>(latin - 'a' + 'A');
   }
   const std::size_t at = latin == '\0' ? std::string_view::npos : kCodeAlphabet.find(latin);
-  return {at == std::string_view::npos ? -1 : static_cast<int>(at), std::string(character)};
+  return {at == std::string_view::npos ? -1 : static_cast<int>(at), ShownSafely(character)};
 }
 
 std::vector<TypedCharacter> ReadTyped(std::string_view typed) {

@@ -14,18 +14,6 @@
 
 // The pupils' results: writing them, reading them back, the result code.
 #define MARVOLIN_RESULTS_CODES(X) \
-  /* the teacher's tools reading a class's results */ \
-  X(kResultsMissing) \
-  X(kResultsNotAFile) \
-  X(kResultsFileTooLarge) \
-  X(kResultsCannotRead) \
-  X(kResultsTooManyFiles) \
-  X(kResultsNoFiles) \
-  X(kResultsCsvExists) \
-  X(kResultsCsvNotWritten) \
-  X(kResultsCodeLine) \
-  X(kResultsCodeWrong) \
-  /* a pupil's result file and code */ \
   X(kResultTooLarge) \
   X(kResultNotAResultFile) \
   X(kResultCutShort) \
@@ -77,7 +65,18 @@
   X(kSecretAlreadyHeld)
 
 // The tools' own faults: files, folders, the command line.
-#define MARVOLIN_TOOL_CODES(X)
+#define MARVOLIN_TOOL_CODES(X) \
+  /* results: the files and folders read, the CSV written, the codes' list */ \
+  X(kResultsMissing) \
+  X(kResultsNotAFile) \
+  X(kResultsFileTooLarge) \
+  X(kResultsCannotRead) \
+  X(kResultsTooManyFiles) \
+  X(kResultsNoFiles) \
+  X(kResultsCsvExists) \
+  X(kResultsCsvNotWritten) \
+  X(kResultsCodeLine) \
+  X(kResultsCodeNoTest)
 
 #define MARVOLIN_FINDING_CODES(X) \
   MARVOLIN_BANK_CHECK_CODES(X) MARVOLIN_IMPORT_CODES(X) MARVOLIN_RESULTS_CODES(X) MARVOLIN_TOOL_CODES(X)

@@ -265,7 +265,7 @@ TEST_F(ResultsWindowTest, AFileThatIsNoResultIsListedWithItsWordsAndTheRestRead)
   window->OpenPlaces({folder_ / "ana.marvolin-result", folder_ / "8-klas"});
   EXPECT_EQ(window->Attempts()->rowCount(), 1);
   ASSERT_EQ(window->Unread()->count(), 1);
-  EXPECT_TRUE(window->Unread()->item(0)->text().endsWith(QStringLiteral("8-klas: няма такъв файл или папка")))
+  EXPECT_TRUE(window->Unread()->item(0)->text().endsWith(QStringLiteral("8-klas: Няма такъв файл или папка.")))
       << window->Unread()->item(0)->text().toStdString();
 
   // An empty choice of files leaves the window saying what to do.
@@ -294,7 +294,7 @@ TEST_F(ResultsWindowTest, TheTablesAreSavedAsACsvForExcelAndAsAPdf) {
   EXPECT_EQ(window->SaveCsv(csv), QString());
   const fs::path own = folder_.parent_path() / "marks.csv";
   Write(own, "Ана;6\r\n");
-  EXPECT_TRUE(window->SaveCsv(own).contains(QStringLiteral("съществува и не е таблица с резултати"))) << Read(own);
+  EXPECT_TRUE(window->SaveCsv(own).contains(QStringLiteral("Съществува и не е таблица с резултати"))) << Read(own);
   EXPECT_EQ(Read(own), "Ана;6\r\n");
 
   // A folder that cannot hold the file says so and writes nothing.
@@ -383,12 +383,14 @@ TEST_F(ResultsWindowTest, AResultCodeBecomesARowAndAMistypedOneSaysWhichGroup) {
   EXPECT_EQ(Cell(model, 5, 1), QStringLiteral("7б"));
   EXPECT_EQ(Cell(model, 5, 2), QStringLiteral("2"));
   EXPECT_EQ(Cell(model, 5, 5), QStringLiteral("4,67"));
-  EXPECT_EQ(Cell(model, 5, 11), QStringLiteral("непроверен"));
+  EXPECT_TRUE(Cell(model, 5, 11).startsWith(QStringLiteral("непроверен"))) << Cell(model, 5, 11).toStdString();
+  // A code tells the options chosen, not which were right: the questions'
+  // table counts the files only, the grades' chart every pupil.
   QuestionsModel* questions = window->Questions();
-  const int first = QuestionsModel::OptionColumn(1);
-  EXPECT_EQ(questions->data(questions->index(1, first), kValueRole).toInt(), 2);      // question 2's key, now twice
-  EXPECT_EQ(questions->data(questions->index(2, first + 3), kValueRole).toInt(), 1);  // question 3, option 4
-  EXPECT_EQ(questions->data(questions->index(2, 3), kValueRole).toInt(), 3);          // still three right
+  EXPECT_EQ(questions->data(questions->index(1, 1), kValueRole).toInt(), 4);
+  EXPECT_EQ(questions->data(questions->index(1, QuestionsModel::OptionColumn(1)), kValueRole).toInt(), 1);
+  EXPECT_NE(window->Grades()->accessibleDescription().indexOf(QStringLiteral("Много добър (5): 3 ученици")), -1)
+      << window->Grades()->accessibleDescription().toStdString();
 }
 
 // Alt and a letter reach one control: two with the same letter would make

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "attempt_fixtures.h"
-#include "results/results_words.h"
+#include "results/table_words.h"
 
 namespace marvolin::results {
 namespace {
@@ -42,6 +42,7 @@ TEST(GatherResults, EachAttemptStandsAsItsFileSays) {
   // the same pupil again, typed otherwise, and started later
   files.push_back(
       Checked("ivan-2.marvolin-result", AttemptOf("иван  петров", "7А", {1, 1, 1}, "2027-01-02T10:00:00+02:00")));
+  files.push_back(Checked("ivan-copy.marvolin-result", AttemptOf("Иван Петров", "7а", {1, 1, 2})));
   NamedRead cut;
   cut.file = "cut.marvolin-result";
   cut.read.findings.push_back(MakeFinding(FindingCode{}, Severity::kError, {cut.file, 3, 0, Field::kNone, 0}));
@@ -52,7 +53,7 @@ TEST(GatherResults, EachAttemptStandsAsItsFileSays) {
   const TestTable& table = results.tables[0];
   EXPECT_EQ(table.test.name, "geometria");
   EXPECT_EQ(table.test.version, "1.0.0+20270101.080000");
-  ASSERT_EQ(table.rows.size(), 5U);
+  ASSERT_EQ(table.rows.size(), 6U);
   struct Expected {
     const char* file;
     Authenticity authenticity;
@@ -67,6 +68,7 @@ TEST(GatherResults, EachAttemptStandsAsItsFileSays) {
       {"petya.marvolin-result", Authenticity::kChecked, Standing::kAnotherVersion, false,
        "проверен, друга версия на теста"},
       {"ivan-2.marvolin-result", Authenticity::kChecked, Standing::kSecondAttempt, false, "проверен, втори опит"},
+      {"ivan-copy.marvolin-result", Authenticity::kChecked, Standing::kCopy, false, "проверен, копие на друг файл"},
   };
   for (const Expected& e : expected) {
     const AttemptRow& row = RowOfFile(table, e.file);

@@ -53,7 +53,8 @@ TEST(FixedDecimal, WritesADecimalCommaWithLeadingZeros) {
 TEST(ResultsCsv, WritesBothTablesOfEachTest) {
   Attempt ana = AttemptOf("=cmd|' /C calc'!A0", "7а", {1, 2, 1});
   Attempt boyan = AttemptOf("Боян; Иванов", "7а", {2, 1, 3}, "2027-01-02T09:01:00+02:00");
-  const std::vector<NamedRead> files = {Checked("ana.marvolin-result", ana), Checked("boyan.marvolin-result", boyan)};
+  const std::vector<NamedRead> files = {Checked("/srv/7а/ana.marvolin-result", ana),
+                                        Checked("D:\\Резултати\\boyan.marvolin-result", boyan)};
   const std::string csv = ResultsCsv(GatherResults(files, {}), Language::kBulgarian);
   const std::string expected =
       "\xEF\xBB\xBFМарволин – резултати\r\n"

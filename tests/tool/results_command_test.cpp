@@ -91,7 +91,7 @@ TEST(ResultsCommand, ReadsEveryFileOfAFolderAndRefusesWhatIsNoResult) {
   folder.Write("huge.marvolin-result", std::string(kResultFileLimit + 1, 'x'));
 
   ResultsRequest request;
-  request.places = {folder.path()};
+  request.places = {folder.path(), folder.path() / "ana.marvolin-result"};  // Ана's file named twice: read once
   request.test_name = "geometria";
   const Outcome run = RunResults(request);
   EXPECT_EQ(run.rc, kExitFaults);
@@ -103,9 +103,10 @@ TEST(ResultsCommand, ReadsEveryFileOfAFolderAndRefusesWhatIsNoResult) {
   EXPECT_EQ(run.out.find("notes"), std::string::npos);
   EXPECT_EQ(run.err.find("notes"), std::string::npos) << "other files are passed over without a word";
   for (const std::string line :
-       {"cut.marvolin-result: cannot be read: cut short", "zero.marvolin-result: not read: a link, a device or a pipe",
-        "pipe.marvolin-result: not read: a link, a device or a pipe",
-        "huge.marvolin-result: not read: 1048577 bytes, more than a result file can be (1048576)"}) {
+       {"cut.marvolin-result: It cannot be read: cut short.",
+        "zero.marvolin-result: Not read: it is a link, a device or a pipe",
+        "pipe.marvolin-result: Not read: it is a link, a device or a pipe",
+        "huge.marvolin-result: Not read: it has 1048577 bytes, more than a result file can have (1048576)."}) {
     EXPECT_NE(run.err.find(line), std::string::npos) << line << "\n" << run.err;
   }
 }
@@ -118,8 +119,8 @@ TEST(ResultsCommand, SaysWhatItCannotRead) {
   request.language = Language::kBulgarian;
   const Outcome run = RunResults(request);
   EXPECT_EQ(run.rc, kExitFaults);
-  EXPECT_NE(run.err.find("missing: няма такъв файл или папка"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("empty: няма файлове с резултати (*.marvolin-result)"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("missing: Няма такъв файл или папка."), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("empty: В нея няма файлове с резултати (*.marvolin-result)."), std::string::npos) << run.err;
 }
 
 // Past 10,000 files the rest of a folder is left, and the teacher told how many.
@@ -131,9 +132,10 @@ TEST(ResultsCommand, ReadsAtMostTenThousandFilesOfAFolder) {
   ResultsRequest request;
   request.places = {folder.path()};
   const Outcome run = RunResults(request);
-  EXPECT_NE(run.err.find("2 result files were left unread: at most 10000 are read from one folder"), std::string::npos);
+  EXPECT_NE(run.err.find("2 result files were left unread: at most 10000 are read from one folder."),
+            std::string::npos);
   EXPECT_EQ(run.err.find("p110000.marvolin-result"), std::string::npos) << "the last in name order stay unread";
-  EXPECT_NE(run.err.find("p109999.marvolin-result: cannot be read: cut short"), std::string::npos);
+  EXPECT_NE(run.err.find("p109999.marvolin-result: It cannot be read: cut short."), std::string::npos);
 }
 
 TEST(ResultsCommand, WritesTheCsvOnlyWhereNoTeachersFileIs) {
@@ -160,7 +162,7 @@ TEST(ResultsCommand, WritesTheCsvOnlyWhereNoTeachersFileIs) {
   request.csv = folder.path() / "mine.csv";
   run = RunResults(request);
   EXPECT_EQ(run.rc, kExitFaults);
-  EXPECT_NE(run.err.find("mine.csv: exists and is not a table of results this tool wrote"), std::string::npos);
+  EXPECT_NE(run.err.find("mine.csv: It exists and is not a table of results this tool wrote"), std::string::npos);
   EXPECT_EQ(Contents(folder.path() / "mine.csv"), "a teacher's own table\r\n");
 }
 
@@ -200,18 +202,17 @@ TEST(TeacherKeys, GiveTheKeyOfTheTeachersOwnSecretOnly) {
 }
 
 TEST(ResultsReadingWordings, EveryCodeHasWordsInBothLanguages) {
-  const std::vector<FindingCode> codes = {FindingCode::kResultsMissing,      FindingCode::kResultsNotAFile,
-                                          FindingCode::kResultsFileTooLarge, FindingCode::kResultsCannotRead,
-                                          FindingCode::kResultsTooManyFiles, FindingCode::kResultsNoFiles,
-                                          FindingCode::kResultsCsvExists,    FindingCode::kResultsCsvNotWritten,
-                                          FindingCode::kResultsCodeLine,     FindingCode::kResultsCodeWrong};
+  const std::vector<FindingCode> codes = {
+      FindingCode::kResultsMissing,    FindingCode::kResultsNotAFile,      FindingCode::kResultsFileTooLarge,
+      FindingCode::kResultsCannotRead, FindingCode::kResultsTooManyFiles,  FindingCode::kResultsNoFiles,
+      FindingCode::kResultsCsvExists,  FindingCode::kResultsCsvNotWritten, FindingCode::kResultsCodeLine};
   EXPECT_TRUE(MissingWordings(codes, ResultsReadingWordings()).empty());
   const Finding one = MakeFinding(FindingCode::kResultsTooManyFiles, Severity::kError, {}, {1LL, 10000LL});
   EXPECT_EQ(RenderFinding(one, Language::kBulgarian, ResultsReadingWordings()),
-            "1 файл с резултат остана непрочетен: от една папка се четат най-много 10000");
+            "1 файл с резултат остана непрочетен: от една папка се четат най-много 10000.");
   const Finding many = MakeFinding(FindingCode::kResultsFileTooLarge, Severity::kError, {}, {5LL, 4LL});
   EXPECT_EQ(RenderFinding(many, Language::kBulgarian, ResultsReadingWordings()),
-            "не е прочетен: 5 байта, повече от файл с резултат (4)");
+            "Не е прочетен: има 5 байта, повече, отколкото може да има файл с резултат (4).");
 }
 
 }  // namespace

@@ -85,7 +85,17 @@ std::optional<std::string> ReadRegular(const fs::path& file, std::vector<Finding
 }
 #endif
 
+// A file named twice (itself and in its folder) is read once.
+bool SeenBefore(const fs::path& file, ResultInputs& inputs) {
+  std::error_code error;
+  const fs::path canonical = fs::weakly_canonical(fs::absolute(file, error), error);
+  return !error && !inputs.seen.insert(PathText(canonical)).second;
+}
+
 void ReadOne(const fs::path& file, ResultInputs& inputs) {
+  if (SeenBefore(file, inputs)) {
+    return;
+  }
   if (std::optional<std::string> bytes = ReadRegular(file, inputs.findings)) {
     inputs.files.push_back({PathText(file), std::move(*bytes)});
   }

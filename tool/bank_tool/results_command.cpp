@@ -1,7 +1,9 @@
 #include "tool/bank_tool/results_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <iterator>
 
 #include "compiler/exit_codes.h"
 #include "compiler/path_text.h"
@@ -9,10 +11,15 @@
 #include "results/class_csv.h"
 #include "results/class_results.h"
 #include "results/class_tables.h"
+#include "results/coded_attempts.h"
 #include "results/item_analysis.h"
+#include "results/results_words.h"
 #include "text/finding_words.h"
 #include "tool/bank_tool/result_inputs.h"
 #include "tool/bank_tool/results_finding_words.h"
+#include "tool/bank_tool/results_keys.h"
+#include "tool/bank_tool/results_make_words.h"
+#include "tool/bank_tool/teacher_secret.h"
 #include "tool/bank_tool/terminal_table.h"
 
 namespace marvolin {
@@ -25,9 +32,46 @@ std::string_view In(Language language, std::string_view english, std::string_vie
   return language == Language::kBulgarian ? bulgarian : english;
 }
 
+bool Holds(std::span<const Wording> table, FindingCode code) {
+  return std::any_of(table.begin(), table.end(), [code](const Wording& w) { return w.code == code; });
+}
+
+// The reader's findings have its words, the secret's have make's; the files
+// and folders this command reads, and the CSV it writes, have its own.
+std::span<const Wording> WordsOf(FindingCode code) {
+  if (Holds(ResultsReadingWordings(), code)) {
+    return ResultsReadingWordings();
+  }
+  return Holds(ResultsMakeWordings(), code) ? ResultsMakeWordings() : results::ResultsWordings();
+}
+
+// "file: words", or "file:line: words" for a line of the codes' list.
 void PrintFinding(const Finding& finding, Language language, std::ostream& err) {
-  const std::string words = RenderFinding(finding, language, ResultsReadingWordings());
-  err << TerminalText(finding.place.file.empty() ? words : finding.place.file + ": " + words) << '\n';
+  std::string place = finding.place.file;
+  if (finding.place.line > 0) {
+    place += ":" + std::to_string(finding.place.line);
+  }
+  const std::string words = RenderFinding(finding, language, WordsOf(finding.code));
+  err << TerminalText(place.empty() ? words : place + ": " + words) << '\n';
+}
+
+// The codes of the list, read by the tests of the files; false when the
+// list cannot be read or a line is not a code.
+bool AddCodes(const fs::path& list, Language language, std::vector<results::NamedRead>& files, std::ostream& err) {
+  const std::vector<fs::path> places = {list};
+  const ResultInputs input = ReadResultInputs(places);
+  std::vector<Finding> findings = input.findings;
+  if (!input.files.empty()) {
+    const results::CodeLines lines = results::ReadCodeLines(input.files[0].bytes, input.files[0].shown_as);
+    findings.insert(findings.end(), lines.findings.begin(), lines.findings.end());
+    std::vector<results::NamedRead> decoded =
+        results::DecodeCodeLines(lines.lines, files, input.files[0].shown_as, findings);
+    std::move(decoded.begin(), decoded.end(), std::back_inserter(files));
+  }
+  for (const Finding& finding : findings) {
+    PrintFinding(finding, language, err);
+  }
+  return findings.empty();
 }
 
 // "geometria (Геометрия), version 1.0: 25 attempts, 23 counted"
@@ -93,8 +137,12 @@ int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std:
   for (const ResultInput& input : inputs.files) {
     files.push_back({input.shown_as, read(input.bytes, input.shown_as)});
   }
+  const std::size_t file_count = files.size();
+  if (request.codes) {
+    faults = !AddCodes(*request.codes, request.language, files, err) || faults;
+  }
   const results::ClassResults gathered = results::GatherResults(files, {request.test_name, request.scale});
-  for (const results::NamedRead& file : files) {
+  for (const results::NamedRead& file : std::span(files).first(file_count)) {
     for (const Finding& finding : file.read.findings) {
       PrintFinding(finding, request.language, err);
     }
@@ -113,6 +161,18 @@ int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std:
         << '\n';
   }
   return faults ? kExitFaults : 0;
+}
+
+int ResultsCommand(const ResultsRequest& request, std::ostream& out, std::ostream& err) {
+  const SecretLookup found = ReadTeacherSecret(request.secret_folder);
+  if (found.fault) {
+    PrintFinding(*found.fault, request.language, err);
+  }
+  const results::KeyLookup keys = TeacherKeys(found.secret);
+  const auto read = [&keys](std::string_view bytes, std::string_view shown_as) {
+    return results::ReadResultFileText(bytes, shown_as, keys);
+  };
+  return ResultsCommand(request, read, out, err);
 }
 
 std::optional<results::GradeScale> ThresholdScale(std::string_view text) {

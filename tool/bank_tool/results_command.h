@@ -15,11 +15,13 @@
 namespace marvolin {
 
 struct ResultsRequest {
-  std::vector<std::filesystem::path> places;  // result files and folders of them
-  std::optional<std::filesystem::path> csv;   // the CSV to write
-  std::optional<std::string> test_name;       // only this test; the others marked as another test
+  std::vector<std::filesystem::path> places;   // result files and folders of them
+  std::optional<std::filesystem::path> csv;    // the CSV to write
+  std::optional<std::filesystem::path> codes;  // the result codes pupils copied, "name;class;CODE" a line
+  std::optional<std::string> test_name;        // only this test; the others marked as another test
   results::GradeScale scale;
   Language language = Language::kEnglish;
+  std::filesystem::path secret_folder;  // where the teacher's secret is kept
 };
 
 // Reads one result file's bytes, checking it with the teacher's keys.
@@ -30,6 +32,11 @@ using ResultReader = std::function<results::ReadFile(std::string_view bytes, std
 // writes the CSV. Gives 0, or 1 when a file could not be read or was
 // altered, or the CSV was not written.
 int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std::ostream& out, std::ostream& err);
+
+// The same with the result files' own reader and the keys of the teacher's
+// secret; a secret that cannot serve is reported, and the files read as not
+// checked.
+int ResultsCommand(const ResultsRequest& request, std::ostream& out, std::ostream& err);
 
 // "50,65,80,90": the least percent for 3, 4, 5 and 6; none when it is not
 // four ordered whole numbers from 0 to 100.

@@ -6,26 +6,29 @@ namespace marvolin {
 
 std::span<const Wording> ResultsReadingWordings() {
   static constexpr std::array<Wording, 10> kWords = {{
-      {FindingCode::kResultsMissing, "no such file or folder", "няма такъв файл или папка"},
-      {FindingCode::kResultsNotAFile, "not read: a link, a device or a pipe, not a result file",
-       "не е прочетен: връзка, устройство или канал, а не файл с резултат"},
-      {FindingCode::kResultsFileTooLarge, "not read: {1} bytes, more than a result file can be ({2})",
-       "не е прочетен: {1} {1|байт|байта}, повече от файл с резултат ({2})"},
-      {FindingCode::kResultsCannotRead, "cannot be read: {1}", "не може да се прочете: {1}"},
+      {FindingCode::kResultsMissing, "There is no such file or folder.", "Няма такъв файл или папка."},
+      {FindingCode::kResultsNotAFile, "Not read: it is a link, a device or a pipe, not a result file.",
+       "Не е прочетен: това е връзка, устройство или канал, а не файл с резултат."},
+      {FindingCode::kResultsFileTooLarge, "Not read: it has {1} bytes, more than a result file can have ({2}).",
+       "Не е прочетен: има {1} {1|байт|байта}, повече, отколкото може да има файл с резултат ({2})."},
+      {FindingCode::kResultsCannotRead, "It cannot be read: {1}.", "Не може да се прочете: {1}."},
       {FindingCode::kResultsTooManyFiles,
-       "{1} result {1|file was|files were} left unread: at most {2} are read from one folder",
+       "{1} result {1|file was|files were} left unread: at most {2} are read from one folder.",
        "{1} {1|файл с резултат остана непрочетен|файла с резултати останаха непрочетени}: от една папка се четат "
-       "най-много {2}"},
-      {FindingCode::kResultsNoFiles, "holds no result files (*.marvolin-result)",
-       "няма файлове с резултати (*.marvolin-result)"},
+       "най-много {2}."},
+      {FindingCode::kResultsNoFiles, "It holds no result files (*.marvolin-result).",
+       "В нея няма файлове с резултати (*.marvolin-result)."},
       {FindingCode::kResultsCsvExists,
-       "exists and is not a table of results this tool wrote; give the name of a new file",
-       "съществува и не е таблица с резултати, записана от този инструмент; дайте име на нов файл"},
-      {FindingCode::kResultsCsvNotWritten, "not written: {1}", "не е записан: {1}"},
-      {FindingCode::kResultsCodeLine, "line {1}: give the pupil's name, class and code as NAME;CLASS;CODE",
-       "ред {1}: дайте името на ученика, класа и кода като ИМЕ;КЛАС;КОД"},
-      {FindingCode::kResultsCodeWrong, "line {1}: group {2} of the code is wrong; check it on the pupil's screen",
-       "ред {1}: група {2} на кода е грешна; проверете я на екрана на ученика"},
+       "It exists and is not a table of results this tool wrote; give the name of a new file.",
+       "Съществува и не е таблица с резултати, записана от този инструмент; дайте име на нов файл."},
+      {FindingCode::kResultsCsvNotWritten, "It was not written: {1}.", "Не е записан: {1}."},
+      {FindingCode::kResultsCodeLine, "Give the pupil's name, class and code as NAME;CLASS;CODE.",
+       "Дайте името на ученика, класа и кода като ИМЕ;КЛАС;КОД."},
+      {FindingCode::kResultsCodeNoTest,
+       "No result file of the code's test was read, and a code is read by its test's questions: give one pupil's "
+       "file of the test with the codes.",
+       "Не е прочетен файл с резултат от теста на кода, а кодът се чете по въпросите на теста си: дайте с кодовете и "
+       "файла на един ученик от теста."},
   }};
   return kWords;
 }
