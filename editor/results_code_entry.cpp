@@ -22,7 +22,10 @@ constexpr int kNoticeKeptMs = 30000;
 void ResultsWindow::SayOfCode(const QString& text) {
   if (code_message_ != nullptr) {
     code_message_->hide();
-    QTimer::singleShot(kNoticeKeptMs, code_message_, &QObject::deleteLater);
+    auto* kept = new QTimer(code_message_);
+    kept->setSingleShot(true);
+    connect(kept, &QTimer::timeout, code_message_, &QObject::deleteLater);
+    kept->start(kNoticeKeptMs);
   }
   code_message_ = new Notice(text, message_holder_);
   message_holder_->layout()->addWidget(code_message_);
