@@ -296,6 +296,9 @@ void ResultsWindow::Show() {
                                                              static_cast<long long>(table->rows.size()), counted})));
   }
   summary_->setAccessibleName(summary_->text());
+  // A screen reader that comes to a table says whose it is.
+  attempts_view_->setAccessibleDescription(summary_->text());
+  questions_view_->setAccessibleDescription(summary_->text());
   ShowUnread();
 }
 
@@ -307,6 +310,14 @@ void ResultsWindow::ShowUnread() {
   for (const results::UnreadFile& file : results_.unread) {
     for (const Finding& finding : file.findings) {
       unread_->addItem(ResultFindingText(finding));
+    }
+  }
+  // Then what was found in the files read: an altered file, a key not held.
+  for (const results::TestTable& table : results_.tables) {
+    for (const results::AttemptRow& row : table.rows) {
+      for (const Finding& finding : row.findings) {
+        unread_->addItem(ResultFindingText(finding));
+      }
     }
   }
   const int count = unread_->count();

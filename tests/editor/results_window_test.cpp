@@ -256,10 +256,17 @@ TEST_F(ResultsWindowTest, EachChartSaysItsFiguresInWords) {
 
 TEST_F(ResultsWindowTest, AFileThatIsNoResultIsListedWithItsWordsAndTheRestRead) {
   const std::unique_ptr<ResultsWindow> window = Open();
-  ASSERT_EQ(window->Unread()->count(), 1);
+  // The file not read first, then what the files read say of themselves.
+  ASSERT_EQ(window->Unread()->count(), 3);
   const QString item = window->Unread()->item(0)->text();
   EXPECT_TRUE(item.contains(QStringLiteral("notes.marvolin-result"))) << item.toStdString();
   EXPECT_TRUE(item.contains(QStringLiteral("не е резултат от тест на Марволин"))) << item.toStdString();
+  QStringList rest = {window->Unread()->item(1)->text(), window->Unread()->item(2)->text()};
+  rest.sort();
+  EXPECT_TRUE(rest[0].contains(QStringLiteral("dara.marvolin-result"))) << rest[0].toStdString();
+  EXPECT_TRUE(rest[0].contains(QStringLiteral("fedcba9876543210"))) << rest[0].toStdString();
+  EXPECT_TRUE(rest[1].contains(QStringLiteral("georgi.marvolin-result"))) << rest[1].toStdString();
+  EXPECT_TRUE(rest[1].contains(QStringLiteral("променен"))) << rest[1].toStdString();
 
   // A folder that is gone is said so, in the list, and the rest still read.
   window->OpenPlaces({folder_ / "ana.marvolin-result", folder_ / "8-klas"});
