@@ -25,8 +25,13 @@
 #include "editor/editor_window.h"
 #include "editor/results_charts.h"
 #include "editor/results_models.h"
+#include "editor/results_print.h"
 #include "results/result_code.h"
 #include "results/result_file.h"
+
+#if defined(MARVOLIN_HAS_PRINTING)
+#include <QPrinter>
+#endif
 
 namespace marvolin::editor {
 namespace {
@@ -425,6 +430,27 @@ TEST_F(ResultsWindowTest, EveryMnemonicOfTheWindowIsItsOwn) {
     take(tabs->tabText(tab));
   }
   EXPECT_GE(owner.size(), 15U);
+}
+
+// A pupil's name is text on the page, never markup; the printer gets the
+// same page as the PDF.
+TEST_F(ResultsWindowTest, ThePrintedPageShowsNamesAsTyped) {
+  const std::unique_ptr<ResultsWindow> window = Open();
+  results::TestTable table = window->Attempts()->Table();
+  table.rows[0].attempt.pupil_name = "<img src=\"/etc/passwd\"> Ана & Ко";
+  const QString html = TablesHtml(table, window->Questions()->Questions());
+  EXPECT_NE(html.indexOf(QStringLiteral("&lt;img src=&quot;/etc/passwd&quot;&gt; Ана &amp; Ко")), -1);
+  EXPECT_EQ(html.indexOf(QStringLiteral("<img")), -1);
+  EXPECT_NE(html.indexOf(QStringLiteral("4,67")), -1);
+  EXPECT_NE(html.indexOf(QStringLiteral("3 (верен)")), -1);
+#if defined(MARVOLIN_HAS_PRINTING)
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString file = scratch_.filePath(QStringLiteral("printed.pdf"));
+  printer.setOutputFileName(file);
+  PrintTables(html, printer);
+  EXPECT_TRUE(Read(fs::path(file.toStdString())).starts_with("%PDF"));
+#endif
 }
 
 // The editor's Test menu opens the window, empty until a folder is chosen.
