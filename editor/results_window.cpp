@@ -90,6 +90,8 @@ QWidget* ResultsWindow::BuildTop() {
   auto* folder = new QPushButton(T(texts::kResultsFolder), top);
   auto* files = new QPushButton(T(texts::kResultsFiles), top);
   connect(folder, &QPushButton::clicked, this, &ResultsWindow::ChooseFolder);
+  // The window opens where its work starts.
+  folder->setFocus(Qt::OtherFocusReason);
   connect(files, &QPushButton::clicked, this, &ResultsWindow::ChooseFiles);
   auto* test_label = new QLabel(T(texts::kResultsTestLabel), top);
   tests_ = new QComboBox(top);

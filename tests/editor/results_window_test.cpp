@@ -469,6 +469,9 @@ TEST_F(ResultsWindowTest, TheEditorsTestMenuOpensTheResultsWindow) {
   auto* window = editor.findChild<ResultsWindow*>();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_EQ(QApplication::focusWidget(), window->findChildren<QPushButton*>().front());
   EXPECT_TRUE(window->isWindow());
   EXPECT_EQ(window->Attempts()->rowCount(), 0);
   window->close();
