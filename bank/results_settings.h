@@ -16,6 +16,7 @@ struct ResultsSettings {
   // Names the teacher's secret the key comes from, so that the teacher's
   // tools know whether they hold it: 16 lower-case hex digits.
   std::string key_id;
+  bool operator==(const ResultsSettings&) const = default;
 };
 
 }  // namespace marvolin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "bank/sha256.h"
 
@@ -94,9 +95,47 @@ void SetVersionField(std::span<unsigned char> area, std::size_t at, std::string_
   std::memcpy(area.data() + at, version.data(), length);
 }
 
+void PutEdition(std::vector<unsigned char>& out, const TestEdition& edition) {
+  PutText(out, edition.name);
+  PutText(out, edition.version);
+  PutNumber(out, edition.results ? 1 : 0, 4);
+  if (edition.results) {
+    PutText(out, edition.results->folder);
+    PutBytes(out, edition.results->key);
+    PutText(out, edition.results->key_id);
+  }
+}
+
+std::optional<TestEdition> ReadEdition(Reader& in) {
+  TestEdition edition;
+  const auto name = in.Text();
+  const auto version = name ? in.Text() : std::nullopt;
+  const auto results = version ? in.Count() : std::nullopt;
+  if (!results || *results > 1) {
+    return std::nullopt;
+  }
+  edition.name = *name;
+  edition.version = *version;
+  if (*results == 0) {
+    return edition;
+  }
+  ResultsSettings& settings = edition.results.emplace();
+  const auto folder = in.Text();
+  const auto key = folder ? in.Bytes() : std::nullopt;
+  const auto key_id = key ? in.Text() : std::nullopt;
+  if (!key_id || key->size() != settings.key.size()) {
+    return std::nullopt;
+  }
+  settings.folder = *folder;
+  std::copy(key->begin(), key->end(), settings.key.begin());
+  settings.key_id = *key_id;
+  return edition;
+}
+
 }  // namespace
 
-std::vector<unsigned char> EncodeBank(const BankLayout& layout, std::string_view program_name) {
+std::vector<unsigned char> EncodeBank(const BankLayout& layout, std::string_view program_name,
+                                      const TestEdition& edition) {
   std::vector<unsigned char> out;
   PutText(out, program_name);
   for (const auto& rows : layout.list1) {
@@ -114,6 +153,7 @@ std::vector<unsigned char> EncodeBank(const BankLayout& layout, std::string_view
   for (const std::string& text : layout.picture_description) {
     PutText(out, text);
   }
+  PutEdition(out, edition);
   return out;
 }
 
@@ -167,9 +207,11 @@ std::optional<WrittenBank> WrittenBank::Decode(std::span<const unsigned char> by
     }
     text = *read;
   }
-  if (!in.AtEnd()) {
+  std::optional<TestEdition> edition = ReadEdition(in);
+  if (!edition || !in.AtEnd()) {
     return std::nullopt;
   }
+  bank.edition_ = std::move(*edition);
   return bank;
 }
 

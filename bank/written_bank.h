@@ -10,6 +10,7 @@
 
 #include "bank/bank_layout.h"
 #include "bank/bank_source.h"
+#include "bank/results_settings.h"
 
 namespace marvolin {
 
@@ -36,17 +37,35 @@ inline constexpr std::size_t kLengthAt = 56;
 inline constexpr std::size_t kDigestAt = 64;
 inline constexpr std::size_t kWriterVersionAt = 96;
 inline constexpr std::size_t kVersionBytes = 32;
-inline constexpr std::uint32_t kLayout = 1;
+// 2: the bank ends with its edition (TestEdition).
+inline constexpr std::uint32_t kLayout = 2;
 // The mark, each byte inverted, so that no program holds the mark itself
 // except in its area.
 inline constexpr unsigned char kInvertedMark[kMarkBytes] = {0xb2, 0xbe, 0xad, 0xa9, 0xb0, 0xb3, 0xb6, 0xb1,
                                                             0xd2, 0xbd, 0xbe, 0xb1, 0xb4, 0xd2, 0xbe, 0xad};
 }  // namespace bank_area
 
+// What the bank tool's make adds to a bank: which edition of which test
+// the program is, and where its pupils' results go. A program the build
+// makes for itself has an empty one.
+struct TestEdition {
+  std::string name;                        // the test's name, as make's --name gave it
+  std::string version;                     // the edition's version, as its package and its setup carry it
+  std::optional<ResultsSettings> results;  // none: the test writes nothing
+  bool operator==(const TestEdition&) const = default;
+};
+
+// The most an edition takes in the encoding: its name and version of at
+// most 60 characters each, a results folder of at most 200 characters.
+inline constexpr std::size_t kMaxEditionBytes = 1024;
+
 // The bank's rows and pictures as the area holds them: the program's name
 // (its window's class), then every slot of every collection in order, each
-// text and picture as its length and its bytes.
-std::vector<unsigned char> EncodeBank(const BankLayout& layout, std::string_view program_name);
+// text and picture as its length and its bytes; then the edition: its name,
+// its version, and 0 for no results or 1 followed by the results' folder,
+// key (32 bytes) and key id.
+std::vector<unsigned char> EncodeBank(const BankLayout& layout, std::string_view program_name,
+                                      const TestEdition& edition = {});
 
 // A bank read back from its encoding, viewing the encoded bytes, which must
 // outlive it. The pictures stay where they are: nothing is copied.
@@ -62,10 +81,16 @@ class WrittenBank {
   ~WrittenBank() = default;
   [[nodiscard]] const BankSource& Source() const { return source_; }
   [[nodiscard]] std::string_view ProgramName() const { return program_name_; }
+  // The test's name and edition; the title is the settings' title row, and
+  // the bank's digest the area's (WrittenBytes checked it).
+  [[nodiscard]] const TestEdition& Edition() const { return edition_; }
+  // Where the pupils' results go; none for a test made without results.
+  [[nodiscard]] const std::optional<ResultsSettings>& Results() const { return edition_.results; }
 
  private:
   WrittenBank() = default;
   std::string_view program_name_;
+  TestEdition edition_;
   std::vector<std::vector<std::string_view>> rows_;
   BankSource source_{};
 };

@@ -15,7 +15,7 @@ function(marvolin_write_bank_area_source output)
     string(HEX "${char}" hex)
     list(APPEND bytes "0x${hex}")
   endforeach()
-  list(APPEND bytes 1 0 0 0)  # the area's layout
+  list(APPEND bytes 2 0 0 0)  # the area's layout: kLayout of bank/written_bank.h
   math(EXPR size "${MARVOLIN_BANK_AREA_BYTES}")
   foreach(shift 0 8 16 24)
     math(EXPR byte "(${size} >> ${shift}) & 255")

@@ -23,9 +23,11 @@ inline constexpr std::size_t kMaxPictureBytes = std::size_t{128} * 1024;
 inline constexpr int kMaxPictureSide = 2000;
 
 // What the bank takes in a test program's area (bank/written_bank.h), which
-// holds the program's name too, of at most kMaxProgramNameBytes.
+// holds the program's name too, of at most kMaxProgramNameBytes, and the
+// edition make adds.
 inline constexpr std::size_t kMaxProgramNameBytes = 256;
-inline constexpr std::size_t kMaxBankBytes = bank_area::kBytes - bank_area::kHeaderBytes - kMaxProgramNameBytes;
+inline constexpr std::size_t kMaxBankBytes =
+    bank_area::kBytes - bank_area::kHeaderBytes - kMaxProgramNameBytes - kMaxEditionBytes;
 
 // A screen reader says the whole description each time the figure is reached;
 // longer than this, it is a text to read rather than a picture in words.

@@ -28,7 +28,8 @@ std::optional<std::size_t> FindBankArea(std::span<const unsigned char> file) {
 }
 
 std::optional<std::string> WriteBankIntoProgram(std::vector<unsigned char>& program, const BankLayout& layout,
-                                                std::string_view program_name, std::string_view tool_version) {
+                                                std::string_view program_name, std::string_view tool_version,
+                                                const TestEdition& edition) {
   const std::optional<std::size_t> at = FindBankArea(program);
   if (!at) {
     return "is not a Marvolin test program (it has no place for a bank); use the program that came with this tool";
@@ -44,7 +45,7 @@ std::optional<std::string> WriteBankIntoProgram(std::vector<unsigned char>& prog
     return "is a Marvolin test program of version " + facts->program_version + ", and this tool writes into version " +
            std::string(tool_version) + "; use the program that came with this tool";
   }
-  const std::vector<unsigned char> encoded = EncodeBank(layout, program_name);
+  const std::vector<unsigned char> encoded = EncodeBank(layout, program_name, edition);
   const std::size_t room = facts->capacity - bank_area::kHeaderBytes;
   if (encoded.size() > room) {
     return "has room for a bank of " + std::to_string(room) + " bytes, and this bank takes " +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bank/bank_layout.h"
+#include "bank/written_bank.h"
 
 namespace marvolin {
 
@@ -18,8 +19,10 @@ std::optional<std::size_t> FindBankArea(std::span<const unsigned char> file);
 // one written before) in place: into the area that the build reserved in it.
 // Refuses, with why in words, a file that holds no area, a program of another
 // version than `tool_version`, and a bank larger than the area, with both
-// sizes; the bytes are then left as they were.
+// sizes; the bytes are then left as they were. The edition goes in with the
+// bank (bank/written_bank.h).
 std::optional<std::string> WriteBankIntoProgram(std::vector<unsigned char>& program, const BankLayout& layout,
-                                                std::string_view program_name, std::string_view tool_version);
+                                                std::string_view program_name, std::string_view tool_version,
+                                                const TestEdition& edition = {});
 
 }  // namespace marvolin

@@ -114,7 +114,7 @@ std::vector<unsigned char> Program(std::string_view version = kVersion, std::siz
   for (std::size_t i = 0; i < bank_area::kMarkBytes; ++i) {
     program[at + i] = static_cast<unsigned char>(~bank_area::kInvertedMark[i]);
   }
-  program[at + bank_area::kLayoutAt] = 1;
+  program[at + bank_area::kLayoutAt] = static_cast<unsigned char>(bank_area::kLayout);
   for (std::size_t i = 0; i < 4; ++i) {
     program[at + bank_area::kCapacityAt + i] = static_cast<unsigned char>(capacity >> (8U * i));
   }

@@ -124,7 +124,7 @@ refuse "a file of no known kind" 2 "give a bank folder, a GIFT file" "$scratch/n
 refuse "no such questions" 1 "no such folder or file" "$scratch/none" "$scratch/nothing" --name t1 "${p[@]}"
 refuse "a bank with faults" 1 "question 2: has 6 options; a question needs 2 to 5" "$scratch/none" \
   "$source/tests/compiler/broken" --name t1 "${p[@]}"
-refuse "a bank too large" 1 "a test may take at most 1024 kB" "$scratch/none" "$scratch/large" --name t1 "${p[@]}"
+refuse "a bank too large" 1 "a test may take at most 1023 kB" "$scratch/none" "$scratch/large" --name t1 "${p[@]}"
 refuse "a prebuilt program of another version" 1 "of version 0.9.0, and this tool writes into version 1.0.0" \
   "$scratch/none" "$example" --name t1 --programs "$scratch/other-version"
 refuse "no prebuilt program" 1 "the prebuilt test program is missing" "$scratch/none" "$example" --name t1 \
