@@ -5,8 +5,8 @@
 
 #include "shell/option_differences.h"
 #include "test_window/menu_commands.h"
-#include "text/utf8.h"
 #include "test_window/test_face.h"
+#include "text/utf8.h"
 #include "window_model/window_texts.h"
 
 namespace marvolin {

@@ -243,7 +243,9 @@ inline constexpr std::string_view kLeaveForLater = "Остави за по-къ�
 
 // After the evaluation: "Result code: <code>".
 inline constexpr std::string_view kResultCodeCaption = "Код на резултата: ";
-inline std::string ResultCodeCaption(std::string_view code) { return std::string(kResultCodeCaption) + std::string(code); }
+inline std::string ResultCodeCaption(std::string_view code) {
+  return std::string(kResultCodeCaption) + std::string(code);
+}
 
 // ---------------------------------------------------------------------------
 // What tells apart options that sound alike (shell/option_differences.cpp),

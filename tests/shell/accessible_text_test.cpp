@@ -200,8 +200,9 @@ TEST(AccessibleText, AResultsCodeIsSpelledRightAfterTheScore) {
   // A later page says it again with the score.
   const Speech later = Speak(guessed.view(), guessed.state(), {.result_code = "K7M2P-XW9QR-3B"}).Text2[0];
   EXPECT_EQ(later.name, "Въпрос 1 от 4");
-  EXPECT_TRUE(later.description.ends_with(
-      "Няма въведен отговор! Резултат: 0/4 = 0%. Код на резултата: K 7 M 2 P, X W 9 Q R, 3 B. Проверка за налучкване: Частично!"))
+  EXPECT_TRUE(
+      later.description.ends_with("Няма въведен отговор! Резултат: 0/4 = 0%. Код на резултата: K 7 M 2 P, X W 9 Q R, 3 "
+                                  "B. Проверка за налучкване: Частично!"))
       << later.description;
 }
 
