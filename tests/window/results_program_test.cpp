@@ -93,7 +93,7 @@ TEST(ResultsProgram, ATestWithoutResultsAsksNoNameAndWritesNothing) {
   Pupil pupil({
       [&] { return NoNameWindowEver(name_window); },
       [&] {
-        MainWindow* window = Shown<MainWindow>();
+        auto* window = Shown<MainWindow>();
         if (window == nullptr) {
           return false;
         }
@@ -118,7 +118,7 @@ TEST(ResultsProgram, ATestWithResultsAsksTheNameFirstAndHandsTheResult) {
   QString code;
   Pupil pupil({
       [&] {
-        PupilNameWindow* names = Shown<PupilNameWindow>();
+        auto* names = Shown<PupilNameWindow>();
         if (names == nullptr) {
           return false;
         }
@@ -129,7 +129,7 @@ TEST(ResultsProgram, ATestWithResultsAsksTheNameFirstAndHandsTheResult) {
         return true;
       },
       [&] {
-        MainWindow* window = Shown<MainWindow>();
+        auto* window = Shown<MainWindow>();
         if (window == nullptr) {
           return false;
         }
@@ -156,7 +156,7 @@ TEST(ResultsProgram, ClosingTheNameWindowEndsWithoutATest) {
   ScriptedHandover handover;
   const ResultsRun results{{"geometria", "Тест", "1.0.0+1", std::string(64, 'd')}, "/srv/results", &handover};
   Pupil pupil({[&] {
-    PupilNameWindow* names = Shown<PupilNameWindow>();
+    auto* names = Shown<PupilNameWindow>();
     if (names != nullptr) {
       names->close();
     }
