@@ -7,10 +7,12 @@ namespace marvolin::results {
 
 // Which test a result belongs to, as the test's program knows itself.
 struct TestIdentity {
-  std::string name;     // the test's name: its programs are marvolin-<name>
-  std::string title;    // the title row of its settings
-  std::string version;  // the edition, as its package and its setup carry it
+  std::string name;         // the test's name: its programs are marvolin-<name>
+  std::string title;        // the title row of its settings
+  std::string version;      // the edition, as its package and its setup carry it
   std::string bank_digest;  // the SHA-256 of the written bank, 64 lower-case hex digits
+
+  bool operator==(const TestIdentity&) const = default;
 };
 
 // One question as a pupil was shown it.
@@ -19,6 +21,8 @@ struct ShownQuestion {
   std::string order;    // the answer-order string shown: slot i showed option order[i]
   int chosen = 0;       // the option position chosen, 1-based; 0 for no answer
   bool right = false;
+
+  bool operator==(const ShownQuestion&) const = default;
 };
 
 enum class Guessing { kOff, kAgrees, kDiffers, kPartial };
@@ -39,6 +43,8 @@ struct Attempt {
   int percent = 0;  // whole percent, rounded down, as the window shows it
   Guessing guessing = Guessing::kOff;
   std::string program_version;
+
+  bool operator==(const Attempt&) const = default;
 };
 
 }  // namespace marvolin::results

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -12,6 +13,13 @@
 #include "text/finding.h"
 
 namespace marvolin::results {
+
+// A result file's first line names its format and the format's version:
+// "MARVOLIN-RESULT 1". A reader refuses a newer version than its own.
+inline constexpr std::string_view kResultFormatName = "MARVOLIN-RESULT";
+inline constexpr int kResultFormatVersion = 1;
+// No result file comes near this size: a larger file is refused unread.
+inline constexpr std::size_t kMaxResultFileBytes = std::size_t{1024} * 1024;
 
 // A result file's bytes: the attempt, and the authentication of every byte
 // before it under the test's key.

@@ -13,7 +13,28 @@
 #define MARVOLIN_IMPORT_CODES(X)
 
 // The pupils' results: writing them, reading them back, the result code.
-#define MARVOLIN_RESULTS_CODES(X)
+#define MARVOLIN_RESULTS_CODES(X) \
+  X(kResultTooLarge) \
+  X(kResultNotAResultFile) \
+  X(kResultCutShort) \
+  X(kResultNewerFormat) \
+  X(kResultFieldMissing) \
+  X(kResultFieldWrongType) \
+  X(kResultControlCharacters) \
+  X(kResultAltered) \
+  X(kResultKeyNotHeld) \
+  X(kResultFolderMissing) \
+  X(kResultNotAFolder) \
+  X(kResultFolderReadOnly) \
+  X(kResultDiskFull) \
+  X(kResultFolderVanished) \
+  X(kResultNameTaken) \
+  X(kResultWriteFailed) \
+  X(kResultCodeLength) \
+  X(kResultCodeCharacter) \
+  X(kResultCodeGroupWrong) \
+  X(kResultCodeWhole) \
+  X(kResultCodeOtherTest)
 
 // The tools' own faults: files, folders, the command line.
 #define MARVOLIN_TOOL_CODES(X)
