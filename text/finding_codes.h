@@ -34,7 +34,35 @@
   X(kResultCodeCharacter) \
   X(kResultCodeGroupWrong) \
   X(kResultCodeWhole) \
-  X(kResultCodeOtherTest)
+  X(kResultCodeOtherTest) \
+  /* the results folder a test is made with */ \
+  X(kResultsFolderEmpty) \
+  X(kResultsFolderNotText) \
+  X(kResultsFolderControlCharacter) \
+  X(kResultsFolderWindowsCharacter) \
+  X(kResultsFolderEndsInDotOrBlank) \
+  X(kResultsFolderReservedName) \
+  X(kResultsFolderNameTooLong) \
+  X(kResultsFolderTooLong) \
+  X(kResultsFolderNotAText) \
+  X(kResultsGoTo) \
+  X(kResultsGoBesideProgram) \
+  /* the teacher's secret, its export and import */ \
+  X(kSecretNotAFile) \
+  X(kSecretWrongSize) \
+  X(kSecretUnreadable) \
+  X(kSecretNotWritten) \
+  X(kSecretNoRandomSource) \
+  X(kSecretMade) \
+  X(kSecretShown) \
+  X(kSecretMissing) \
+  X(kSecretExportExists) \
+  X(kSecretExported) \
+  X(kSecretImportNotASecret) \
+  X(kSecretImportDiffers) \
+  X(kSecretImported) \
+  X(kSecretReplaced) \
+  X(kSecretAlreadyHeld)
 
 // The tools' own faults: files, folders, the command line.
 #define MARVOLIN_TOOL_CODES(X)

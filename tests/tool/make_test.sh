@@ -20,6 +20,8 @@ fault() {
   faults=$((faults + 1))
 }
 export SOURCE_DATE_EPOCH=1766000000
+# The teacher's profile, where the results secret is kept: the run's own.
+export XDG_CONFIG_HOME="$scratch/profile"
 make() { "$tool" make "$@" --programs "$programs"; }
 
 # A bank folder and a GIFT file, each into its package.
@@ -61,6 +63,47 @@ make "$source/bank/samples/bulgarian-language.gift" --name bulgarski --output "$
 ls "$out"/marvolin-bulgarski_*_amd64.deb >/dev/null 2>&1 || fault "no package of the GIFT file"
 grep -q '^title: ' "$scratch/log" || fault "the GIFT file's import said nothing: $(cat "$scratch/log")"
 if grep -q '/tmp/marvolin-make-' "$scratch/log"; then fault "make names its own scratch folder"; fi
+
+# Results: the same test made twice, or on a second computer with the secret
+# carried there, gives the same bytes; the program holds the folder.
+[ ! -e "$XDG_CONFIG_HOME" ] || fault "a make without results wrote into the teacher's profile"
+with="$scratch/with-results"
+make "$source/bank/example" --name primer --output "$with" --results /srv/results/7а >"$scratch/log" 2>&1 ||
+  fault "make --results: $(cat "$scratch/log")"
+grep -qF "the pupils' results go to /srv/results/7а" "$scratch/log" || fault "make said not where: $(cat "$scratch/log")"
+grep -qF "made the teacher's results secret" "$scratch/log" || fault "the first make with results made no secret"
+secret="$XDG_CONFIG_HOME/marvolin/results-secret"
+[ "$(stat -c '%a %s' "$secret" 2>/dev/null)" = "600 32" ] || fault "the secret: $(stat -c '%a %s' "$secret" 2>&1)"
+results_deb="$with/$(basename "$deb")"
+dpkg-deb -x "$results_deb" "$scratch/results-root"
+grep -qaF '/srv/results/7а' "$scratch/results-root/usr/bin/marvolin-primer" || fault "the program holds no results folder"
+[ "$(sha256sum "$results_deb" | cut -d' ' -f1)" != "$first" ] || fault "results on gave the bytes of results off"
+results_first=$(sha256sum "$results_deb" | cut -d' ' -f1)
+make "$source/bank/example" --name primer --output "$with" --results /srv/results/7а >"$scratch/log" 2>&1 ||
+  fault "make --results again: $(cat "$scratch/log")"
+[ "$(sha256sum "$results_deb" | cut -d' ' -f1)" = "$results_first" ] || fault "the same test with results gave other bytes"
+if grep -qF "made the teacher's results secret" "$scratch/log"; then fault "a second secret was made"; fi
+"$tool" secret --export "$scratch/stick-secret" >/dev/null 2>&1 || fault "secret --export failed"
+XDG_CONFIG_HOME="$scratch/profile2" "$tool" secret --import "$scratch/stick-secret" >/dev/null 2>&1 ||
+  fault "secret --import failed"
+XDG_CONFIG_HOME="$scratch/profile2" make "$source/bank/example" --name primer --output "$scratch/second-computer" \
+  --results /srv/results/7а >/dev/null 2>&1 || fault "make on the second computer failed"
+[ "$(sha256sum "$scratch/second-computer/$(basename "$deb")" | cut -d' ' -f1)" = "$results_first" ] ||
+  fault "the carried secret gave other bytes"
+make "$source/bank/example" --name primer --output "$scratch/relative" --results rezultati >"$scratch/log" 2>&1 ||
+  fault "a relative results folder: $(cat "$scratch/log")"
+grep -qF "go to rezultati in the folder the test's program is started from" "$scratch/log" ||
+  fault "a relative folder was not said so: $(cat "$scratch/log")"
+# A damaged secret is refused and left as it is.
+mkdir -p "$scratch/profile3/marvolin"
+echo damaged >"$scratch/profile3/marvolin/results-secret"
+status=0
+XDG_CONFIG_HOME="$scratch/profile3" make "$source/bank/example" --name primer --output "$scratch/damaged" \
+  --results /srv/r >"$scratch/log" 2>&1 || status=$?
+[ "$status" = 1 ] || fault "a damaged secret: exit code $status"
+grep -qF "has 8 bytes, and a secret has 32" "$scratch/log" || fault "a damaged secret: $(cat "$scratch/log")"
+[ "$(cat "$scratch/profile3/marvolin/results-secret")" = damaged ] || fault "a damaged secret was written over"
+[ ! -e "$scratch/damaged" ] || fault "a make refused for its secret wrote files"
 
 # A bank the checks accept only up to its size: ten pictures of 120 kB each.
 python3 - "$source/bank/shipped" "$scratch/large" <<'PY'
@@ -132,6 +175,14 @@ refuse "no prebuilt program" 1 "the prebuilt test program is missing" "$scratch/
 refuse "a bad --version" 2 "--version \"x1\": start with a digit" "$scratch/none" "$example" --name t1 --version x1 "${p[@]}"
 refuse "a bad --maintainer" 2 "--maintainer \"me\": give a name and an e-mail address" "$scratch/none" "$example" \
   --name t1 --maintainer me "${p[@]}"
+for folder in "" 'D:\a:b' 'results/CON' 'results/nul.txt' '\\server\share\7а.' $'res\tults' 'a*b' \
+  "$(printf 'x%.0s' {1..201})"; do
+  refuse "--results \"$folder\"" 2 "--results: " "$scratch/none" "$example" --name t1 --results "$folder" "${p[@]}"
+done
+refuse "a results folder Windows cannot hold" 2 "which Windows does not allow in a folder's name" "$scratch/none" \
+  "$example" --name t1 --results 'a|b' "${p[@]}"
+MARVOLIN_LANGUAGE=bg refuse "a results folder, in Bulgarian" 2 "името „CON“ е запазено от Windows" "$scratch/none" \
+  "$example" --name t1 --results 'D:\CON' "${p[@]}"
 [ ! -e "$scratch/none" ] || fault "a refused run left its output folder behind"
 if [ "${#mounts[@]}" = 2 ]; then
   refuse "a read-only output folder" 1 "may not be written to" "$scratch/ro" "$example" --name t1 "${p[@]}"

@@ -28,6 +28,8 @@
 #include "tool/bank_tool/message_catalog.h"
 #include "tool/bank_tool/message_language.h"
 #include "tool/bank_tool/picture_fitting.h"
+#include "tool/bank_tool/secret_command.h"
+#include "tool/bank_tool/teacher_secret.h"
 #include "tool/bank_tool/translated_output.h"
 #include "tool/formats/html_text.h"
 
@@ -46,6 +48,7 @@ pictures. A test's programs are made from one bank folder or question file.
 
   marvolin-bank make QUESTIONS --name NAME [--debian] [--windows] [--output FOLDER]
                      [--title TITLE] [--version VERSION] [--maintainer "NAME <E-MAIL>"]
+                     [--results FOLDER]
       Makes the programs the pupils get, in a second and with no compiler:
       with --debian the Debian package marvolin-NAME_VERSION_amd64.deb (for
       Debian 12 or later; made on Debian, by its dpkg-deb), with --windows marvolin-NAME.exe, which runs as it
@@ -60,6 +63,22 @@ pictures. A test's programs are made from one bank folder or question file.
       same files, byte for byte, and changed ones a newer version; --version
       sets another. --title is a question file's title; a bank folder's is
       its 4th settings row. The files go to FOLDER (default: this folder).
+      --results FOLDER: each pupil's result is written into FOLDER as a file
+      of its own (a share such as \\server\share\7a, a drive such as
+      D:\Results, /srv/results, or a folder relative to the one the test's
+      program is started from, e.g. results on the USB stick that carries
+      it); a bank folder's "results_folder" gives one too. Without it the
+      test writes nothing. The results are signed with a key made from your
+      results secret (see secret) and the test's name, so that the same test
+      made twice gives the same files.
+
+  marvolin-bank secret [--export FILE | --import FILE [--replace]]
+      Your results secret, which the first make with --results makes and
+      keeps in your profile: without it results read as not checked. Shows
+      where it is; --export writes it into a new FILE, to be carried to
+      another computer, where --import FILE keeps it. --import does not take
+      the place of another secret without --replace, and then results of
+      tests made with that other secret read as not checked.
 
   marvolin-bank import-gift FILE.gift FOLDER [--title TITLE] [--replace]
       Makes a bank folder from questions in Moodle's GIFT format: multiple
@@ -189,7 +208,7 @@ int Make(std::span<const std::string> args) {
     } else if (arg == "--windows") {
       request.windows = true;
     } else if (arg == "--name" || arg == "--output" || arg == "--title" || arg == "--version" ||
-               arg == "--maintainer" || arg == "--programs") {
+               arg == "--maintainer" || arg == "--programs" || arg == "--results") {
       if (i + 1 >= args.size()) {
         return Usage(arg + " needs a value after it");
       }
@@ -205,6 +224,8 @@ int Make(std::span<const std::string> args) {
         request.version = value;
       } else if (arg == "--maintainer") {
         request.maintainer = value;
+      } else if (arg == "--results") {
+        request.results = value;
       } else {
         request.programs = PathOf(value);
       }
@@ -221,7 +242,34 @@ int Make(std::span<const std::string> args) {
     return Usage("give the test a name with --name, e.g. --name geometria");
   }
   request.questions = PathOf(places[0]);
+  request.language = marvolin::MessageLanguage(marvolin::SystemLanguageSettings());
   return marvolin::MakeCommand(request, std::cout, std::cerr);
+}
+
+int Secret(std::span<const std::string> args) {
+  marvolin::SecretRequest request;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--export" || args[i] == "--import") {
+      if (i + 1 >= args.size()) {
+        return Usage(args[i] + " needs a file after it");
+      }
+      (args[i] == "--export" ? request.export_to : request.import_from) = PathOf(args[i + 1]);
+      ++i;
+    } else if (args[i] == "--replace") {
+      request.replace = true;
+    } else {
+      return Usage(args[i].starts_with("--") ? "unknown option " + args[i] : "secret takes no " + args[i]);
+    }
+  }
+  if (request.export_to && request.import_from) {
+    return Usage("give --export or --import, not both");
+  }
+  if (request.replace && !request.import_from) {
+    return Usage("--replace goes with --import");
+  }
+  request.folder = marvolin::TeacherSecretFolder();
+  request.language = marvolin::MessageLanguage(marvolin::SystemLanguageSettings());
+  return marvolin::SecretCommand(request, std::cout, std::cerr);
 }
 
 int Run(const std::vector<std::string>& args) {
@@ -256,6 +304,9 @@ int Run(const std::vector<std::string>& args) {
     return rest.size() == 2 ? marvolin::ExportCommand(marvolin::ExportFormat::kMoodleXml, PathOf(rest[0]),
                                                       PathOf(rest[1]), std::cout, std::cerr)
                             : Usage("give the bank folder and the Moodle XML file to write");
+  }
+  if (command == "secret") {
+    return Secret(rest);
   }
   if (command == "check") {
     return rest.size() == 1 ? Check(PathOf(rest[0])) : Usage("give the bank folder to check");

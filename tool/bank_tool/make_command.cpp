@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bank/bank_layout.h"
+#include "bank/results_folder.h"
 #include "build_settings.h"
 #include "compiler/bank_checks.h"
 #include "compiler/exit_codes.h"
@@ -22,7 +23,10 @@
 #include "packaging/output_files.h"
 #include "packaging/package_texts.h"
 #include "packaging/windows_edition.h"
+#include "results/test_key.h"
 #include "tool/bank_tool/import_command.h"
+#include "tool/bank_tool/results_make_words.h"
+#include "tool/bank_tool/teacher_secret.h"
 
 namespace marvolin {
 namespace {
@@ -110,15 +114,65 @@ std::optional<std::string> ReadText(const fs::path& file) {
   return text;
 }
 
+// A results folder the pupils' programs could not write into is a usage
+// fault, found before anything else is done.
+bool GoodResultsFolder(const MakeRequest& request, std::ostream& err) {
+  if (!request.results) {
+    return true;
+  }
+  const std::vector<Finding> faults = ResultsFolderFindings(*request.results);
+  for (const Finding& fault : faults) {
+    err << "--results: " << ResultsMakeWords(fault, request.language) << '\n';
+  }
+  return faults.empty();
+}
+
+// The test's edition; with results, the key of its result files, from the
+// teacher's secret (made now when she has none) and the test's name, so that
+// the same test made twice gets the same bytes.
+std::optional<TestEdition> EditionOf(const MakeRequest& request, const PackageFacts& facts, std::ostream& out,
+                                     std::ostream& err) {
+  TestEdition edition{request.name, facts.version, std::nullopt};
+  if (!request.results) {
+    return edition;
+  }
+  const fs::path folder = request.secret_folder.value_or(TeacherSecretFolder());
+  bool made = false;
+  const SecretLookup secret = TeacherSecretMadeIfNeeded(folder, SystemRandomBytes, made);
+  if (!secret.secret) {
+    err << "marvolin-bank: " << (secret.fault ? ResultsMakeWords(*secret.fault, request.language) : "?") << '\n';
+    return std::nullopt;
+  }
+  if (made) {
+    const Finding note = MakeFinding(FindingCode::kSecretMade, Severity::kNote, {},
+                                     {PathText(folder / kTeacherSecretFileName), results::SecretId(*secret.secret)});
+    out << ResultsMakeWords(note, request.language) << '\n';
+  }
+  edition.results = ResultsSettings{*request.results, results::DeriveTestKey(*secret.secret, request.name),
+                                    results::SecretId(*secret.secret)};
+  return edition;
+}
+
+void SayWhereResultsGo(const MakeRequest& request, const TestEdition& edition, std::ostream& out) {
+  if (!edition.results) {
+    return;
+  }
+  const std::string& folder = edition.results->folder;
+  const FindingCode code =
+      ResultsFolderIsRelative(folder) ? FindingCode::kResultsGoBesideProgram : FindingCode::kResultsGoTo;
+  out << ResultsMakeWords(MakeFinding(code, Severity::kNote, {}, {folder}), request.language) << '\n';
+}
+
 // A copy of one prebuilt program with the bank written in, or why not.
 std::optional<std::vector<unsigned char>> WrittenProgram(const fs::path& prebuilt, const BankLayout& layout,
-                                                         const std::string& stem, std::ostream& err) {
+                                                         const std::string& stem, const TestEdition& edition,
+                                                         std::ostream& err) {
   auto program = ReadWholeFile(prebuilt);
   if (!program) {
     err << PathText(prebuilt) << ": the prebuilt test program is missing; install the teachers' tools again\n";
     return std::nullopt;
   }
-  if (const auto problem = WriteBankIntoProgram(*program, layout, stem, kProgramVersion)) {
+  if (const auto problem = WriteBankIntoProgram(*program, layout, stem, kProgramVersion, edition)) {
     err << PathText(prebuilt) << ": " << *problem << '\n';
     return std::nullopt;
   }
@@ -173,6 +227,9 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   if (request.maintainer && !GoodMaintainer(*request.maintainer)) {
     err << "--maintainer \"" << *request.maintainer
         << "\": give a name and an e-mail address, e.g. \"Maria Ivanova <m.ivanova@school.bg>\"\n";
+    return kExitUsage;
+  }
+  if (!GoodResultsFolder(request, err)) {
     return kExitUsage;
   }
   std::error_code error;
@@ -250,13 +307,17 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   facts.date = *date;
   const std::string stem = PackageStem(facts);
   const BankLayout layout = LayOut(read.document);
+  const std::optional<TestEdition> test_edition = EditionOf(request, facts, out, err);
+  if (!test_edition) {
+    return kExitFaults;
+  }
 
   // Everything is made before anything is written, so that a refusal leaves
   // the output folder as it was.
   std::optional<std::vector<unsigned char>> linux_program;
   std::string depends;
   if (request.debian) {
-    linux_program = WrittenProgram(programs / "marvolin-prebuilt", layout, stem, err);
+    linux_program = WrittenProgram(programs / "marvolin-prebuilt", layout, stem, *test_edition, err);
     const auto read_depends = ReadText(programs / "marvolin-prebuilt.depends");
     if (!linux_program) {
       return kExitFaults;
@@ -272,7 +333,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   std::vector<unsigned char> windows_setup;
   if (request.windows) {
     const fs::path prebuilt_exe = programs / "marvolin-prebuilt.exe";
-    windows_program = WrittenProgram(prebuilt_exe, layout, stem, err);
+    windows_program = WrittenProgram(prebuilt_exe, layout, stem, *test_edition, err);
     if (!windows_program) {
       return kExitFaults;
     }
@@ -329,6 +390,9 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   }
   if (code != 0 && made_output) {
     fs::remove(request.output, error);  // only when still empty
+  }
+  if (code == 0) {
+    SayWhereResultsGo(request, *test_edition, out);
   }
   return code;
 }

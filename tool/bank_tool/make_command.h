@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "text/language.h"
+
 namespace marvolin {
 
 struct MakeRequest {
@@ -19,13 +21,22 @@ struct MakeRequest {
   // Where the prebuilt programs are; by default beside the tool as its
   // package installs them.
   std::optional<std::filesystem::path> programs;
+  // Where the pupils' results go: absolute, or relative to the folder of the
+  // test's program. None: the test writes nothing (unless the bank folder
+  // names a results folder).
+  std::optional<std::string> results;
+  // Where the teacher's secret is kept; by default TeacherSecretFolder().
+  std::optional<std::filesystem::path> secret_folder;
+  Language language = Language::kEnglish;  // of the results' words
 };
 
 // Checks the questions as `check` does and writes the bank into copies of the
 // prebuilt programs: the Debian package, and the Windows program with its
 // setup. The files go to the output folder, each in one step; a run that
-// fails writes none. Progress and the files written go to out, faults to err;
-// gives the exit code.
+// fails writes none. With results, the key of the test's result files comes
+// from the teacher's secret, made at the first such make. Progress, the files
+// written and where the results go go to out, faults to err; gives the exit
+// code.
 int MakeCommand(const MakeRequest& request, std::ostream& out, std::ostream& err);
 
 // The folder of the prebuilt programs beside the running tool.
