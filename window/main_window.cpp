@@ -480,12 +480,14 @@ void MainWindow::HandResult() {
   while (fault != HandoverFault::kNone && AskToTryAgain(this, fault, results_folder_)) {
     fault = results_->Retry();
   }
-  result_code_->setText(ToQString(texts::ResultCodeCaption(results_->Code())));
-  result_code_->show();
+  if (!results_->Code().empty()) {
+    result_code_->setText(ToQString(texts::ResultCodeCaption(results_->Code())));
+    result_code_->show();
+  }
 }
 
 SpeechContext MainWindow::WithResultCode(SpeechContext context) const {
-  if (results_ != nullptr && results_->Attempt()) {
+  if (results_ != nullptr) {
     context.result_code = results_->Code();
   }
   return context;

@@ -12,6 +12,8 @@
 
 #include "bank/bolk_danni.h"
 #include "build_settings.h"
+#include "results/outbox.h"
+#include "test_results/folder_handover.h"
 #include "test_results/local_clock.h"
 #include "test_results/pupil_results.h"
 #include "test_results/system_names.h"
@@ -98,13 +100,25 @@ int RunTest(const BankSource& bank, const ResultsRun* results) {
   return QApplication::exec();
 }
 
-int RunProgram(const BankSource& bank, std::string_view program_name, const ResultsRun* results) {
+int RunProgram(const BankSource& bank, std::string_view program_name, const TestEdition& edition,
+               std::string_view bank_digest) {
   if (!HasDisplay()) {
     ReportNoDisplay(program_name);
     return 1;
   }
   const std::unique_ptr<QApplication> app = StartApplication(program_name);
-  return RunTest(bank, results);
+  if (!edition.results) {
+    return RunTest(bank);
+  }
+  SystemClock clock;
+  const std::string own_folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+  FolderHandover handover(*edition.results, results::PathFromUtf8(own_folder), results::DefaultOutboxBase(), clock,
+                          ResultCoder{});
+  const ResultsRun run{{edition.name, std::string(bank.settings[SettingsIndex(SettingsRow::kTitle)]), edition.version,
+                        std::string(bank_digest)},
+                       ResultsFolderPath(edition.results->folder),
+                       &handover};
+  return RunTest(bank, &run);
 }
 
 int ReportDamagedProgram(std::string_view program_name) {

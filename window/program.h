@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bank/bank_source.h"
+#include "bank/written_bank.h"
 #include "results/attempt.h"
 #include "test_results/result_handover.h"
 
@@ -37,8 +38,11 @@ std::string ResultsFolderPath(std::string_view folder);
 int RunTest(const BankSource& bank, const ResultsRun* results = nullptr);
 
 // Starts the toolkit, shows the window over `bank` and runs the test to its
-// end. Every argument the program was started with is ignored.
-int RunProgram(const BankSource& bank, std::string_view program_name, const ResultsRun* results = nullptr);
+// end. Every argument the program was started with is ignored. A test made
+// with results (its `edition` says where they go; `bank_digest` is its bank's)
+// hands each pupil's result to that folder.
+int RunProgram(const BankSource& bank, std::string_view program_name, const TestEdition& edition = {},
+               std::string_view bank_digest = {});
 
 // Says in a message box that the program's file is damaged and should be
 // copied again; the program then ends with exit code 1.
