@@ -12,13 +12,20 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "compiler/temp_folder.h"
+#include "results/result_file.h"
 #include "support/fixture_bank.h"
 #include "support/test_random.h"
+#include "test_results/failing_folders.h"
+#include "test_results/folder_handover.h"
 #include "test_results/pupil_results.h"
 #include "window/main_window.h"
 #include "window/scripted_handover.h"
@@ -41,7 +48,7 @@ class FixedNames final : public NameSource {
 // A shown window over three questions and question 1's copy, for Мария of 7а.
 class ResultsWindow {
  public:
-  ResultsWindow()
+  explicit ResultsWindow(ResultHandover& handover)
       : bank_(NumberedBank(3)),
         draws_({DrawForStride(4, 3), 0.013F, 0.5F, 0.77F, 0.21F}),
         form_(bank_.Source(), draws_),
@@ -54,7 +61,7 @@ class ResultsWindow {
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window_);
   }
   MainWindow& window() { return window_; }
-  ScriptedHandover handover;
+  const BOLK_Prazno& form() const { return form_; }
 
  private:
   static AttemptFacts Facts() {
@@ -70,6 +77,14 @@ class ResultsWindow {
   FixedClock clock_;
   FixedNames names_;
   PupilResults results_;
+};
+
+// The window over a scripted handover.
+class ScriptedWindow {
+ public:
+  ScriptedHandover handover;
+  ResultsWindow shown{handover};
+  MainWindow& window() { return shown.window(); }
 };
 
 // Answers each message box that opens with the button captioned as told,
@@ -115,7 +130,7 @@ const QString kTryAgain = QStringLiteral("Опитай отново");
 const QString kLater = QStringLiteral("Остави за по-късно");
 
 TEST(ResultsWindow, TheResultIsHandedAtTheEvaluationAndItsCodeShownAndSaidAfterTheScore) {
-  ResultsWindow w;
+  ScriptedWindow w;
   EXPECT_EQ(w.handover.flushes, 1);
   ASSERT_NE(w.window().ResultCode(), nullptr);
   EXPECT_FALSE(w.window().ResultCode()->isVisible());
@@ -141,7 +156,7 @@ TEST(ResultsWindow, TheResultIsHandedAtTheEvaluationAndItsCodeShownAndSaidAfterT
 }
 
 TEST(ResultsWindow, AFolderThatFailsIsTriedAgainAsThePupilAsks) {
-  ResultsWindow w;
+  ScriptedWindow w;
   w.handover.faults = {HandoverFault::kReadOnly, HandoverFault::kFull, HandoverFault::kNone};
   BoxAnswers answers({kTryAgain, kTryAgain});
   w.window().Command2(0)->click();
@@ -158,7 +173,7 @@ TEST(ResultsWindow, AFolderThatFailsIsTriedAgainAsThePupilAsks) {
 }
 
 TEST(ResultsWindow, AResultLeftForLaterStaysInTheOutboxAndTheCodeIsShown) {
-  ResultsWindow w;
+  ScriptedWindow w;
   w.handover.faults = {HandoverFault::kUnreachable};
   BoxAnswers answers({kLater});
   w.window().Command2(0)->click();
@@ -172,6 +187,97 @@ TEST(ResultsWindow, AResultLeftForLaterStaysInTheOutboxAndTheCodeIsShown) {
   // The review goes on as without results.
   EXPECT_FALSE(w.window().Command2(0)->isEnabled());
   EXPECT_TRUE(w.window().Label1(1)->text().startsWith(QStringLiteral("Резултат: 0/4")));
+}
+
+// A results folder beside a program's folder and an outbox, in a scratch folder.
+struct Folders {
+  fixtures::TempFolder root;
+  std::filesystem::path program = root.path() / "program";
+  std::filesystem::path results = program / "Резултати";
+  std::filesystem::path outbox = root.path() / "outbox";
+  Folders() { std::filesystem::create_directories(results); }
+};
+
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  if (std::filesystem::exists(folder)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      if (entry.is_regular_file()) {
+        files.push_back(entry.path());
+      }
+    }
+  }
+  return files;
+}
+
+results::ReadFile ReadBack(const std::filesystem::path& file, const ResultsSettings& settings) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return results::ReadResultFileText(bytes, "result", [&](std::string_view, std::string_view) { return settings.key; });
+}
+
+ResultsSettings FolderSettings() {
+  ResultsSettings settings{"Резултати", {}, "0123456789abcdef"};
+  settings.key.fill(0x5a);
+  return settings;
+}
+
+std::string CodeOf(const results::Attempt& attempt) { return "K7M2P-" + std::to_string(attempt.percent); }
+
+TEST(ResultsWindow, TheEvaluationWritesTheRunsResultFileIntoTheFolder) {
+  Folders folders;
+  FixedClock clock;
+  FolderHandover handover(FolderSettings(), folders.program, folders.outbox, clock, CodeOf);
+  ResultsWindow w(handover);
+  EXPECT_TRUE(FilesIn(folders.results).empty());
+  w.window().Command2(0)->click();
+  const std::vector<std::filesystem::path> files = FilesIn(folders.results);
+  ASSERT_EQ(files.size(), 1U);
+  const results::ReadFile read = ReadBack(files[0], FolderSettings());
+  EXPECT_EQ(read.authenticity, results::Authenticity::kChecked);
+  ASSERT_TRUE(read.attempt.has_value());
+  const results::Attempt& attempt = *read.attempt;
+  EXPECT_EQ(attempt.pupil_name, "Мария");
+  EXPECT_EQ(attempt.pupil_class, "7а");
+  EXPECT_EQ(attempt.computer, "lab-07");
+  EXPECT_EQ(attempt.user, "uchenik");
+  EXPECT_EQ(attempt.test.name, "geometria");
+  EXPECT_EQ(attempt.started, "2027-01-02T09:00:00+02:00");
+  EXPECT_EQ(attempt.ended, "2027-01-02T09:00:00+02:00");
+  EXPECT_EQ(attempt.total, 4);
+  EXPECT_EQ(attempt.guessing, results::Guessing::kPartial);
+  // The questions in the order the window showed them.
+  const std::vector<results::ShownQuestion> shown = {
+      {1, "4123", 0, false}, {3, "1324", 0, false}, {2, "4213", 0, false}, {1, "3142", 0, false}};
+  EXPECT_EQ(attempt.questions, shown);
+  EXPECT_TRUE(FilesIn(folders.outbox).empty());
+  EXPECT_EQ(w.window().ResultCode()->text(), QStringLiteral("Код на резултата: K7M2P-0"));
+}
+
+TEST(ResultsWindow, AnUnwritableFolderOffersToTryAgainAndTheOutboxKeepsTheResult) {
+  Folders folders;
+  FixedClock clock;
+  FailingFolders files;
+  files.failing = {folders.results};
+  files.error = {results::FileFault::kNoPermission, 13};
+  FolderHandover handover(FolderSettings(), folders.program, folders.outbox, clock, CodeOf, files);
+  ResultsWindow w(handover);
+  BoxAnswers answers({kTryAgain, kLater});
+  w.window().Command2(0)->click();
+  ASSERT_EQ(answers.said.size(), 2U);
+  EXPECT_TRUE(answers.said[0].contains(QStringLiteral("Папката за резултатите е само за четене.")));
+  EXPECT_TRUE(answers.said[1].contains(QStringLiteral("Папката за резултатите е само за четене.")));
+  EXPECT_TRUE(FilesIn(folders.results).empty());
+  const std::vector<std::filesystem::path> kept = FilesIn(folders.outbox);
+  ASSERT_EQ(kept.size(), 1U);
+  EXPECT_EQ(ReadBack(kept[0], FolderSettings()).attempt->pupil_name, "Мария");
+  EXPECT_EQ(w.window().ResultCode()->text(), QStringLiteral("Код на резултата: K7M2P-0"));
+  // The next start of a test for the folder, once it can be written, moves it there.
+  files.failing.clear();
+  FolderHandover next(FolderSettings(), folders.program, folders.outbox, clock, CodeOf, files);
+  EXPECT_EQ(next.FlushOutbox(), HandoverFault::kNone);
+  EXPECT_EQ(FilesIn(folders.results).size(), 1U);
+  EXPECT_TRUE(FilesIn(folders.outbox).empty());
 }
 
 TEST(ResultsWindow, WithoutResultsTheWindowKeepsItsDesign) {
