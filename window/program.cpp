@@ -97,6 +97,10 @@ int RunTest(const BankSource& bank, const ResultsRun* results) {
     window.CollectResults(*pupil_results, results->folder);
   }
   window.show();
+  if (results != nullptr) {
+    // The pupil's keys went to the name window a moment ago: they come here now.
+    window.activateWindow();
+  }
   return QApplication::exec();
 }
 

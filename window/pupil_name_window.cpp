@@ -1,5 +1,7 @@
 #include "window/pupil_name_window.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +27,22 @@ QLabel* MakeLabel(const std::string& text, QWidget* parent) {
   return label;
 }
 
+// A field that Tab comes to as any other focus comes: the toolkit would
+// select its text first, and a screen reader that hears of the new caret
+// before it hears of the focus takes the field as known and never names it.
+class EntryField final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+  }
+};
+
 QLineEdit* MakeField(std::string_view name, std::string_view role, QWidget* parent) {
-  auto* field = new QLineEdit(parent);
+  auto* field = new EntryField(parent);
   field->setAccessibleName(ToQString(name));
   field->setAccessibleDescription(ToQString(role));
   field->setMinimumWidth(360);
@@ -106,9 +122,14 @@ void PupilNameWindow::ShowFault(QLineEdit* field, std::string_view field_role, c
   fault_->setText(ToQString(fault));
   fault_->show();
   field->setAccessibleDescription(ToQString(std::string(field_role) + ". " + fault));
-  // A screen reader says a field when the focus comes to it, not while it stays.
+  // A screen reader says a field when the focus comes to it from another
+  // object, not while it stays: the field gets a new accessible object, and
+  // the focus comes to that, as the test window's boxes do.
   if (field->hasFocus()) {
     field->clearFocus();
+  }
+  if (QAccessible::isActive()) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(field)));
   }
   field->setFocus(Qt::OtherFocusReason);
   field->selectAll();
