@@ -8,29 +8,32 @@ namespace {
 
 using enum FindingCode;
 
-// The file's own name stands before these words where a person reads them.
+// A result file's words say "the file": its name stands beside them, as its
+// finding's place.
 const std::array kWordings = {
-    Wording{kResultTooLarge, "is larger than {1} KiB, which no result file is: it is not read",
-            "е по-голям от {1} KiB, а файл с резултат не е такъв: не е прочетен"},
-    Wording{kResultNotAResultFile, "is not a result of a Marvolin test but another program's file",
-            "не е резултат от тест на Марволин, а файл на друга програма"},
+    Wording{kResultTooLarge, "The file is larger than {1} KiB, which no result file is: it is not read.",
+            "Файлът е по-голям от {1} KiB, а никой файл с резултат не е толкова голям: не е прочетен."},
+    Wording{kResultNotAResultFile, "The file is not a result of a Marvolin test but another program's file.",
+            "Файлът не е резултат от тест на Марволин, а файл на друга програма."},
     Wording{kResultCutShort,
-            "is cut short: its end is missing (a copy stopped, or the disk filled while it was written)",
-            "е непълен: краят му липсва (копирането е прекъснато или дискът се е напълнил при записа)"},
-    Wording{kResultNewerFormat, "is in format {1}, newer than these tools read: update the teachers' tools",
-            "е във формат {1}, по-нов от този, който тези инструменти четат: обновете инструментите за учители"},
-    Wording{kResultFieldMissing, "lacks the field \"{1}\"", "няма полето „{1}“"},
-    Wording{kResultFieldWrongType, "holds the wrong kind of value in the field \"{1}\"",
-            "съдържа стойност от грешен вид в полето „{1}“"},
-    Wording{kResultControlCharacters, "holds control characters in the field \"{1}\", shown here as �: \"{2}\"",
-            "съдържа управляващи знаци в полето „{1}“, показани тук като �: „{2}“"},
-    Wording{kResultAltered, "was altered: a byte of it was changed after the test's program wrote it",
-            "е променен: байт от него е сменен, след като програмата на теста го е записала"},
+            "The file is cut short: its end is missing (a copy stopped, or the disk filled while it was written).",
+            "Файлът е непълен: краят му липсва (копирането е прекъснато или дискът се е напълнил при записа)."},
+    Wording{kResultNewerFormat, "The file is in format {1}, newer than these tools read: update the teachers' tools.",
+            "Файлът е във формат {1}, по-нов от този, който тези инструменти четат: обновете инструментите за "
+            "учители."},
+    Wording{kResultFieldMissing, "The file lacks the field \"{1}\".", "Във файла липсва полето „{1}“."},
+    Wording{kResultFieldWrongType, "The file holds the wrong kind of value in the field \"{1}\".",
+            "Файлът съдържа стойност от грешен вид в полето „{1}“."},
+    Wording{kResultControlCharacters,
+            "The file holds control characters in the field \"{1}\", shown here as �: \"{2}\".",
+            "Файлът съдържа управляващи знаци в полето „{1}“, показани тук като �: „{2}“."},
+    Wording{kResultAltered, "The file was altered: a byte of it was changed after the test's program wrote it.",
+            "Файлът е променен: байт от него е сменен, след като програмата на теста го е записала."},
     Wording{kResultKeyNotHeld,
-            "is not checked: its test was made with the secret {1}, which these tools do not hold (bring it from the "
-            "computer the test was made on)",
-            "не е проверен: тестът му е направен с тайния ключ {1}, който тези инструменти нямат (пренесете го от "
-            "компютъра, на който е направен тестът)"},
+            "The file is not checked: its test was made with the secret {1}, which these tools do not hold (bring it "
+            "from the computer the test was made on).",
+            "Файлът не е проверен: тестът му е направен с тайния ключ {1}, който тези инструменти нямат (пренесете "
+            "го от компютъра, на който е направен тестът)."},
     Wording{kResultFolderMissing, "The results folder \"{1}\" does not exist.",
             "Папката за резултати „{1}“ не съществува."},
     Wording{kResultNotAFolder, "The results folder \"{1}\" is a file, not a folder.",

@@ -88,6 +88,15 @@ TEST(ResultFile, AnyByteOfTheAttemptChangedIsSeenAsAltered) {
   }
 }
 
+TEST(ResultFile, AFileCutAtAnyByteIsSeenAsCutShort) {
+  const std::string file = SampleFile();
+  for (std::size_t size = 0; size < file.size(); ++size) {
+    const ReadFile read = ReadResultFileText(file.substr(0, size), "a", HeldKey);
+    EXPECT_FALSE(read.attempt.has_value()) << size;
+    EXPECT_EQ(Codes(read), std::vector{FindingCode::kResultCutShort}) << size;
+  }
+}
+
 TEST(ResultFile, AnAlteredScoreIsStillShownMarkedAsAltered) {
   const std::string file = Replaced(SampleFile(), "\"right\": 1,", "\"right\": 4,");
   const ReadFile read = ReadResultFileText(file, "a", HeldKey);
