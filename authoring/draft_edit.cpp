@@ -105,6 +105,13 @@ DraftEdit DraftEdit::Setting(const BankDocument& bank, int row, std::string text
   return edit;
 }
 
+DraftEdit DraftEdit::ResultsFolder(const BankDocument& bank, std::string folder) {
+  DraftEdit edit(Kind::kResultsFolder, 0, 0);
+  edit.before_ = bank.results_folder;
+  edit.after_ = std::move(folder);
+  return edit;
+}
+
 DraftEdit DraftEdit::Question(const BankDocument& bank, int question, QuestionEntry after) {
   DraftEdit edit(Kind::kQuestion, question, 0);
   edit.before_entry_ = At(bank, question);
@@ -134,6 +141,8 @@ std::string& DraftEdit::TextOf(BankDocument& bank) const {
       return At(bank, question_).image_description;
     case Kind::kSetting:
       return bank.settings.at(static_cast<std::size_t>(question_));
+    case Kind::kResultsFolder:
+      return bank.results_folder;
     default:
       return At(bank, question_).text;
   }
@@ -185,7 +194,7 @@ void DraftEdit::Revert(BankDocument& bank) const {
 
 bool DraftEdit::Merge(const DraftEdit& next) {
   const bool typed = kind_ == Kind::kText || kind_ == Kind::kOptionText || kind_ == Kind::kExplanation ||
-                     kind_ == Kind::kImageDescription || kind_ == Kind::kSetting;
+                     kind_ == Kind::kImageDescription || kind_ == Kind::kSetting || kind_ == Kind::kResultsFolder;
   if (!typed || next.kind_ != kind_ || next.question_ != question_ || next.item_ != item_ || next.before_ != after_) {
     return false;
   }
@@ -223,6 +232,8 @@ Place DraftEdit::Where(bool after) const {
       return {question_, Field::kImageDescription, 0};
     case Kind::kSetting:
       return {0, Field::kSettings, question_ + 1};
+    case Kind::kResultsFolder:
+      return {0, Field::kResults, 0};
     case Kind::kQuestion:
       return {question_, Field::kTest, 0};
     case Kind::kInsert:

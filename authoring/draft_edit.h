@@ -16,6 +16,7 @@ enum class Field {
   kImage,
   kImageDescription,
   kSettings,
+  kResults,  // where the pupils' results go
 };
 
 // A question (1-based; 0 for the test as a whole), its field and the item of
@@ -32,7 +33,18 @@ struct Place {
 // undo and redo. Typing into one field merges into one edit.
 class DraftEdit {
  public:
-  enum class Kind { kText, kOptionText, kExplanation, kImageDescription, kSetting, kQuestion, kInsert, kRemove, kMove };
+  enum class Kind {
+    kText,
+    kOptionText,
+    kExplanation,
+    kImageDescription,
+    kSetting,
+    kResultsFolder,
+    kQuestion,
+    kInsert,
+    kRemove,
+    kMove
+  };
 
   static DraftEdit Text(const BankDocument& bank, int question, std::string text);
   static DraftEdit OptionText(const BankDocument& bank, int question, int option, std::string text);
@@ -41,6 +53,8 @@ class DraftEdit {
   static DraftEdit ImageDescription(const BankDocument& bank, int question, std::string text);
   // Settings row `row` (0-based, as SettingsIndex gives it).
   static DraftEdit Setting(const BankDocument& bank, int row, std::string text);
+  // The folder the pupils' results go to; empty for none.
+  static DraftEdit ResultsFolder(const BankDocument& bank, std::string folder);
   // A change of a question as a whole: its key, its number of options, its picture.
   static DraftEdit Question(const BankDocument& bank, int question, QuestionEntry after);
   // The new question becomes question `at` (1 .. count + 1).

@@ -38,7 +38,8 @@ std::string DraftJson(const Draft& draft) {
   const Json json = {{"marvolin_draft", kDraftVersion},
                      {"folder", std::string(folder.begin(), folder.end())},
                      {"settings", draft.bank.settings},
-                     {"questions", questions}};
+                     {"questions", questions},
+                     {"results_folder", draft.bank.results_folder}};
   // Texts typed half-way may hold anything; replaced, not refused.
   return json.dump(1, ' ', false, Json::error_handler_t::replace);
 }
@@ -53,6 +54,7 @@ std::optional<Draft> ReadDraftJson(const std::string& text) {
     const auto folder = json.at("folder").get<std::string>();
     draft.folder = std::filesystem::path(std::u8string(folder.begin(), folder.end()));
     draft.bank.settings = Strings(json.at("settings"));
+    draft.bank.results_folder = json.value("results_folder", std::string());
     for (const Json& q : json.at("questions")) {
       QuestionEntry entry;
       entry.text = q.at("text").get<std::string>();

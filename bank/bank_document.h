@@ -20,6 +20,9 @@ struct QuestionEntry {
 struct BankDocument {
   std::vector<std::string> settings;
   std::vector<QuestionEntry> questions;
+  // Where the pupils' results go when a test is made of the bank (bank.json's
+  // "results_folder"); empty: nowhere, the test writes nothing.
+  std::string results_folder;
 };
 
 }  // namespace marvolin

@@ -70,6 +70,8 @@ bool ResultsFolderIsRelative(std::string_view folder) {
   return !folder.empty() && folder[0] != '/' && folder[0] != '\\' && !HasDrive(folder);
 }
 
+bool ResultsFolderIsWindowsOnly(std::string_view folder) { return HasDrive(folder) || folder.starts_with("\\\\"); }
+
 std::vector<Finding> ResultsFolderFindings(std::string_view folder) {
   std::vector<Finding> found;
   const auto add = [&](FindingCode code, std::vector<FindingValue> more = {}) {

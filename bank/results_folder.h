@@ -24,6 +24,10 @@ std::vector<Finding> ResultsFolderFindings(std::string_view folder);
 // Whether the folder is taken from the program's own folder.
 bool ResultsFolderIsRelative(std::string_view folder);
 
+// Whether the folder is one only Windows knows: on a drive (D:\...) or a
+// share (\\server\share).
+bool ResultsFolderIsWindowsOnly(std::string_view folder);
+
 // The words of the results folder's findings, in English and Bulgarian.
 std::span<const Wording> ResultsFolderWordings();
 

@@ -22,7 +22,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr auto kGuessingRow = static_cast<std::size_t>(SettingsIndex(SettingsRow::kGuessingCheck));
-constexpr std::array<std::string_view, 2> kBankKeys{"settings", "questions"};
+constexpr std::array<std::string_view, 3> kBankKeys{"settings", "questions", "results_folder"};
 constexpr std::array<std::string_view, 6> kQuestionKeys{"text",        "options", "correct",
                                                         "explanation", "image",   "image_description"};
 
@@ -171,6 +171,7 @@ class Reader {
       }
     }
     ReadSettings(Find(root, "settings"));
+    ReadResultsFolder(Find(root, "results_folder"));
     const Json* questions = Find(root, "questions");
     if (questions == nullptr) {
       Fault("\"questions\" is missing");
@@ -199,6 +200,16 @@ class Reader {
             " bytes) with its pictures, and a test may take at most " + Kilobytes(kMaxBankBytes) + " (" +
             std::to_string(kMaxBankBytes) +
             " bytes); save the largest pictures smaller (the window shows 225 × 137 pixels of each)");
+    }
+  }
+
+  // The folder make takes when it is given none, checked as make checks
+  // its --results; empty is none.
+  void ReadResultsFolder(const Json* folder) {
+    if (folder != nullptr && !folder->is_string()) {
+      Fault("\"results_folder\" must be a text in double quotes, the folder the pupils' results go to");
+    } else if (folder != nullptr) {
+      result_.document.results_folder = folder->get<std::string>();
     }
   }
 

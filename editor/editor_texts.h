@@ -80,6 +80,16 @@ inline constexpr const char* kGuessingCheck = "Проверка за &налуч
 inline constexpr const char* kPhraseMode = "Ре&жим на фраза (изречение с празно място ___)";
 inline constexpr const char* kExplanationsInReview = "&Обяснения в прегледа след оценяването";
 inline constexpr const char* kReviewPaging = "Пре&листване на всички въпроси в прегледа";
+// Where the pupils' results go: the setting "Резултати".
+inline constexpr const char* kResultsLabel = "Резулт&ати:";
+inline constexpr const char* kResultsName = "Резултати";
+inline constexpr const char* kResultsDescription =
+    "Папката, в която всеки ученик записва резултата си: на сървъра (\\\\server\\share\\7а), на диск "
+    "(D:\\Резултати) или до програмата на теста (rezultati); празно – тестът не записва нищо";
+inline constexpr const char* kResultsPlaceholder = "празно – без резултати";
+inline constexpr const char* kChooseResults = "Избери…";
+inline constexpr const char* kChooseResultsName = "Избери папката за резултатите";
+inline constexpr const char* kChooseResultsTitle = "Папка за резултатите на учениците";
 
 // The question's form.
 inline constexpr const char* kQuestionGroup = "Въпрос %1";

@@ -196,6 +196,7 @@ void EditorWindow::BuildWidgets() {
   switch_row(phrase_, kPhraseRow);
   switch_row(explanations_, kExplanationsRow);
   switch_row(paging_, kPagingRow);
+  BuildResultsSetting(settings, settings_layout);
 
   auto* list_label = new QLabel(T(texts::kQuestionList), this);
   list_ = new QListWidget(this);
@@ -348,7 +349,8 @@ void EditorWindow::BuildMenus() {
   }
   // Tab goes as the window reads: the settings, the list and its commands,
   // the question's form, the problems.
-  std::vector<QWidget*> order = {banner_, title_, guessing_, phrase_, explanations_, paging_, list_};
+  std::vector<QWidget*> order = {banner_, title_,   guessing_,       phrase_, explanations_,
+                                 paging_, results_, choose_results_, list_};
   for (QToolButton* button : buttons->findChildren<QToolButton*>()) {
     order.push_back(button);
   }
@@ -475,6 +477,7 @@ void EditorWindow::RefreshSettings() {
   phrase_->setChecked(settings.phrase_mode);
   explanations_->setChecked(settings.explanations_in_review);
   paging_->setChecked(settings.review_paging);
+  RefreshResultsSetting();
 }
 
 void EditorWindow::RefreshTitle() {
@@ -521,7 +524,7 @@ void EditorWindow::ShowProblems() {
 }
 
 void EditorWindow::UpdateCommands() {
-  const bool sound = problems_.empty() && !making_;
+  const bool sound = problems_.empty() && !making_ && ResultsFolderSound();
   const QString why = sound ? QString() : T(texts::kMakeDisabledWhy);
   for (QAction* action : {preview_, make_windows_, make_debian_}) {
     action->setEnabled(sound);
@@ -536,6 +539,8 @@ void EditorWindow::GoTo(const Place& place) {
     form_->FocusField(place);
   } else if (place.field == Field::kSettings) {
     title_->setFocus(Qt::OtherFocusReason);
+  } else if (place.field == Field::kResults) {
+    results_->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -705,7 +710,7 @@ QWidget* EditorWindow::Preview() {
 
 void EditorWindow::Make(bool windows) {
   RunChecksNow();
-  if (!problems_.empty()) {
+  if (!problems_.empty() || !ResultsFolderSound()) {
     Tell(QMessageBox::Information, T(texts::kMakeDisabledWhy));
     return;
   }
@@ -725,7 +730,7 @@ void EditorWindow::Make(bool windows) {
 
 bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, bool windows) {
   RunChecksNow();
-  if (making_ || !problems_.empty()) {
+  if (making_ || !problems_.empty() || !ResultsFolderSound()) {
     return false;
   }
   // The tool makes the programs from a bank folder: the saved one when it
@@ -748,6 +753,10 @@ bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, boo
   request.debian = !windows;
   request.output = output;
   request.programs = programs_.empty() ? DefaultProgramsFolder() : programs_;
+  if (!bank_.results_folder.empty()) {
+    request.results = bank_.results_folder;
+  }
+  request.language = Language::kBulgarian;
   making_ = true;
   UpdateCommands();
   if (progress_ == nullptr) {

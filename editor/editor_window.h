@@ -19,7 +19,9 @@
 #include "tool/bank_tool/import_command.h"
 
 class QAction;
+class QAbstractButton;
 class QCheckBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -107,6 +109,12 @@ class EditorWindow : public QMainWindow {
   [[nodiscard]] Notice* Notices() const { return notice_; }
   [[nodiscard]] QLineEdit* TitleBox() const { return title_; }
   [[nodiscard]] QCheckBox* GuessingBox() const { return guessing_; }
+  [[nodiscard]] QLineEdit* ResultsBox() const { return results_; }
+  [[nodiscard]] QAbstractButton* ChooseResultsButton() const { return choose_results_; }
+  [[nodiscard]] QLabel* ResultsFault() const { return results_fault_; }
+  // What the folder chooser of "Резултати" gives: a folder, or empty when
+  // the teacher cancels; the tests answer for the dialog.
+  void SetFolderChooser(std::function<QString()> choose) { choose_folder_ = std::move(choose); }
   [[nodiscard]] QAction* PreviewAction() const { return preview_; }
   [[nodiscard]] QAction* MakeWindowsAction() const { return make_windows_; }
   [[nodiscard]] QAction* MakeDebianAction() const { return make_debian_; }
@@ -123,6 +131,11 @@ class EditorWindow : public QMainWindow {
   void Refresh();
   void RefreshList();
   void RefreshSettings();
+  void BuildResultsSetting(QWidget* settings, QFormLayout* layout);
+  void ChooseResultsFolder();
+  void RefreshResultsSetting();
+  // Whether the results folder is one the pupils' programs can write into.
+  bool ResultsFolderSound();
   void RefreshTitle();
   void ShowProblems();
   void UpdateCommands();
@@ -172,6 +185,10 @@ class EditorWindow : public QMainWindow {
   QCheckBox* phrase_ = nullptr;
   QCheckBox* explanations_ = nullptr;
   QCheckBox* paging_ = nullptr;
+  QLineEdit* results_ = nullptr;
+  QAbstractButton* choose_results_ = nullptr;
+  QLabel* results_fault_ = nullptr;
+  std::function<QString()> choose_folder_;
   QListWidget* problem_list_ = nullptr;
   QLabel* problem_summary_ = nullptr;
   Notice* notice_ = nullptr;

@@ -17,6 +17,9 @@ struct WindowsEdition {
   std::string title;    // the test's title (one line, UTF-8): FileDescription/ProductName, shortcut, setup pages
   std::string version;  // e.g. "1.0.0+20261218.093015"
   std::string maker;    // the maker's address, e.g. "www.marvolin.bg" (publisher)
+  // Where the pupils' results go, as the teacher gave it, for the setup's
+  // finish page; empty for a test made without results.
+  std::string results;
 };
 
 // The four 16-bit numbers of a Windows version. They grow with every edition,

@@ -12,8 +12,9 @@
 //
 //   the bytes of the program's patches, then of the uninstaller's
 //   the texts, UTF-16LE lines ending in CR LF:
-//     Marvolin setup 1 / stem / title / shortcut name / version / publisher /
-//     the program's size / the number of the program's patches, and for each
+//     Marvolin setup 2 / stem / title / shortcut name / version / publisher /
+//     the program's size / the results folder, or an empty line / the number
+//     of the program's patches, and for each
 //     its offset and its length, a line each / the same for the uninstaller
 //   "MARVOLIN-TRAILER 0xTTTTTTTT 0xPPPPPPPP" CR LF, UTF-16LE, 80 bytes: the
 //     texts' and the patches' lengths in bytes (NSIS reads a number with a
@@ -166,8 +167,8 @@ std::vector<unsigned char> WriteWindowsSetup(std::span<const unsigned char> preb
   const std::size_t texts_start = setup.size();
   const std::string title = WindowsTitle(edition.title);
   for (const std::string& line :
-       {std::string("Marvolin setup 1"), edition.stem, title, ShortcutName(title), edition.version,
-        "Marvolin (" + edition.maker + ")", std::to_string(written_exe.size())}) {
+       {std::string("Marvolin setup 2"), edition.stem, title, ShortcutName(title), edition.version,
+        "Marvolin (" + edition.maker + ")", std::to_string(written_exe.size()), edition.results}) {
     AppendLine(setup, line);
   }
   for (const std::vector<Patch>* list : {&patches, &uninstaller_patches}) {

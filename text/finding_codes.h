@@ -47,6 +47,7 @@
   X(kResultsFolderNotAText) \
   X(kResultsGoTo) \
   X(kResultsGoBesideProgram) \
+  X(kResultsFolderOfWindows) \
   /* the teacher's secret, its export and import */ \
   X(kSecretNotAFile) \
   X(kSecretWrongSize) \

@@ -109,6 +109,11 @@ TEST(ResultsFolder, RelativeIsTakenFromTheProgramsFolder) {
   EXPECT_FALSE(ResultsFolderIsRelative(R"(\\server\share\7а)"));
   EXPECT_FALSE(ResultsFolderIsRelative(R"(D:\Резултати)"));
   EXPECT_FALSE(ResultsFolderIsRelative("d:/results"));
+  EXPECT_TRUE(ResultsFolderIsWindowsOnly(R"(\\server\share\7а)"));
+  EXPECT_TRUE(ResultsFolderIsWindowsOnly("d:/results"));
+  EXPECT_FALSE(ResultsFolderIsWindowsOnly("/srv/results"));
+  EXPECT_FALSE(ResultsFolderIsWindowsOnly("//server/share"));
+  EXPECT_FALSE(ResultsFolderIsWindowsOnly("results"));
 }
 
 TEST(ResultsFolder, EveryFindingHasWordsInBothLanguages) {

@@ -180,6 +180,8 @@ const PassingCase kPassing[] = {
        }
        b["questions"][1]["image_description"] = text;
      })},
+    {"ResultsFolder", Changed([](Json& b) { b["results_folder"] = "\\\\server\\share\\7а"; })},
+    {"EmptyResultsFolderMeansNone", Changed([](Json& b) { b["results_folder"] = ""; })},
     {"EmptyImageDescriptionMeansNone", Changed([](Json& b) {
        b["questions"][0]["image_description"] = "";
        b["questions"][1]["image_description"] = "";
@@ -250,6 +252,13 @@ const BrokenCase kBroken[] = {
      "question 3: ",
      "the key \"text\" is written twice"},
     {"UnknownBankKey", Changed([](Json& b) { b["title"] = "Проба"; }), {}, "bank.json", "", "unknown key \"title\""},
+    // Where the results go.
+    {"ResultsFolderNotText",
+     Changed([](Json& b) { b["results_folder"] = 7; }),
+     {},
+     "bank.json",
+     "",
+     "\"results_folder\" must be a text in double quotes"},
     // Settings and the size of the run.
     {"SettingsMissing", Changed([](Json& b) { b.erase("settings"); }), {}, "bank.json", "", "\"settings\" is missing"},
     {"FiveSettingsRows",
@@ -670,6 +679,15 @@ TEST(ReadBankTest, KeepsTextsAndPicturesExactly) {
   EXPECT_TRUE(document.questions[0].image_description.empty());
   EXPECT_EQ(document.questions[2].explanation, (std::vector<std::string>{"ред 1", "ред 2"}));
   EXPECT_TRUE(document.questions[0].image.empty());
+  EXPECT_TRUE(document.results_folder.empty());
+}
+
+TEST(ReadBankTest, KeepsTheResultsFolder) {
+  for (const std::string folder : {"rezultati", "\\\\server\\share\\7а", "/srv/results"}) {
+    const ReadResult result = ReadInMemory(Changed([&](Json& b) { b["results_folder"] = folder; })());
+    ASSERT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
+    EXPECT_EQ(result.document.results_folder, folder);
+  }
 }
 
 // A character outside Windows-1251 in a text the window shows is kept, and

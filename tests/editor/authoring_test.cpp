@@ -55,7 +55,7 @@ std::vector<std::string> Texts(const BankDocument& bank) {
 }
 
 bool Same(const BankDocument& a, const BankDocument& b) {
-  if (a.settings != b.settings || a.questions.size() != b.questions.size()) {
+  if (a.settings != b.settings || a.results_folder != b.results_folder || a.questions.size() != b.questions.size()) {
     return false;
   }
   for (std::size_t i = 0; i < a.questions.size(); ++i) {
@@ -84,6 +84,7 @@ TEST(DraftEditTest, EveryEditIsTakenBackWhole) {
       {"explanation", DraftEdit::Explanation(start, 2, "нов\n\nред"), {"Едно", "Две", "Три"}},
       {"description", DraftEdit::ImageDescription(start, 3, "Квадрат"), {"Едно", "Две", "Три"}},
       {"setting", DraftEdit::Setting(start, 3, "Друго заглавие"), {"Едно", "Две", "Три"}},
+      {"results folder", DraftEdit::ResultsFolder(start, "D:\\Резултати"), {"Едно", "Две", "Три"}},
       {"key", DraftEdit::Question(start, 1, keyed), {"Едно", "Две", "Три"}},
       {"insert", DraftEdit::Insert(2, NewQuestion()), {"Едно", "", "Две", "Три"}},
       {"insert at the end", DraftEdit::Insert(4, NewQuestion()), {"Едно", "Две", "Три", ""}},
@@ -125,6 +126,16 @@ TEST(DraftEditTest, TypingInOneFieldIsOneUndoStep) {
   EXPECT_FALSE(first.Merge(DraftEdit::OptionText(bank, 1, 1, "x")));
   first.Revert(bank);
   EXPECT_EQ(bank.questions[0].text, "Едно");
+
+  // The results folder typed key by key is one step too, shown at its box.
+  DraftEdit folder = DraftEdit::ResultsFolder(bank, "r");
+  folder.Apply(bank);
+  const DraftEdit more = DraftEdit::ResultsFolder(bank, "rez");
+  more.Apply(bank);
+  EXPECT_TRUE(folder.Merge(more));
+  EXPECT_EQ(folder.Where(true), (Place{0, Field::kResults, 0}));
+  folder.Revert(bank);
+  EXPECT_EQ(bank.results_folder, "");
 }
 
 TEST(DraftEditTest, TheKeyFollowsItsOptionWhenAnotherIsRemoved) {
@@ -227,6 +238,7 @@ TEST(CheckDraftTest, TheBankChecksRunOverTheTestInMemory) {
 TEST(DraftFileTest, TheAutosavedCopyComesBackWholeAndADamagedOneNot) {
   Draft draft{ThreeQuestions(), std::filesystem::path("/tmp/моят тест")};
   draft.bank.questions[0].options[1] = "  с блан\"кове  ";
+  draft.bank.results_folder = "\\\\server\\share\\7а";
   draft.bank.questions[2].image = {0, 255, 'J', 10};
   const std::string json = DraftJson(draft);
   const auto back = ReadDraftJson(json);

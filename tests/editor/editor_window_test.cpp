@@ -612,6 +612,73 @@ TEST_F(EditorTest, MakeWritesTheDebianPackageOfTheUnsavedTestAsTheToolDoesAndSho
   EXPECT_FALSE(fs::exists(Work("none")));
 }
 
+// "Резултати": typed or chosen, checked at once as make checks it, one undo
+// step, kept by saving and reopening, and passed to make.
+TEST_F(EditorTest, TheResultsFolderIsASettingKeptWithTheTestAndGivenToMake) {
+  const fs::path folder = Work("test");
+  {
+    Editor editor(data_.path());
+    editor.w().SetProgramsFolder(MARVOLIN_PREBUILT_DIR);
+    editor.MakeThreeQuestions();
+    QLineEdit* box = editor.w().ResultsBox();
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_TRUE(editor.w().Test().results_folder.empty());
+    EXPECT_TRUE(editor.w().MakeDebianAction()->isEnabled());
+
+    box->setFocus();
+    Type(box, QStringLiteral("D:\\CON"));
+    EXPECT_EQ(editor.w().Test().results_folder, "D:\\CON");
+    EXPECT_TRUE(editor.w().ResultsFault()->isVisibleTo(&editor.w()));
+    EXPECT_NE(editor.w().ResultsFault()->text().indexOf(QStringLiteral("„CON“ е запазено от Windows")), -1)
+        << editor.w().ResultsFault()->text().toStdString();
+    EXPECT_EQ(box->accessibleDescription(), editor.w().ResultsFault()->text());
+    EXPECT_FALSE(editor.w().MakeDebianAction()->isEnabled());
+    EXPECT_FALSE(editor.w().MakeInto(Work("none"), "proba", false));
+
+    // Typing is one step: undo takes the whole folder back, redo brings it.
+    editor.w().Undo().undo();
+    EXPECT_TRUE(editor.w().Test().results_folder.empty());
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_FALSE(editor.w().ResultsFault()->isVisibleTo(&editor.w()));
+    EXPECT_TRUE(editor.w().MakeDebianAction()->isEnabled());
+    editor.w().Undo().redo();
+    EXPECT_EQ(box->text(), QStringLiteral("D:\\CON"));
+
+    // The chooser's folder takes its place; a cancelled chooser changes nothing.
+    editor.w().SetFolderChooser([] { return QStringLiteral("/srv/резултати/7а"); });
+    editor.w().ChooseResultsButton()->click();
+    EXPECT_EQ(editor.w().Test().results_folder, "/srv/резултати/7а");
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_FALSE(editor.w().ResultsFault()->isVisibleTo(&editor.w()));
+    EXPECT_TRUE(editor.w().MakeDebianAction()->isEnabled());
+    editor.w().SetFolderChooser([] { return QString(); });
+    editor.w().ChooseResultsButton()->click();
+    EXPECT_EQ(editor.w().Test().results_folder, "/srv/резултати/7а");
+
+    ASSERT_TRUE(editor.w().SaveTo(folder));
+    EXPECT_EQ(ReadBankFolder(folder).document.results_folder, "/srv/резултати/7а");
+
+    // Make takes it, with the key from a secret in the run's own profile.
+    const fs::path profile = Work("profile");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(profile.string()));
+    const fs::path output = Work("out");
+    fs::create_directories(output);
+    QSignalSpy finished(&editor.w(), &EditorWindow::MakeFinished);
+    ASSERT_TRUE(editor.w().MakeInto(output, "proba", false));
+    ASSERT_TRUE(finished.wait(120000));
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString report = finished.at(0).at(1).toString();
+    EXPECT_EQ(finished.at(0).at(0).toInt(), 0) << report.toStdString();
+    EXPECT_NE(report.indexOf(QStringLiteral("резултатите на учениците отиват в /srv/резултати/7а")), -1)
+        << report.toStdString();
+    EXPECT_TRUE(fs::is_regular_file(profile / "marvolin" / "results-secret"));
+  }
+  Editor reopened(data_.path());
+  ASSERT_TRUE(reopened.w().OpenFolder(folder));
+  EXPECT_EQ(reopened.w().ResultsBox()->text(), QStringLiteral("/srv/резултати/7а"));
+  EXPECT_FALSE(reopened.w().Modified());
+}
+
 TEST_F(EditorTest, TabGoesAsTheWindowReadsAndTheQuestionStaysOnOneLine) {
   Editor editor(data_.path());
   QuestionForm& form = editor.form();
@@ -624,9 +691,10 @@ TEST_F(EditorTest, TabGoesAsTheWindowReadsAndTheQuestionStaysOnOneLine) {
   const auto at = [&visited](const QWidget* widget) {
     return std::find(visited.begin(), visited.end(), widget) - visited.begin();
   };
-  const std::vector<QWidget*> in_order = {editor.w().TitleBox(),  editor.w().GuessingBox(), editor.w().QuestionList(),
-                                          form.TextBox(),         form.OptionBox(0),        form.OptionBox(3),
-                                          form.AddOptionButton(), form.ExplanationBox(),    editor.w().ProblemList()};
+  const std::vector<QWidget*> in_order = {
+      editor.w().TitleBox(),     editor.w().GuessingBox(), editor.w().ResultsBox(), editor.w().ChooseResultsButton(),
+      editor.w().QuestionList(), form.TextBox(),           form.OptionBox(0),       form.OptionBox(3),
+      form.AddOptionButton(),    form.ExplanationBox(),    editor.w().ProblemList()};
   for (std::size_t i = 1; i < in_order.size(); ++i) {
     ASSERT_LT(at(in_order[i]), static_cast<std::ptrdiff_t>(visited.size())) << "never reached: " << i;
     EXPECT_LT(at(in_order[i - 1]), at(in_order[i])) << i;

@@ -129,7 +129,7 @@ VersionRead ReadVersion(const Bytes& file) {
 }
 
 const WindowsEdition kEdition{"marvolin-geometria", "Геометрия - правоъгълен триъгълник", "1.0.0+20261218.093015",
-                              "www.marvolin.bg"};
+                              "www.marvolin.bg", R"(\\server\share\7а)"};
 
 TEST(WindowsVersionNumbers, GrowWithEveryEditionAlsoTwoOfOneDay) {
   struct Case {
@@ -314,13 +314,14 @@ TEST(WriteWindowsSetup, AppendsTheTextsAndThePatchesThatMakeTheWrittenProgram) {
     const auto lines = TrailerLines(setup, patches_start);
     EXPECT_EQ(patches_start, nsis_end) << c.name;
     ASSERT_GE(lines.size(), 8U) << c.name;
-    EXPECT_EQ(lines[0], u"Marvolin setup 1");
+    EXPECT_EQ(lines[0], u"Marvolin setup 2");
     EXPECT_EQ(lines[1], u"marvolin-geometria");
     EXPECT_EQ(lines[2], Utf16Of(kEdition.title));
     EXPECT_EQ(lines[3], Utf16Of(kEdition.title));
     EXPECT_EQ(lines[4], u"1.0.0+20261218.093015");
     EXPECT_EQ(lines[5], u"Marvolin (www.marvolin.bg)");
     EXPECT_EQ(std::stoul(std::string(lines[6].begin(), lines[6].end())), written.size());
+    EXPECT_EQ(lines[7], u"\\\\server\\share\\7а") << "the results folder, for the finish page";
     const auto number = [&](std::size_t line) {
       return std::stoul(std::string(lines[line].begin(), lines[line].end()));
     };
@@ -330,7 +331,7 @@ TEST(WriteWindowsSetup, AppendsTheTextsAndThePatchesThatMakeTheWrittenProgram) {
     // patches written at its offset.
     Bytes installed = prebuilt;
     Bytes uninstaller(setup.begin(), setup.begin() + 2048);
-    std::size_t line = 7;
+    std::size_t line = 8;
     std::size_t from = patches_start;
     for (Bytes* file : {&installed, &uninstaller}) {
       const std::size_t count = number(line++);
@@ -372,6 +373,10 @@ TEST(WriteWindowsSetup, MakesAShortcutNameWindowsTakes) {
   const auto lines = TrailerLines(WriteWindowsSetup(FixtureSetup(), prebuilt, prebuilt, edition), patches_start);
   EXPECT_EQ(lines[2], Utf16Of(edition.title));
   EXPECT_EQ(lines[3], u"Дроби- 1-2 и 3-4- „Да“");
+
+  // Without results the line is there, empty.
+  edition.results.clear();
+  EXPECT_EQ(TrailerLines(WriteWindowsSetup(FixtureSetup(), prebuilt, prebuilt, edition), patches_start).at(7), u"");
 }
 
 TEST(WriteWindowsSetup, RefusesAShorterProgramOrASetupThatIsNotNsis) {

@@ -82,7 +82,8 @@ BankDocument Bank(std::vector<QuestionEntry> questions, const std::string& phras
                   const std::string& title = "Тема: a/b {трудна}") {
   return {{"Настройки - последната цифра", phrase_row, "Проверка за Тото - 1", title, "Дава описание - 1",
            "Дава обяснения - 1"},
-          std::move(questions)};
+          std::move(questions),
+          {}};
 }
 
 // Texts that GIFT would trim, collapse, escape or read as markup.

@@ -94,6 +94,19 @@ make "$source/bank/example" --name primer --output "$scratch/relative" --results
   fault "a relative results folder: $(cat "$scratch/log")"
 grep -qF "go to rezultati in the folder the test's program is started from" "$scratch/log" ||
   fault "a relative folder was not said so: $(cat "$scratch/log")"
+# A bank folder's own results folder, unless --results gives another.
+make "$source/tests/tool/fixtures/with-results" --name wr --output "$scratch/wr" >"$scratch/log" 2>&1 ||
+  fault "a bank with its results folder: $(cat "$scratch/log")"
+grep -qF 'the pupils'"'"' results go to \\server\share\7а' "$scratch/log" || fault "the bank's folder: $(cat "$scratch/log")"
+grep -qF "is a Windows folder (a drive or a share), which the pupils' programs on Debian cannot reach" "$scratch/log" ||
+  fault "a share for a Debian package was not warned of: $(cat "$scratch/log")"
+make "$source/tests/tool/fixtures/with-results" --name wr --output "$scratch/wr" --results /srv/r >"$scratch/log" 2>&1 ||
+  fault "--results over the bank's folder: $(cat "$scratch/log")"
+grep -qF "the pupils' results go to /srv/r" "$scratch/log" || fault "--results did not win: $(cat "$scratch/log")"
+status=0
+make "$source/tests/tool/fixtures/bad-results" --name wr --output "$scratch/bad" >"$scratch/log" 2>&1 || status=$?
+[ "$status" = 1 ] && grep -qF 'the name "CON" is one Windows keeps' "$scratch/log" ||
+  fault "a bank's results folder Windows cannot hold: exit code $status: $(cat "$scratch/log")"
 # A damaged secret is refused and left as it is.
 mkdir -p "$scratch/profile3/marvolin"
 echo damaged >"$scratch/profile3/marvolin/results-secret"

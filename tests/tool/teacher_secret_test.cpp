@@ -266,23 +266,12 @@ TEST(SecretCommand, RefusesWhatIsNotASecretAndADamagedOneUnlessReplaced) {
 
 TEST(ResultsMakeWords, EveryCodeHasWordsInBothLanguages) {
   const std::vector<FindingCode> codes = {
-      FindingCode::kResultsGoTo,
-      FindingCode::kResultsGoBesideProgram,
-      FindingCode::kSecretNotAFile,
-      FindingCode::kSecretWrongSize,
-      FindingCode::kSecretUnreadable,
-      FindingCode::kSecretNotWritten,
-      FindingCode::kSecretNoRandomSource,
-      FindingCode::kSecretMade,
-      FindingCode::kSecretShown,
-      FindingCode::kSecretMissing,
-      FindingCode::kSecretExportExists,
-      FindingCode::kSecretExported,
-      FindingCode::kSecretImportNotASecret,
-      FindingCode::kSecretImportDiffers,
-      FindingCode::kSecretImported,
-      FindingCode::kSecretReplaced,
-      FindingCode::kSecretAlreadyHeld,
+      FindingCode::kResultsGoTo,      FindingCode::kResultsFolderOfWindows, FindingCode::kResultsGoBesideProgram,
+      FindingCode::kSecretNotAFile,   FindingCode::kSecretWrongSize,        FindingCode::kSecretUnreadable,
+      FindingCode::kSecretNotWritten, FindingCode::kSecretNoRandomSource,   FindingCode::kSecretMade,
+      FindingCode::kSecretShown,      FindingCode::kSecretMissing,          FindingCode::kSecretExportExists,
+      FindingCode::kSecretExported,   FindingCode::kSecretImportNotASecret, FindingCode::kSecretImportDiffers,
+      FindingCode::kSecretImported,   FindingCode::kSecretReplaced,         FindingCode::kSecretAlreadyHeld,
   };
   EXPECT_EQ(MissingWordings(codes, ResultsMakeWordings()), std::vector<FindingCode>{});
   const Finding size = MakeFinding(FindingCode::kSecretWrongSize, Severity::kError, {}, {std::string("f"), 1LL});

@@ -193,7 +193,11 @@ std::string BankJson(const BankDocument& bank) {
     }
     json += k + 1 < bank.questions.size() ? "\n    },\n" : "\n    }\n";
   }
-  return json + "  ]\n}\n";
+  json += "  ]";
+  if (!bank.results_folder.empty()) {
+    json += ",\n  \"results_folder\": " + Quoted(bank.results_folder);
+  }
+  return json + "\n}\n";
 }
 
 std::optional<std::string> WriteBankFolder(const BankDocument& bank, const std::filesystem::path& folder) {

@@ -16,6 +16,7 @@
 #include <shellapi.h>
 #endif
 
+#include "bank/results_folder.h"
 #include "build_settings.h"
 #include "compiler/bank_checks.h"
 #include "compiler/exit_codes.h"
@@ -28,6 +29,7 @@
 #include "tool/bank_tool/message_catalog.h"
 #include "tool/bank_tool/message_language.h"
 #include "tool/bank_tool/picture_fitting.h"
+#include "tool/bank_tool/results_make_words.h"
 #include "tool/bank_tool/secret_command.h"
 #include "tool/bank_tool/teacher_secret.h"
 #include "tool/bank_tool/translated_output.h"
@@ -167,7 +169,22 @@ int Check(const fs::path& folder) {
                 << " × " << marvolin::kFigureBoxHeight << " of it from the top left; scale it down to fit\n";
     }
   }
+  // Where the results of a test made of it go: checked as make checks it.
+  const std::string& results = result.document.results_folder;
+  const marvolin::Language language = marvolin::MessageLanguage(marvolin::SystemLanguageSettings());
+  const std::vector<marvolin::Finding> faults =
+      results.empty() ? std::vector<marvolin::Finding>{} : marvolin::ResultsFolderFindings(results);
+  for (const marvolin::Finding& fault : faults) {
+    std::cerr << PathText(folder / "bank.json") << ": results_folder: " << marvolin::ResultsMakeWords(fault, language)
+              << '\n';
+  }
+  if (!faults.empty()) {
+    return kExitFaults;
+  }
   std::cout << PathText(folder) << ": the bank is fine: " << result.document.questions.size() << " questions\n";
+  if (!results.empty()) {
+    std::cout << marvolin::WhereResultsGo(results, language) << '\n';
+  }
   return 0;
 }
 

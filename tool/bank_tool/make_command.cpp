@@ -153,14 +153,16 @@ std::optional<TestEdition> EditionOf(const MakeRequest& request, const PackageFa
   return edition;
 }
 
-void SayWhereResultsGo(const MakeRequest& request, const TestEdition& edition, std::ostream& out) {
+void SayWhereResultsGo(const MakeRequest& request, const TestEdition& edition, std::ostream& out, std::ostream& err) {
   if (!edition.results) {
     return;
   }
   const std::string& folder = edition.results->folder;
-  const FindingCode code =
-      ResultsFolderIsRelative(folder) ? FindingCode::kResultsGoBesideProgram : FindingCode::kResultsGoTo;
-  out << ResultsMakeWords(MakeFinding(code, Severity::kNote, {}, {folder}), request.language) << '\n';
+  out << WhereResultsGo(folder, request.language) << '\n';
+  if (request.debian && ResultsFolderIsWindowsOnly(folder)) {
+    const Finding warning = MakeFinding(FindingCode::kResultsFolderOfWindows, Severity::kWarning, {}, {folder});
+    err << ResultsMakeWords(warning, request.language) << '\n';
+  }
 }
 
 // A copy of one prebuilt program with the bank written in, or why not.
@@ -297,6 +299,15 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     return kExitFaults;
   }
 
+  // A bank folder that names its results folder: make takes it when the
+  // command line gives none.
+  if (!request.results && !read.document.results_folder.empty()) {
+    request.results = read.document.results_folder;
+    if (!GoodResultsFolder(request, err)) {
+      return kExitFaults;
+    }
+  }
+
   PackageFacts facts;
   facts.name = request.name;
   facts.title = OneLine(read.document.settings.size() > 3 ? read.document.settings[3] : std::string());
@@ -337,7 +348,8 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     if (!windows_program) {
       return kExitFaults;
     }
-    const WindowsEdition edition{stem, facts.title, facts.version, facts.maker};
+    const WindowsEdition edition{stem, facts.title, facts.version, facts.maker,
+                                 test_edition->results ? test_edition->results->folder : std::string()};
     if (const auto problem = StampWindowsProgram(*windows_program, edition)) {
       err << PathText(prebuilt_exe) << ": " << *problem << '\n';
       return kExitFaults;
@@ -392,7 +404,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     fs::remove(request.output, error);  // only when still empty
   }
   if (code == 0) {
-    SayWhereResultsGo(request, *test_edition, out);
+    SayWhereResultsGo(request, *test_edition, out, err);
   }
   return code;
 }

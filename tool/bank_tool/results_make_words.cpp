@@ -15,6 +15,13 @@ constexpr std::array kWordings{
     Wording{FindingCode::kResultsGoBesideProgram,
             "the pupils' results go to {1} in the folder the test's program is started from",
             "резултатите на учениците отиват в {1} в папката, от която се стартира програмата на теста"},
+    Wording{FindingCode::kResultsFolderOfWindows,
+            "warning: the results folder {1} is a Windows folder (a drive or a share), which the pupils' programs "
+            "on Debian cannot reach as it is written; for the Debian package give a Debian folder, e.g. /srv/results "
+            "or the folder the share is mounted at",
+            "внимание: папката за резултатите {1} е папка на Windows (устройство или обща папка), до която "
+            "програмите на учениците под Debian не стигат така, както е написана; за пакета за Debian посочете папка "
+            "на Debian, например /srv/results или папката, в която е монтирана общата папка"},
     Wording{FindingCode::kSecretNotAFile,
             "{1}: the teacher's results secret is not a regular file (a folder, a link or a device stands there), "
             "and is left as it is; move it away, and the next make with --results makes a new secret (results of "
@@ -101,6 +108,12 @@ std::string ResultsMakeWords(const Finding& finding, Language language) {
   const bool of_folder =
       std::any_of(folder.begin(), folder.end(), [&](const Wording& w) { return w.code == finding.code; });
   return RenderFinding(finding, language, of_folder ? folder : ResultsMakeWordings());
+}
+
+std::string WhereResultsGo(const std::string& folder, Language language) {
+  const FindingCode code =
+      ResultsFolderIsRelative(folder) ? FindingCode::kResultsGoBesideProgram : FindingCode::kResultsGoTo;
+  return ResultsMakeWords(MakeFinding(code, Severity::kNote, {}, {folder}), language);
 }
 
 }  // namespace marvolin
