@@ -13,6 +13,7 @@
 #include "bank/bolk_danni.h"
 #include "build_settings.h"
 #include "results/outbox.h"
+#include "results/result_code.h"
 #include "test_results/folder_handover.h"
 #include "test_results/local_clock.h"
 #include "test_results/pupil_results.h"
@@ -117,7 +118,7 @@ int RunProgram(const BankSource& bank, std::string_view program_name, const Test
   SystemClock clock;
   const std::string own_folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
   FolderHandover handover(*edition.results, results::PathFromUtf8(own_folder), results::DefaultOutboxBase(), clock,
-                          ResultCoder{});
+                          [](const results::Attempt& attempt) { return results::ResultCode(attempt); });
   const ResultsRun run{{edition.name, std::string(bank.settings[SettingsIndex(SettingsRow::kTitle)]), edition.version,
                         std::string(bank_digest)},
                        ResultsFolderPath(edition.results->folder),

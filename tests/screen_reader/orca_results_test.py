@@ -9,11 +9,13 @@ run's own; the program is taken out of the package and run on a private
 desktop under Orca. The pupil hears the name window's fields and button by
 their names, hears what is wrong when Enter is pressed with no name, fills
 both fields, starts, goes to "Оценяване" and presses it: Orca says the score
-first, and the result's file is then in the folder, with the pupil's name.
+first and the result code right after it, a character at a time, and the
+result's file is then in the folder, with the pupil's name.
 """
 
 import argparse
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -26,6 +28,10 @@ from orca_session import LANGUAGES, Orca  # noqa: E402
 from orca_test import KEY_HOLD_MS, Ear, NotHeard  # noqa: E402
 
 NAME = "orca-results"
+# "Код на резултата: K 7 M 2 P, X W 9 Q R": groups of five of the code's
+# alphabet, which has no O, 0, I or 1.
+CODE_CHARACTER = "[2-9A-HJ-NP-Z]"
+CODE_SAID = rf"Код на резултата: (?:{CODE_CHARACTER} ){{4}}{CODE_CHARACTER}(?:, (?:{CODE_CHARACTER} ){{4}}{CODE_CHARACTER})*"
 RESULTS = "rezultati"
 
 
@@ -72,9 +78,13 @@ def run_with_results(ear, process, results):
             break
     else:
         raise NotHeard("Tab never reached 'Оценяване'")
-    said = ear.press("Return", "Резултат: 0/", "Въпрос 1 от")
+    said = ear.press("Return", "Резултат: 0/", "Въпрос 1 от", patterns=[CODE_SAID])
     if said.find("Резултат: 0/") > said.find("Въпрос 1 от"):
         raise NotHeard(f"the score came after the first review page: {said!r}")
+    # The code right after the score, a character at a time, as the label below the window shows it.
+    code = re.search(r"Резултат: 0/\d+ = 0%\. " + CODE_SAID, said)
+    if not code:
+        raise NotHeard(f"the result code was not said right after the score: {said!r}")
     files = wait_for("the result in the folder", lambda: os.listdir(results), timeout=10)
     if len(files) != 1 or not files[0].startswith(f"{NAME}-") or not files[0].endswith(".marvolin-result"):
         raise NotHeard(f"the folder holds {files}")
