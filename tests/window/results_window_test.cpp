@@ -61,7 +61,6 @@ class ResultsWindow {
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window_);
   }
   MainWindow& window() { return window_; }
-  const BOLK_Prazno& form() const { return form_; }
 
  private:
   static AttemptFacts Facts() {
