@@ -29,7 +29,8 @@ bool AskToTryAgain(QWidget* parent, HandoverFault fault, std::string_view folder
   QMessageBox box(parent);
   box.setIcon(QMessageBox::Warning);
   box.setWindowTitle(ToQString(texts::kResultNotWrittenTitle));
-  box.setText(ToQString(std::string(Why(fault)) + "\n" + texts::ResultsFolder(folder)));
+  // One line each, however wrapped: a screen reader says each label whole.
+  box.setText(ToQString(std::string(Why(fault)) + " " + texts::ResultsFolder(folder)));
   box.setInformativeText(ToQString(texts::kResultKept));
   QPushButton* again = box.addButton(ToQString(texts::kTryAgain), QMessageBox::AcceptRole);
   QPushButton* later = box.addButton(ToQString(texts::kLeaveForLater), QMessageBox::RejectRole);

@@ -10,7 +10,9 @@ desktop under Orca. The pupil hears the name window's fields and button by
 their names, hears what is wrong when Enter is pressed with no name, fills
 both fields, starts, goes to "Оценяване" and presses it: Orca says the score
 first and the result code right after it, a character at a time, and the
-result's file is then in the folder, with the pupil's name.
+result's file is then in the folder, with the pupil's name. A second run
+finds the folder gone at the evaluation: the message says so and that the
+result is kept, and "Опитай отново" writes it once the folder is back.
 """
 
 import argparse
@@ -92,7 +94,49 @@ def run_with_results(ear, process, results):
     if "Ivan Petrov" not in text or "7a" not in text:
         raise NotHeard(f"the result does not name the pupil: {text[:300]!r}")
     process.terminate()
-    return f"name window heard and filled, result {files[0]} written"
+    process.wait(timeout=10)
+    return files[0]
+
+
+def run_with_folder_away(ear, session, program, results):
+    """The folder is not there at the evaluation: the pupil hears why and that
+    the result is kept, and "Опитай отново" writes it once the folder is back."""
+    words = ear.words
+    away = results + ".away"
+    os.rename(results, away)
+    process = session.start_program([program])
+    start = ear.orca.poll()
+    focus_window(ear.env, process, "marvolin", 20)
+    ear.listen("(name window shown again)", start, ["Име"], timeout=20)
+    type_text(ear, "Maria")
+    ear.transcript.append(("(typed)", ["Maria"]))
+    start = ear.orca.poll()
+    subprocess.run(["xdotool", "key", "--delay", str(KEY_HOLD_MS * 2), "Return"], env=ear.env, check=True)
+    focus_window(ear.env, process, "the test's window", 20)
+    ear.listen("Return", start, [ear.text_box("Описание")], timeout=20)
+    for _ in range(16):
+        if f"Оценяване {words['button']}" in ear.press("Tab"):
+            break
+    else:
+        raise NotHeard("Tab never reached 'Оценяване'")
+    ear.press("Return", "Папката за резултатите не може да бъде достигната", "Резултатът е запазен на този компютър",
+              f"Опитай отново {words['button']}", timeout=20)
+    os.rename(away, results)
+    start = ear.orca.poll()
+    subprocess.run(["xdotool", "key", "--delay", str(KEY_HOLD_MS * 2), "Return"], env=ear.env, check=True)
+    # The message closes; the keyboard goes back to the test's window as a
+    # window manager would give it.
+    wait_for("the message to close", lambda: len(subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], env=ear.env, capture_output=True,
+        text=True, check=False).stdout.split()) == 1, timeout=20)
+    focus_window(ear.env, process, "the test's window", 20)
+    said = ear.listen("Return", start, ["Резултат: 0/"], patterns=[CODE_SAID], timeout=20)
+    if "Въпрос 1 от" not in said:
+        raise NotHeard(f"the review's first page was not said after the message: {said!r}")
+    written = wait_for("the second result in the folder", lambda: len(os.listdir(results)) == 2, timeout=10)
+    process.terminate()
+    process.wait(timeout=10)
+    return written
 
 
 def main():
@@ -113,7 +157,9 @@ def main():
             # The pupil's own outbox, should the folder fail: the run's, never the real one.
             session.env["XDG_DATA_HOME"] = os.path.join(folder, "pupil")
             process = session.start_program([program])
-            summary = run_with_results(ear, process, results)
+            written = run_with_results(ear, process, results)
+            run_with_folder_away(ear, session, program, results)
+            summary = f"name window heard and filled, result {written} written; the missing folder said, tried again"
         except BaseException as failure:
             print(f"FAILED: {failure}\n--- the last keys and what Orca said ---\n{ear.condensed(last=15)}",
                   file=sys.stderr)
