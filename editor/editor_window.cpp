@@ -50,6 +50,7 @@
 #include "editor/edit_command.h"
 #include "editor/editor_texts.h"
 #include "editor/finding_text.h"
+#include "editor/folder_dialog.h"
 #include "editor/line_box.h"
 #include "editor/notice.h"
 #include "editor/preview.h"
@@ -677,11 +678,6 @@ bool EditorWindow::Save() {
 
 bool EditorWindow::SaveTo(const fs::path& folder) {
   RunChecksNow();
-  if (authoring::HasErrors(problems_)) {
-    Tell(QMessageBox::Warning, T(texts::kSaveRefusedFaults));
-    AutosaveNow();
-    return false;
-  }
   if (const auto problem = FolderProblem(folder, true)) {
     Tell(QMessageBox::Warning, T(texts::kSaveFailed).arg(Q(*problem)));
     return false;
@@ -695,6 +691,9 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
   std::ostringstream err;
   Placing placing;
   placing.replace = true;  // the teacher's own bank, or one they chose to replace
+  // Half-done work goes onto her USB stick as it is; only try and make wait
+  // for its faults to be mended.
+  placing.unfinished = true;
   placing.language = Language::kBulgarian;
   if (const auto failure = PutBankInPlace(bank_, folder, placing, err)) {
     Tell(QMessageBox::Warning, T(texts::kSaveFailed).arg(Q(err.str() + *failure)));
@@ -708,7 +707,9 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
   banner_->hide();
   QFile::remove(autosave_file_);
   RefreshTitle();
-  Say(T(texts::kSaved).arg(Q(folder)));
+  const std::size_t errors = authoring::ErrorCount(problems_);
+  Say(errors == 0 ? T(texts::kSaved).arg(Q(folder))
+                  : T(errors == 1 ? texts::kSavedUnfinishedOne : texts::kSavedUnfinished).arg(Q(folder)).arg(errors));
   return true;
 }
 
@@ -898,26 +899,6 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (Modified()) {
-    RunChecksNow();
-  }
-  // A test with faults cannot be saved into a folder: its copy is kept for
-  // the next start instead ("Retry" stands for keeping it).
-  if (Modified() && authoring::HasErrors(problems_)) {
-    const auto answer =
-        Ask(T(texts::kUnsavedWithFaults), QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel) {
-      event->ignore();
-      return;
-    }
-    if (answer == QMessageBox::Retry) {
-      AutosaveNow();
-    } else {
-      QFile::remove(autosave_file_);
-    }
-    event->accept();
-    return;
-  }
   if (!AskToKeepChanges()) {
     event->ignore();
     return;
@@ -1005,8 +986,8 @@ void EditorWindow::ChooseAndImport() {
 }
 
 bool EditorWindow::ChooseAndSave() {
-  const QString folder = QFileDialog::getExistingDirectory(this, T(texts::kSaveFolderTitle),
-                                                           folder_.empty() ? QString() : Q(folder_.parent_path()));
+  const QString folder =
+      ChooseSaveFolder(this, T(texts::kSaveFolderTitle), folder_.empty() ? QString() : Q(folder_.parent_path()));
   return !folder.isEmpty() && SaveTo(P(folder));
 }
 

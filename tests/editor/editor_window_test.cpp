@@ -11,6 +11,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,19 +29,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 #include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/bank_reader.h"
+#include "editor/folder_dialog.h"
 #include "editor/notice.h"
 #include "editor/question_form.h"
+#include "tool/bank_tool/make_command.h"
 #include "window/main_window.h"
 
 namespace marvolin::editor {
@@ -353,21 +358,93 @@ TEST_F(EditorTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
   EXPECT_FALSE(QFile::exists(editor.w().AutosaveFile()));
 }
 
-TEST_F(EditorTest, ATestWithFaultsClosedIsKeptForTheNextStart) {
-  QString kept;
+TEST_F(EditorTest, ATestWithFaultsIsKeptForTheNextStartAfterACrash) {
   {
     Editor editor(data_.path());
     editor.TypeQuestion(QStringLiteral("Половин въпрос"), {"а"}, 1);
-    editor.answer = QMessageBox::Retry;  // keep it
-    EXPECT_TRUE(editor.w().close());
-    ASSERT_EQ(editor.asked.size(), 1U);
-    EXPECT_NE(editor.asked[0].indexOf(QStringLiteral("грешки")), -1);
-    kept = editor.w().AutosaveFile();
-    EXPECT_TRUE(QFile::exists(kept));
+    editor.w().AutosaveNow();
+    EXPECT_TRUE(QFile::exists(editor.w().AutosaveFile()));
+    // Gone without its close event, as in a crash.
   }
   Editor again(data_.path());
   EXPECT_TRUE(again.w().Recovered());
   EXPECT_EQ(again.w().Test().questions[0].text, "Половин въпрос");
+}
+
+// Half-done work is saved as it is, a bank folder that check names with its
+// faults; it opens again with them at their fields, and only try and make
+// wait for them to be mended.
+TEST_F(EditorTest, ATestWithFaultsIsSavedAsItIsAndOpensAgainWithThemWhileMakeRefusesIt) {
+  const fs::path folder = Work("half");
+  {
+    Editor editor(data_.path());
+    editor.MakeThreeQuestions();
+    ASSERT_TRUE(editor.w().SaveTo(folder));
+    editor.w().ChooseQuestion(2);
+    editor.form().OptionBox(3)->clear();  // option 4 empty
+    editor.told.clear();
+    ASSERT_TRUE(editor.w().Save());
+    EXPECT_TRUE(editor.told.empty());
+    EXPECT_FALSE(editor.w().Modified());
+    EXPECT_NE(editor.w().Notices()->text().indexOf(QStringLiteral("недовършен")), -1)
+        << editor.w().Notices()->text().toStdString();
+    // Closed without a question: the work is in its folder.
+    editor.asked.clear();
+    EXPECT_TRUE(editor.w().close());
+    EXPECT_TRUE(editor.asked.empty());
+  }
+  const ReadResult saved = ReadBankFolder(folder);
+  EXPECT_FALSE(saved.ok());
+  const auto lines = BankFindingLines(saved.findings, Severity::kError, Language::kEnglish);
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_NE(lines[0].find("question 2"), std::string::npos) << lines[0];
+  // Neither make nor the build takes it.
+  MakeRequest request;
+  request.questions = folder;
+  request.name = "half";
+  request.debian = true;
+  request.output = Work("out");
+  request.programs = fs::path(MARVOLIN_PREBUILT_DIR);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_NE(MakeCommand(request, out, err), 0);
+  EXPECT_FALSE(fs::exists(Work("out")) && !fs::is_empty(Work("out")));
+
+  Editor again(data_.path());
+  ASSERT_TRUE(again.w().OpenFolder(folder));
+  EXPECT_EQ(again.w().Test().questions[1].options[3], "");
+  again.w().ChooseQuestion(2);
+  EXPECT_FALSE(again.form().ProblemAt(Field::kOption, 4).isEmpty());
+  EXPECT_FALSE(again.w().PreviewAction()->isEnabled());
+  EXPECT_FALSE(again.w().MakeDebianAction()->isEnabled());
+  again.w().SetProgramsFolder(MARVOLIN_PREBUILT_DIR);
+  EXPECT_FALSE(again.w().MakeInto(Work("out"), "half", false));
+  // Mended and saved again: a bank the tool takes.
+  Type(again.form().OptionBox(3), QStringLiteral("10"));
+  ASSERT_TRUE(again.w().Save());
+  EXPECT_TRUE(ReadBankFolder(folder).ok());
+}
+
+// The dialog of the first save takes a new folder's name as typed.
+TEST_F(EditorTest, TheSaveFolderDialogMakesATypedNewFolder) {
+  const fs::path folder = Work("нов тест");
+  QString chosen;
+  QTimer::singleShot(0, [this] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(top);
+      if (dialog != nullptr && dialog->objectName() == QStringLiteral("save_folder_dialog")) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("нов тест"));
+        static_cast<QDialog*>(dialog)->accept();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no folder dialog";
+  });
+  chosen = ChooseSaveFolder(nullptr, QStringLiteral("Запис"), work_.path());
+  EXPECT_EQ(fs::path(chosen.toStdU16String()), folder);
+  EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(EditorTest, AFailedSaveLeavesTheOldBankWholeAndTheWorkInTheEditor) {
@@ -402,12 +479,6 @@ TEST_F(EditorTest, AFailedSaveLeavesTheOldBankWholeAndTheWorkInTheEditor) {
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(ReadText(folder / "bank.json"), saved);
   }
-  // A test with faults is not saved over a good bank; the copy keeps it.
-  editor.form().TextBox()->clear();
-  editor.told.clear();
-  EXPECT_FALSE(editor.w().Save());
-  EXPECT_EQ(ReadText(folder / "bank.json"), saved);
-  EXPECT_EQ(editor.told.size(), 1U);
 }
 
 // A scratch file system of its own, as a full USB stick or a locked SD card
