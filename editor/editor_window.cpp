@@ -185,6 +185,8 @@ EditorWindow::EditorWindow(const QString& data_folder, QWidget* parent) : QMainW
 
 // The make thread reports to this window: it finishes first.
 EditorWindow::~EditorWindow() {
+  // The form's last focus change comes while the window goes.
+  disconnect(form_, nullptr, this, nullptr);
   if (worker_) {
     worker_->wait();
   }
@@ -252,6 +254,13 @@ void EditorWindow::BuildWidgets() {
   form_ = new QuestionForm([this](DraftEdit edit) { Push(std::move(edit)); }, this);
   InstallNoticeAccessibility();
   connect(form_, &QuestionForm::FaultAtFocus, this, &EditorWindow::Say);
+  connect(form_, &QuestionForm::FieldLeft, this, [this](const Place& place) {
+    shown_.Left(place);
+    // Within Refresh the form is shown again with its faults after.
+    if (!syncing_ && !bank_.questions.empty()) {
+      form_->ShowProblems(shown_.Of(problems_));
+    }
+  });
   auto* scroll = new QScrollArea(this);
   scroll->setWidget(form_);
   scroll->setWidgetResizable(true);
@@ -453,7 +462,7 @@ void EditorWindow::Refresh() {
   RefreshSettings();
   if (!bank_.questions.empty()) {
     form_->Show(bank_, current_);
-    form_->ShowProblems(problems_);
+    form_->ShowProblems(shown_.Of(problems_));
   }
   form_->setEnabled(!bank_.questions.empty());
   const int count = static_cast<int>(bank_.questions.size());
@@ -525,7 +534,15 @@ void EditorWindow::RunChecksNow() {
   RefreshList();
   syncing_ = false;
   if (!bank_.questions.empty()) {
-    form_->ShowProblems(problems_);
+    form_->ShowProblems(shown_.Of(problems_));
+  }
+}
+
+void EditorWindow::ShowAllFaults() {
+  RunChecksNow();
+  shown_.ShowAll(problems_);
+  if (!bank_.questions.empty()) {
+    form_->ShowProblems(shown_.Of(problems_));
   }
 }
 
@@ -596,8 +613,13 @@ void EditorWindow::LoadTest(BankDocument bank, fs::path folder, bool unsaved) {
   import_warnings_.clear();
   undo_.clear();
   banner_->hide();
+  shown_.Forget();
   Refresh();
   RunChecksNow();
+  // Work brought in shows its faults; a new test waits for the teacher.
+  if (!folder_.empty() || unsaved) {
+    ShowAllFaults();
+  }
 }
 
 void EditorWindow::NewTest() { LoadTest(authoring::NewTest(T(texts::kNewTestTitle).toStdString()), {}, false); }
@@ -677,7 +699,7 @@ bool EditorWindow::Save() {
 }
 
 bool EditorWindow::SaveTo(const fs::path& folder) {
-  RunChecksNow();
+  ShowAllFaults();
   if (const auto problem = FolderProblem(folder, true)) {
     Tell(QMessageBox::Warning, T(texts::kSaveFailed).arg(Q(*problem)));
     return false;
@@ -714,7 +736,7 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
 }
 
 bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
-  RunChecksNow();
+  ShowAllFaults();
   if (authoring::HasErrors(problems_)) {
     Tell(QMessageBox::Warning, T(texts::kExportRefusedFaults));
     return false;
@@ -736,7 +758,7 @@ bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
 }
 
 QWidget* EditorWindow::Preview() {
-  RunChecksNow();
+  ShowAllFaults();
   if (authoring::HasErrors(problems_)) {
     Tell(QMessageBox::Information, T(texts::kMakeDisabledWhy));
     return nullptr;
@@ -745,7 +767,7 @@ QWidget* EditorWindow::Preview() {
 }
 
 void EditorWindow::Make(bool windows) {
-  RunChecksNow();
+  ShowAllFaults();
   if (authoring::HasErrors(problems_) || !ResultsFolderSound()) {
     Tell(QMessageBox::Information, T(texts::kMakeDisabledWhy));
     return;
@@ -765,7 +787,7 @@ void EditorWindow::Make(bool windows) {
 }
 
 bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, bool windows) {
-  RunChecksNow();
+  ShowAllFaults();
   if (making_ || authoring::HasErrors(problems_) || !ResultsFolderSound()) {
     return false;
   }
@@ -836,6 +858,7 @@ void EditorWindow::MakeReported(int code, const QString& report, const QString& 
 }
 
 void EditorWindow::AddQuestion() {
+  shown_.Inserted(current_ + (bank_.questions.empty() ? 0 : 1));
   Push(DraftEdit::Insert(current_ + (bank_.questions.empty() ? 0 : 1), authoring::NewQuestion()));
   // The new question is there to be written: the keyboard goes to its text.
   form_->FirstField()->setFocus(Qt::OtherFocusReason);
@@ -846,12 +869,14 @@ void EditorWindow::AddQuestion() {
 
 void EditorWindow::DuplicateQuestion() {
   if (!bank_.questions.empty()) {
+    shown_.Inserted(current_ + 1);
     Push(DraftEdit::Insert(current_ + 1, bank_.questions[static_cast<std::size_t>(current_ - 1)]));
   }
 }
 
 void EditorWindow::DeleteQuestion() {
   if (!bank_.questions.empty()) {
+    shown_.Removed(current_);
     Push(DraftEdit::Remove(bank_, current_));
   }
 }
@@ -859,6 +884,7 @@ void EditorWindow::DeleteQuestion() {
 void EditorWindow::MoveQuestion(int step) {
   const int to = current_ + step;
   if (to >= 1 && to <= static_cast<int>(bank_.questions.size())) {
+    shown_.Moved(current_, to);
     Push(DraftEdit::Move(current_, to));
   }
 }

@@ -14,6 +14,7 @@
 
 #include "authoring/draft_checks.h"
 #include "authoring/draft_edit.h"
+#include "authoring/faults_shown.h"
 #include "bank/bank_document.h"
 #include "tool/bank_tool/export_command.h"
 #include "tool/bank_tool/import_command.h"
@@ -138,6 +139,9 @@ class EditorWindow : public QMainWindow {
   bool ResultsFolderSound();
   void RefreshTitle();
   void ShowProblems();
+  // Runs the checks and shows every fault at its field, as a save, a try
+  // or a make asks.
+  void ShowAllFaults();
   void UpdateCommands();
   void LoadTest(BankDocument bank, std::filesystem::path folder, bool unsaved);
   bool AskToKeepChanges();
@@ -166,6 +170,7 @@ class EditorWindow : public QMainWindow {
   bool making_ = false;
   QUndoStack undo_;
   std::vector<authoring::Problem> problems_;
+  authoring::FaultsShown shown_;
   struct ImportWarning {
     QString text;
     QString english;         // the tool's words, in the item's tip

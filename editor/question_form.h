@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "authoring/draft_checks.h"
@@ -64,6 +65,9 @@ class QuestionForm : public QWidget {
  signals:
   // The checks put a new fault at the field the keyboard is in.
   void FaultAtFocus(const QString& problem);
+  // The keyboard left a field, or a field changed without it (a screen
+  // reader's edit): its faults may show.
+  void FieldLeft(const authoring::Place& place);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +84,9 @@ class QuestionForm : public QWidget {
     QLabel* problem = nullptr;
   };
   void Build();
+  void WatchFields();
+  // The field a widget of the form is, of the question shown.
+  [[nodiscard]] std::optional<authoring::Place> PlaceOf(const QObject* widget) const;
   void OpenPicture();
   void SetPicture(std::vector<unsigned char> jpeg, const QString& note);
   void ShowPicture(const QuestionEntry& question);

@@ -10,6 +10,7 @@
 #include "authoring/draft_checks.h"
 #include "authoring/draft_edit.h"
 #include "authoring/draft_file.h"
+#include "authoring/faults_shown.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "compiler/bank_check_words.h"
@@ -277,6 +278,51 @@ TEST(CheckDraftTest, TheBankChecksRunOverTheTestInMemory) {
     return p.place == Place{0, Field::kTest, 0} &&
            RenderBankFinding(p.finding, Language::kEnglish).starts_with("the bank has 1 question,");
   }));
+}
+
+TEST(CheckDraftTest, EmptyOptionsAreEmptyAndNotAlsoTheSame) {
+  BankDocument bank = ThreeQuestions();
+  bank.questions[0].options = {"", "", "в"};  // the right option 1 empty, and option 2
+  std::vector<FindingCode> codes;
+  for (const Problem& p : CheckDraft(bank, FakeDecode)) {
+    codes.push_back(p.finding.code);
+  }
+  EXPECT_EQ(codes, (std::vector<FindingCode>{FindingCode::kOptionEmpty, FindingCode::kOptionEmpty}));
+}
+
+TEST(FaultsShownTest, AFieldsFaultsShowOnceItIsLeftAndFollowItsQuestion) {
+  const auto problem = [](Place place) { return Problem{place, Finding{}}; };
+  const std::vector<Problem> problems = {problem({1, Field::kText, 0}),    problem({1, Field::kOption, 2}),
+                                         problem({1, Field::kCorrect, 0}), problem({2, Field::kTest, 0}),
+                                         problem({2, Field::kOption, 0}),  problem({3, Field::kExplanation, 0})};
+  FaultsShown shown;
+  EXPECT_TRUE(shown.Of(problems).empty());
+  shown.Left({1, Field::kOption, 1});
+  // Option 1 has none; the key's fault belongs to the options as a whole.
+  EXPECT_FALSE(shown.Shows({1, Field::kOption, 2}));
+  EXPECT_TRUE(shown.Shows({1, Field::kCorrect, 0}));
+  EXPECT_FALSE(shown.Shows({1, Field::kText, 0}));
+  shown.Left({2, Field::kText, 0});
+  EXPECT_TRUE(shown.Shows({2, Field::kTest, 0}));  // the question's own, with its text
+  EXPECT_FALSE(shown.Shows({2, Field::kOption, 0}));
+  EXPECT_EQ(shown.Of(problems).size(), 2U);
+
+  // A question before them: they move down with theirs, and the new one is quiet.
+  shown.Inserted(1);
+  EXPECT_FALSE(shown.Shows({1, Field::kCorrect, 0}));
+  EXPECT_TRUE(shown.Shows({2, Field::kCorrect, 0}));
+  EXPECT_TRUE(shown.Shows({3, Field::kText, 0}));
+  shown.Moved(3, 1);
+  EXPECT_TRUE(shown.Shows({1, Field::kText, 0}));
+  EXPECT_TRUE(shown.Shows({3, Field::kCorrect, 0}));
+  shown.Removed(1);
+  EXPECT_FALSE(shown.Shows({1, Field::kText, 0}));
+  EXPECT_TRUE(shown.Shows({2, Field::kCorrect, 0}));
+
+  shown.ShowAll(problems);
+  EXPECT_EQ(shown.Of(problems).size(), problems.size());
+  shown.Forget();
+  EXPECT_TRUE(shown.Of(problems).empty());
 }
 
 TEST(DraftFileTest, TheAutosavedCopyComesBackWholeAndADamagedOneNot) {

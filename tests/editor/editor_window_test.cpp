@@ -235,7 +235,12 @@ TEST_F(EditorTest, WarningsShowAtTheirFieldsAndInTheListAndLeaveMakeOn) {
 TEST_F(EditorTest, TheChecksShowAtTheirFieldAndKeepThePreviewAndMakeOffUntilFixed) {
   Editor editor(data_.path());
   editor.w().RunChecksNow();
-  // A new test: empty texts, and too few questions.
+  // A new test: empty texts, and too few questions, which the list says and
+  // the fields keep for when they are left or the test is tried.
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kText).isEmpty());
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kOption, 1).isEmpty());
+  EXPECT_EQ(editor.w().ProblemList()->count(), static_cast<int>(editor.w().Problems().size()));
+  EXPECT_EQ(editor.w().Preview(), nullptr);
   EXPECT_FALSE(editor.form().ProblemAt(Field::kText).isEmpty());
   EXPECT_FALSE(editor.form().ProblemAt(Field::kOption, 1).isEmpty());
   EXPECT_FALSE(editor.w().PreviewAction()->isEnabled());
@@ -273,6 +278,43 @@ TEST_F(EditorTest, TheChecksShowAtTheirFieldAndKeepThePreviewAndMakeOffUntilFixe
   editor.form().RemoveOptionButton(1)->click();
   editor.w().RunChecksNow();
   EXPECT_FALSE(editor.form().ProblemAt(Field::kCorrect).isEmpty());
+}
+
+// A new test greets the teacher without a fault at its fields; a field's
+// faults come once she leaves it, while the list says them all at once.
+TEST_F(EditorTest, ANewTestGreetsWithoutFaultsAndAFieldsComeWhenItIsLeft) {
+  Editor editor(data_.path());
+  editor.w().RunChecksNow();
+  for (QLabel* label : editor.form().findChildren<QLabel*>()) {
+    EXPECT_FALSE(label->isVisible() && label->styleSheet().contains(QStringLiteral("#b00000")))
+        << label->text().toStdString();
+  }
+  EXPECT_TRUE(editor.form().TextBox()->accessibleDescription().isEmpty());
+  const int all = static_cast<int>(editor.w().Problems().size());
+  EXPECT_GT(all, 4);
+  EXPECT_EQ(editor.w().ProblemList()->count(), all);
+  for (int row = 0; row < all; ++row) {
+    EXPECT_EQ(editor.w().ProblemList()->item(row)->text().indexOf(QStringLiteral("еднакви")), -1)
+        << editor.w().ProblemList()->item(row)->text().toStdString();
+  }
+
+  // The keyboard from the text to option 1: the text's fault, not the option's.
+  QApplication::setActiveWindow(&editor.w());
+  editor.form().TextBox()->setFocus(Qt::OtherFocusReason);
+  editor.form().OptionBox(0)->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(editor.form().ProblemAt(Field::kText).toStdString(), "Текстът на въпроса е празен.");
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kOption, 1).isEmpty());
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kOption, 2).isEmpty());
+  // A new question after it is quiet too; the one left keeps its fault.
+  editor.w().AddQuestion();
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kText).isEmpty());
+  editor.w().ChooseQuestion(1);
+  EXPECT_FALSE(editor.form().ProblemAt(Field::kText).isEmpty());
+  EXPECT_FALSE(editor.form().ProblemAt(Field::kOption, 1).isEmpty());  // left for the new question's text
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kOption, 2).isEmpty());
+  // Trying it shows them all.
+  EXPECT_EQ(editor.w().Preview(), nullptr);
+  EXPECT_FALSE(editor.form().ProblemAt(Field::kOption, 2).isEmpty());
 }
 
 TEST_F(EditorTest, SavedTestIsTheBankTheToolChecksAndTheAutosaveBringsBackUnsavedWork) {
