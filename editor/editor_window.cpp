@@ -40,6 +40,7 @@
 #include <utility>
 
 #include "authoring/draft_file.h"
+#include "authoring/problem_order.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "bank/settings_rows.h"
@@ -340,11 +341,9 @@ void EditorWindow::BuildMenus() {
   down_ =
       edit->addAction(T(texts::kMoveDown), QKeySequence(Qt::CTRL | Qt::Key_Down), this, [this] { MoveQuestion(1); });
   edit->addSeparator();
-  edit->addAction(T(texts::kNextProblem), QKeySequence(Qt::Key_F8), this, [this] {
-    if (!problems_.empty()) {
-      GoTo(problems_.front().place);
-    }
-  });
+  edit->addAction(T(texts::kNextProblem), QKeySequence(Qt::Key_F8), this, [this] { StepProblem(true); });
+  edit->addAction(T(texts::kPreviousProblem), QKeySequence(Qt::SHIFT | Qt::Key_F8), this,
+                  [this] { StepProblem(false); });
 
   QMenu* test = menuBar()->addMenu(T(texts::kTestMenu));
   preview_ = test->addAction(T(texts::kPreview), QKeySequence(Qt::Key_F5), this, &EditorWindow::Preview);
@@ -589,6 +588,40 @@ void EditorWindow::GoTo(const Place& place) {
   } else if (place.field == Field::kResults) {
     results_->setFocus(Qt::OtherFocusReason);
   }
+}
+
+Place EditorWindow::Cursor() const {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && focused == stepped_widget_) {
+    return stepped_;  // still where the last step put it
+  }
+  if (focused == title_) {
+    return {0, Field::kSettings, kTitleRow + 1};
+  }
+  if (focused == results_ || focused == choose_results_) {
+    return {0, Field::kResults, 0};
+  }
+  if (const auto field = form_->FocusedField()) {
+    return *field;
+  }
+  return {current_, Field::kTest, -1};
+}
+
+void EditorWindow::StepProblem(bool forward) {
+  RunChecksNow();
+  const auto next = authoring::NextProblem(problems_, Cursor(), forward);
+  if (!next) {
+    Say(T(texts::kNoProblems));
+    return;
+  }
+  const authoring::Problem& problem = problems_[*next];
+  shown_.Left(problem.place);
+  GoTo(problem.place);
+  stepped_ = problem.place;
+  stepped_widget_ = QApplication::focusWidget();
+  const QString what = FindingText(problem.finding);
+  Say(problem.place.question > 0 ? T(texts::kProblemAtQuestion).arg(problem.place.question).arg(what)
+                                 : T(texts::kProblemOfTest).arg(what));
 }
 
 void EditorWindow::ChooseQuestion(int question) {

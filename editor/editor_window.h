@@ -146,6 +146,9 @@ class EditorWindow : public QMainWindow {
   void LoadTest(BankDocument bank, std::filesystem::path folder, bool unsaved);
   bool AskToKeepChanges();
   void GoTo(const authoring::Place& place);
+  // To the problem after the keyboard's place (forward) or before it.
+  void StepProblem(bool forward);
+  [[nodiscard]] authoring::Place Cursor() const;
   void Tell(QMessageBox::Icon icon, const QString& text);
   QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons);
   void ChooseAndOpen();
@@ -171,6 +174,9 @@ class EditorWindow : public QMainWindow {
   QUndoStack undo_;
   std::vector<authoring::Problem> problems_;
   authoring::FaultsShown shown_;
+  // Where the last step to a problem went, and the widget it gave the keyboard.
+  authoring::Place stepped_;
+  QPointer<QWidget> stepped_widget_;
   struct ImportWarning {
     QString text;
     QString english;         // the tool's words, in the item's tip

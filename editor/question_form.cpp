@@ -309,6 +309,8 @@ void QuestionForm::Build() {
   }
 }
 
+std::optional<authoring::Place> QuestionForm::FocusedField() const { return PlaceOf(QApplication::focusWidget()); }
+
 QWidget* QuestionForm::FirstField() const { return text_; }
 QWidget* QuestionForm::LastField() const { return description_; }
 

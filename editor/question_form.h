@@ -59,6 +59,8 @@ class QuestionForm : public QWidget {
   [[nodiscard]] QLabel* PictureBox() const { return picture_; }
   [[nodiscard]] QLineEdit* DescriptionBox() const { return description_; }
   [[nodiscard]] QLabel* PictureNote() const { return picture_note_; }
+  // The field the keyboard is in, when it is in the form.
+  [[nodiscard]] std::optional<authoring::Place> FocusedField() const;
   // The fault shown at a field, empty when none.
   [[nodiscard]] QString ProblemAt(authoring::Field field, int item = 0) const;
 

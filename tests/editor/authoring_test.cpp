@@ -11,6 +11,7 @@
 #include "authoring/draft_edit.h"
 #include "authoring/draft_file.h"
 #include "authoring/faults_shown.h"
+#include "authoring/problem_order.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "compiler/bank_check_words.h"
@@ -323,6 +324,34 @@ TEST(FaultsShownTest, AFieldsFaultsShowOnceItIsLeftAndFollowItsQuestion) {
   EXPECT_EQ(shown.Of(problems).size(), problems.size());
   shown.Forget();
   EXPECT_TRUE(shown.Of(problems).empty());
+}
+
+TEST(ProblemOrderTest, TheNextProblemIsTheOneAfterThePlaceGoingRoundAtTheEnds) {
+  const auto problem = [](Place place) { return Problem{place, Finding{}}; };
+  // In the checks' order, not the window's: the test's own last.
+  const std::vector<Problem> problems = {problem({1, Field::kExplanation, 0}), problem({1, Field::kOption, 2}),
+                                         problem({3, Field::kText, 0}), problem({0, Field::kTest, 0})};
+  struct Case {
+    const char* name;
+    Place from;
+    bool forward;
+    std::size_t next;
+  };
+  const Case cases[] = {
+      {"from the top", {1, Field::kTest, -1}, true, 1},
+      {"from option 1, the option after it", {1, Field::kOption, 1}, true, 1},
+      {"from a problem, the next one", {1, Field::kOption, 2}, true, 0},
+      {"past a question without any", {2, Field::kText, 0}, true, 2},
+      {"round from the last to the test's own", {3, Field::kText, 0}, true, 3},
+      {"back from the explanation to the option", {1, Field::kExplanation, 0}, false, 1},
+      {"back from question 2's text", {2, Field::kText, 0}, false, 0},
+      {"back round from the first", {0, Field::kTest, 0}, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NextProblem(problems, c.from, c.forward), std::optional<std::size_t>(c.next));
+  }
+  EXPECT_EQ(NextProblem({}, {1, Field::kText, 0}, true), std::nullopt);
 }
 
 TEST(DraftFileTest, TheAutosavedCopyComesBackWholeAndADamagedOneNot) {

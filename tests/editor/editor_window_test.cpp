@@ -317,6 +317,37 @@ TEST_F(EditorTest, ANewTestGreetsWithoutFaultsAndAFieldsComeWhenItIsLeft) {
   EXPECT_FALSE(editor.form().ProblemAt(Field::kOption, 2).isEmpty());
 }
 
+// F8 goes to the problem after the keyboard's place, Shift+F8 to the one
+// before, round at the ends.
+TEST_F(EditorTest, F8GoesToTheNextProblemAfterTheCursorAndShiftF8Back) {
+  Editor editor(data_.path());
+  editor.MakeThreeQuestions();
+  editor.w().ChooseQuestion(1);
+  editor.form().OptionBox(1)->clear();  // question 1, option 2
+  editor.w().ChooseQuestion(3);
+  editor.form().TextBox()->clear();     // question 3, its text
+  editor.form().OptionBox(3)->clear();  // question 3, option 4
+  editor.w().RunChecksNow();
+  ASSERT_EQ(editor.w().Problems().size(), 3U);
+  QApplication::setActiveWindow(&editor.w());
+  const auto press = [&editor](Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, modifiers);
+    return std::pair(editor.w().CurrentQuestion(), QApplication::focusWidget());
+  };
+  // From question 2's explanation: the next is question 3's text.
+  editor.w().ChooseQuestion(2);
+  editor.form().ExplanationBox()->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(press(Qt::NoModifier), std::pair(3, static_cast<QWidget*>(editor.form().TextBox())));
+  EXPECT_EQ(press(Qt::NoModifier), std::pair(3, static_cast<QWidget*>(editor.form().OptionBox(3))));
+  EXPECT_FALSE(editor.form().ProblemAt(Field::kOption, 4).isEmpty());
+  // Round to the first, and back again.
+  EXPECT_EQ(press(Qt::NoModifier), std::pair(1, static_cast<QWidget*>(editor.form().OptionBox(1))));
+  EXPECT_EQ(press(Qt::ShiftModifier), std::pair(3, static_cast<QWidget*>(editor.form().OptionBox(3))));
+  EXPECT_EQ(press(Qt::ShiftModifier), std::pair(3, static_cast<QWidget*>(editor.form().TextBox())));
+  EXPECT_NE(editor.w().Notices()->text().indexOf(QStringLiteral("Въпрос 3")), -1)
+      << editor.w().Notices()->text().toStdString();
+}
+
 TEST_F(EditorTest, SavedTestIsTheBankTheToolChecksAndTheAutosaveBringsBackUnsavedWork) {
   const fs::path folder = Work("test");
   {
