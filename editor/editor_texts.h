@@ -174,6 +174,13 @@ inline constexpr const char* kExportFailed = "Тестът не е изнесе�
 inline constexpr const char* kRecovered =
     "Работата, която не беше записана при последното затваряне на редактора (например при спиране на тока), е "
     "възстановена от автоматичното копие. Запишете я, ако искате да я запазите.";
+// A copy that cannot be used: %1 says why, %2 where it now is.
+inline constexpr const char* kRecoveryUnusable =
+    "Автоматичното копие на незаписаната работа не може да се използва: %1 То е оставено настрана като %2.";
+inline constexpr const char* kDraftNotAFile = "на мястото му няма обикновен файл.";
+inline constexpr const char* kDraftTooLarge = "то е %1 МБ, а копие може да е най-много %2 МБ.";
+inline constexpr const char* kDraftDamaged = "то е повредено или непълно.";
+inline constexpr const char* kDraftUnreadable = "то не може да се прочете.";
 inline constexpr const char* kAutosaveFailed = "Автоматичното копие не може да се запише: %1";
 inline constexpr const char* kPictureUnreadable = "Файлът не е изображение, което редакторът може да покаже: %1";
 inline constexpr const char* kPictureTooLarge = "Файлът е %1 МБ; изображение може да е най-много %2 МБ.";

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -180,8 +182,31 @@ EditorWindow::EditorWindow(const QString& data_folder, QWidget* parent) : QMainW
   connect(this, &EditorWindow::MakeDone, this, &EditorWindow::MakeReported, Qt::QueuedConnection);
   qApp->installEventFilter(this);
   LoadTest(authoring::NewTest(T(texts::kNewTestTitle).toStdString()), {}, false);
-  Recover();
   form_->FirstField()->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorWindow::OpenAtStart(fs::path folder) { open_at_start_ = std::move(folder); }
+
+// The copy is read once the window is there: whatever lies in its place, the
+// teacher has a window, and a message when the copy cannot be used.
+void EditorWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!started_) {
+    started_ = true;
+    QMetaObject::invokeMethod(this, &EditorWindow::Start, Qt::QueuedConnection);
+  }
+}
+
+void EditorWindow::Start() {
+  Recover();
+  if (recovered_ || open_at_start_.empty()) {
+    return;
+  }
+  if (FolderProblem(open_at_start_, false)) {
+    OpenFolder(open_at_start_);
+  } else {
+    NewTestIn(open_at_start_);  // a new or empty folder: the new test's place
+  }
 }
 
 // The make thread reports to this window: it finishes first.
@@ -937,19 +962,57 @@ void EditorWindow::AutosaveNow() {
 }
 
 void EditorWindow::Recover() {
-  if (autosave_file_.isEmpty() || !QFile::exists(autosave_file_)) {
+  if (autosave_file_.isEmpty()) {
     return;
   }
-  auto draft = authoring::ReadDraftFile(P(autosave_file_));
-  if (!draft) {
+  authoring::DraftRead read = authoring::ReadDraftCopy(P(autosave_file_));
+  if (read.fault == authoring::DraftFault::kMissing) {
     return;
   }
-  LoadTest(std::move(draft->bank), std::move(draft->folder), true);
+  if (!read.draft) {
+    const QString kept = KeepAside();
+    Tell(QMessageBox::Warning, T(texts::kRecoveryUnusable).arg(DraftFaultWords(read), kept));
+    return;
+  }
+  LoadTest(std::move(read.draft->bank), std::move(read.draft->folder), true);
   recovered_ = true;
   banner_->setText(T(texts::kRecovered));
   banner_->setAccessibleName(T(texts::kRecovered));
   banner_->show();
   Say(T(texts::kRecovered));
+}
+
+// A copy that cannot be used goes beside, under a name of its own, so that
+// the next copy can be written and nothing of the teacher's is lost; a link
+// moves as a link.
+QString EditorWindow::KeepAside() {
+  const QFileInfo copy(autosave_file_);
+  for (int k = 1; k < 1000; ++k) {
+    const QString aside = copy.dir().filePath(copy.completeBaseName() + QStringLiteral("-unused-%1.json").arg(k));
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(P(aside), error))) {
+      continue;
+    }
+    fs::rename(P(autosave_file_), P(aside), error);
+    return error ? Q(P(autosave_file_)) : Q(P(aside));
+  }
+  return Q(P(autosave_file_));
+}
+
+QString EditorWindow::DraftFaultWords(const authoring::DraftRead& read) {
+  constexpr double kMegabyte = 1024.0 * 1024.0;
+  switch (read.fault) {
+    case authoring::DraftFault::kNotAFile:
+      return T(texts::kDraftNotAFile);
+    case authoring::DraftFault::kTooLarge:
+      return T(texts::kDraftTooLarge)
+          .arg(static_cast<double>(read.size) / kMegabyte, 0, 'f', 1)
+          .arg(static_cast<double>(authoring::kDraftFileLimit) / kMegabyte, 0, 'f', 0);
+    case authoring::DraftFault::kDamaged:
+      return T(texts::kDraftDamaged);
+    default:
+      return T(texts::kDraftUnreadable);
+  }
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -14,6 +14,7 @@
 
 #include "authoring/draft_checks.h"
 #include "authoring/draft_edit.h"
+#include "authoring/draft_file.h"
 #include "authoring/faults_shown.h"
 #include "bank/bank_document.h"
 #include "tool/bank_tool/export_command.h"
@@ -51,7 +52,7 @@ class EditorWindow : public QMainWindow {
 
  public:
   // `data_folder` holds the autosaved copy of the work; the copy of a
-  // session that did not end is taken back at once.
+  // session that did not end is taken back once the window is shown.
   explicit EditorWindow(const QString& data_folder, QWidget* parent = nullptr);
   EditorWindow(const EditorWindow&) = delete;
   EditorWindow& operator=(const EditorWindow&) = delete;
@@ -64,6 +65,9 @@ class EditorWindow : public QMainWindow {
   bool OpenFolder(const std::filesystem::path& folder);
   // A new test that saving puts into the folder, a new or empty one.
   void NewTestIn(const std::filesystem::path& folder);
+  // A bank folder to open, or a new one to make the test in, once the window
+  // is shown, unless work is brought back from a crash.
+  void OpenAtStart(std::filesystem::path folder);
   bool ImportFile(const std::filesystem::path& file, QuestionFile kind);
   bool Save();
   bool SaveTo(const std::filesystem::path& folder);
@@ -122,6 +126,7 @@ class EditorWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -158,7 +163,10 @@ class EditorWindow : public QMainWindow {
   void Make(bool windows);
 
   void MakeReported(int code, const QString& report, const QString& output);
+  void Start();
   void Recover();
+  QString KeepAside();
+  static QString DraftFaultWords(const authoring::DraftRead& read);
   void SettingChanged(int row, const std::string& text);
   // A line in the status bar that a screen reader says.
   void Say(const QString& text);
@@ -169,6 +177,8 @@ class EditorWindow : public QMainWindow {
   int current_ = 1;
   bool unsaved_ = false;
   bool recovered_ = false;
+  bool started_ = false;
+  std::filesystem::path open_at_start_;
   bool syncing_ = false;
   bool making_ = false;
   QUndoStack undo_;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -382,6 +384,61 @@ TEST(DraftFileTest, TheAutosavedCopyComesBackWholeAndADamagedOneNot) {
 
 namespace marvolin::authoring {
 namespace {
+
+// The copy is read only as a regular file within the limit, and written
+// through a temporary file of a fresh name, so that nothing planted is
+// followed.
+TEST(DraftFileTest, OnlyARegularCopyWithinTheLimitIsReadAndAPlantedLinkIsNeverFollowed) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("authoring-copy-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const Draft draft{ThreeQuestions(), {}};
+  const fs::path good = folder / "good.json";
+  ASSERT_FALSE(WriteDraftFile(draft, good).has_value());
+  const fs::path mine = folder / "mine.txt";
+  std::ofstream(mine) << "the teacher's own";
+  fs::create_symlink(good, folder / "link.json");
+  ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+  std::ofstream(folder / "damaged.json") << "{\"marvolin_draft\": 1, \"fol";
+  struct Case {
+    const char* name;
+    fs::path file;
+    std::uintmax_t limit;
+    DraftFault fault;
+  };
+  const Case cases[] = {
+      {"a good copy", good, kDraftFileLimit, DraftFault::kNone},
+      {"none", folder / "none.json", kDraftFileLimit, DraftFault::kMissing},
+      {"a link, even to a good copy", folder / "link.json", kDraftFileLimit, DraftFault::kNotAFile},
+      {"a pipe", folder / "pipe.json", kDraftFileLimit, DraftFault::kNotAFile},
+      {"a folder", folder, kDraftFileLimit, DraftFault::kNotAFile},
+      {"too large", good, 100, DraftFault::kTooLarge},
+      {"cut short", folder / "damaged.json", kDraftFileLimit, DraftFault::kDamaged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DraftRead read = ReadDraftCopy(c.file, c.limit);
+    EXPECT_EQ(read.fault, c.fault);
+    EXPECT_EQ(read.draft.has_value(), c.fault == DraftFault::kNone);
+  }
+
+  // A link planted under the old fixed temporary name, and the copy's own
+  // name a link: written over neither's target.
+  fs::create_symlink(mine, folder / "copy.json.new");
+  fs::create_symlink(mine, folder / "copy.json");
+  ASSERT_FALSE(WriteDraftFile(draft, folder / "copy.json").has_value());
+  std::ifstream in(mine);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "the teacher's own");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "copy.json")));
+  EXPECT_TRUE(ReadDraftCopy(folder / "copy.json").draft.has_value());
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 7U);  // no temporary file left behind
+  fs::remove_all(folder);
+}
 
 TEST(ProgramNameTest, TheTitleGivesANameTheToolTakes) {
   struct Case {

@@ -1,6 +1,7 @@
 #include "editor/editor_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -101,6 +103,8 @@ class Editor {
                          [this](const QString& folder) { shown_folders.push_back(folder); }});
     window_->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window_.get());
+    // The copy of a crashed session comes back once the window is there.
+    QCoreApplication::processEvents();
   }
   EditorWindow& w() { return *window_; }
   QuestionForm& form() { return *window_->Form(); }
@@ -389,6 +393,49 @@ TEST_F(EditorTest, SavedTestIsTheBankTheToolChecksAndTheAutosaveBringsBackUnsave
   ASSERT_TRUE(again.w().Save());
   EXPECT_EQ(ReadBankFolder(folder).document.questions[1].explanation, (std::vector<std::string>{"6 = 3 + 3"}));
   EXPECT_FALSE(QFile::exists(again.w().AutosaveFile()));
+}
+
+// Whatever lies where the copy should be, the editor opens a window the
+// teacher can work in, says why the copy is not used and keeps it aside;
+// nothing a link points to is read or written.
+TEST_F(EditorTest, ACopyThatCannotBeUsedLeavesTheEditorUsableAndItsTargetUntouched) {
+  const fs::path mine = Work("mine.txt");
+  std::ofstream(mine) << "the teacher's own";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"a link to /dev/zero", [](const fs::path& copy) { fs::create_symlink("/dev/zero", copy); }},
+      {"a link to a file of the teacher's", [&mine](const fs::path& copy) { fs::create_symlink(mine, copy); }},
+      {"a pipe", [](const fs::path& copy) { ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); }},
+      {"a huge file",
+       [](const fs::path& copy) {
+         std::ofstream(copy) << "{";
+         fs::resize_file(copy, std::uintmax_t{24} << 20);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir data;
+    const fs::path copy = fs::path(data.path().toStdString()) / "autosave-1.json";
+    c.plant(copy);
+    // A link planted at the temporary name of old, too.
+    fs::create_symlink(mine, fs::path(copy) += ".new");
+    Editor editor(data.path());
+    EXPECT_FALSE(editor.w().Recovered());
+    ASSERT_EQ(editor.told.size(), 1U);
+    EXPECT_NE(editor.told[0].indexOf(QStringLiteral("оставено настрана")), -1) << editor.told[0].toStdString();
+    const fs::path aside = fs::path(data.path().toStdString()) / "autosave-1-unused-1.json";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+    EXPECT_NE(editor.told[0].indexOf(QString::fromStdString(aside.string())), -1) << editor.told[0].toStdString();
+    // The editor works, and its copy is a file of its own.
+    editor.TypeQuestion(QStringLiteral("Колко е 2 + 2?"), {"3", "4"}, 2);
+    editor.w().AutosaveNow();
+    ASSERT_EQ(editor.w().AutosaveFile().toStdString(), copy.string());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy)));
+    EXPECT_EQ(ReadText(mine), "the teacher's own");
+  }
 }
 
 TEST_F(EditorTest, ExportWritesAFileThatImportsBackToTheSameQuestions) {
