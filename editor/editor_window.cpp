@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -279,7 +280,7 @@ void EditorWindow::BuildWidgets() {
 
   form_ = new QuestionForm([this](DraftEdit edit) { Push(std::move(edit)); }, this);
   InstallNoticeAccessibility();
-  connect(form_, &QuestionForm::FaultAtFocus, this, &EditorWindow::Say);
+  connect(form_, &QuestionForm::FaultAtFocus, this, &EditorWindow::SayFault);
   connect(form_, &QuestionForm::FieldLeft, this, [this](const Place& place) {
     shown_.Left(place);
     // Within Refresh the form is shown again with its faults after.
@@ -287,7 +288,8 @@ void EditorWindow::BuildWidgets() {
       form_->ShowProblems(shown_.Of(problems_));
     }
   });
-  auto* scroll = new QScrollArea(this);
+  scroll_ = new QScrollArea(this);
+  auto* scroll = scroll_;
   scroll->setWidget(form_);
   scroll->setWidgetResizable(true);
   scroll->setFocusPolicy(Qt::NoFocus);
@@ -297,6 +299,8 @@ void EditorWindow::BuildWidgets() {
   splitter->addWidget(scroll);
   splitter->setStretchFactor(1, 1);
 
+  // Made with the window, so that it is shown with it.
+  statusBar();
   auto* central = new QWidget(this);
   auto* central_layout = new QVBoxLayout(central);
   central_layout->addWidget(banner_);
@@ -480,7 +484,7 @@ void EditorWindow::SettingChanged(int row, const std::string& text) {
   }
 }
 
-void EditorWindow::Refresh() {
+void EditorWindow::RefreshWidgets() {
   syncing_ = true;
   RefreshList();
   RefreshSettings();
@@ -655,6 +659,34 @@ void EditorWindow::ChooseQuestion(int question) {
   }
   current_ = question;
   Refresh();
+}
+
+void EditorWindow::Refresh() {
+  const int shown = form_->ShownQuestion();
+  RefreshWidgets();
+  if (form_->ShownQuestion() != shown) {
+    // Another question: the form shows its top, and the status line no
+    // longer speaks of the last one's fault.
+    ClearFault();
+    form_->layout()->activate();
+    scroll_->ensureWidgetVisible(form_->TextBox());
+  }
+}
+
+void EditorWindow::SayFault(const QString& fault) {
+  if (fault.isEmpty()) {
+    ClearFault();
+    return;
+  }
+  Say(fault);
+  fault_said_ = true;
+}
+
+void EditorWindow::ClearFault() {
+  if (fault_said_ && notice_ != nullptr) {
+    notice_->hide();
+  }
+  fault_said_ = false;
 }
 
 void EditorWindow::LoadTest(BankDocument bank, fs::path folder, bool unsaved) {
@@ -1054,6 +1086,7 @@ QWidget* EditorWindow::ShowHelp(const QString& title, const QString& text, Qt::T
 }
 
 void EditorWindow::Say(const QString& text) {
+  fault_said_ = false;
   auto* line = new Notice(text, statusBar());
   statusBar()->addWidget(line, 1);
   if (notice_ != nullptr) {

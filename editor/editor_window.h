@@ -30,6 +30,7 @@ class QListWidget;
 class QListWidgetItem;
 class QLockFile;
 class QProgressDialog;
+class QScrollArea;
 
 namespace marvolin::editor {
 
@@ -135,6 +136,7 @@ class EditorWindow : public QMainWindow {
   void Push(authoring::DraftEdit edit);
   void Changed(const authoring::Place& place);
   void Refresh();
+  void RefreshWidgets();
   void RefreshList();
   void RefreshSettings();
   void BuildResultsSetting(QWidget* settings, QFormLayout* layout);
@@ -170,6 +172,10 @@ class EditorWindow : public QMainWindow {
   void SettingChanged(int row, const std::string& text);
   // A line in the status bar that a screen reader says.
   void Say(const QString& text);
+  // A fault at the keyboard's field, said as it comes; empty when mended,
+  // which takes its line away.
+  void SayFault(const QString& fault);
+  void ClearFault();
 
   BankDocument bank_;
   std::filesystem::path folder_;
@@ -178,6 +184,7 @@ class EditorWindow : public QMainWindow {
   bool unsaved_ = false;
   bool recovered_ = false;
   bool started_ = false;
+  bool fault_said_ = false;  // the status line's last notice is a fault
   std::filesystem::path open_at_start_;
   bool syncing_ = false;
   bool making_ = false;
@@ -212,6 +219,7 @@ class EditorWindow : public QMainWindow {
   QLabel* results_fault_ = nullptr;
   std::function<QString()> choose_folder_;
   QListWidget* problem_list_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   QLabel* problem_summary_ = nullptr;
   Notice* notice_ = nullptr;
   QAction* save_ = nullptr;

@@ -339,6 +339,9 @@ void QuestionForm::Show(const BankDocument& bank, int question) {
     if (const auto left = PlaceOf(QApplication::focusWidget())) {
       emit FieldLeft(*left);
     }
+    // The note on a picture just taken belongs to its own question.
+    picture_note_->clear();
+    picture_note_->hide();
   }
   bank_ = &bank;
   question_ = question;
@@ -486,7 +489,8 @@ void QuestionForm::ShowProblems(const std::vector<authoring::Problem>& problems)
   SetProblem(explanation_problem_, explanation_, explanation.join(nl));
   SetProblem(picture_problem_, open_picture_, picture.join(nl));
   SetProblem(description_problem_, description_, description.join(nl));
-  if (focused != nullptr && focused->accessibleDescription() != before && !focused->accessibleDescription().isEmpty()) {
+  // Said when it comes; an empty one says the fault is mended.
+  if (focused != nullptr && focused->accessibleDescription() != before) {
     emit FaultAtFocus(focused->accessibleDescription());
   }
 }

@@ -25,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -350,6 +351,56 @@ TEST_F(EditorTest, F8GoesToTheNextProblemAfterTheCursorAndShiftF8Back) {
   EXPECT_EQ(press(Qt::ShiftModifier), std::pair(3, static_cast<QWidget*>(editor.form().TextBox())));
   EXPECT_NE(editor.w().Notices()->text().indexOf(QStringLiteral("Въпрос 3")), -1)
       << editor.w().Notices()->text().toStdString();
+}
+
+// The status line and the notes speak of what is shown now, and another
+// question is shown from its text.
+TEST_F(EditorTest, TheStatusNoteAndScrollFollowTheShownQuestion) {
+  Editor editor(data_.path());
+  editor.MakeThreeQuestions();
+  QApplication::setActiveWindow(&editor.w());
+  // A fault at the keyboard's field is said, and goes when it is mended.
+  editor.w().ChooseQuestion(3);
+  QLineEdit* option = editor.form().OptionBox(0);
+  option->setFocus(Qt::OtherFocusReason);
+  option->selectAll();
+  Type(option, QStringLiteral("2"));
+  editor.w().RunChecksNow();
+  ASSERT_NE(editor.w().Notices(), nullptr);
+  EXPECT_TRUE(editor.w().Notices()->isVisible());
+  EXPECT_NE(editor.w().Notices()->text().indexOf(QStringLiteral("еднакви")), -1);
+  QTest::keyClick(option, Qt::Key_Backspace);
+  Type(option, QStringLiteral("1"));
+  editor.w().RunChecksNow();
+  EXPECT_TRUE(editor.w().Problems().empty());
+  EXPECT_FALSE(editor.w().Notices()->isVisible());
+
+  // A picture's note stays with its question.
+  editor.w().ChooseQuestion(1);
+  ASSERT_TRUE(editor.form().TakePictureBytes(Picture(1200, 900, "PNG")));
+  EXPECT_FALSE(editor.form().PictureNote()->text().isEmpty());
+  editor.w().ChooseQuestion(2);
+  EXPECT_FALSE(editor.form().PictureNote()->isVisible());
+
+  // Scrolled down the form of question 2, question 1 and a new one are shown from their text.
+  editor.w().resize(700, 320);
+  QCoreApplication::processEvents();
+  auto* scroll = qobject_cast<QScrollArea*>(editor.form().parentWidget()->parentWidget());
+  ASSERT_NE(scroll, nullptr);
+  const auto text_in_view = [&editor, scroll] {
+    const int top = editor.form().TextBox()->mapTo(scroll->viewport(), QPoint(0, 0)).y();
+    return top >= 0 && top + editor.form().TextBox()->height() <= scroll->viewport()->height();
+  };
+  for (const auto& [name, next] :
+       {std::pair<const char*, std::function<void()>>{"chosen", [&editor] { editor.w().ChooseQuestion(1); }},
+        {"new", [&editor] { editor.w().AddQuestion(); }}}) {
+    SCOPED_TRACE(name);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    ASSERT_FALSE(text_in_view());
+    next();
+    EXPECT_TRUE(text_in_view());
+  }
 }
 
 TEST_F(EditorTest, SavedTestIsTheBankTheToolChecksAndTheAutosaveBringsBackUnsavedWork) {
