@@ -157,6 +157,8 @@ inline constexpr const char* kButtonClose = "&Затвори";
 // Messages.
 inline constexpr const char* kUnsavedQuestion = "Тестът има незаписани промени. Да се запишат ли?";
 inline constexpr const char* kNotABank = "Папката не може да се отвори като тест:\n%1";
+inline constexpr const char* kOpenedUnfinishedOne = "Тестът е отворен недовършен: има %1 грешка (вижте „Проблеми“).";
+inline constexpr const char* kOpenedUnfinished = "Тестът е отворен недовършен: има %1 грешки (вижте „Проблеми“).";
 inline constexpr const char* kOpenedWithFaults =
     "Тестът е отворен, но има грешки (вижте „Проблеми“). Чертеж, който не може да се прочете, е пропуснат:\n%1";
 inline constexpr const char* kImportFailed = "Въпросите не могат да се внесат; нищо не е променено:\n%1";

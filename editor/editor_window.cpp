@@ -743,7 +743,14 @@ bool EditorWindow::OpenFolder(const fs::path& folder) {
     return false;
   }
   LoadTest(std::move(read.document), folder, false);
-  if (!read.ok()) {
+  // A test saved unfinished opens with its faults at their fields; a box
+  // only when reading it lost something the test held (a picture).
+  const auto read_errors = static_cast<std::size_t>(std::count_if(
+      read.findings.begin(), read.findings.end(), [](const Finding& f) { return f.severity == Severity::kError; }));
+  if (!read.ok() && read_errors == authoring::ErrorCount(problems_)) {
+    const std::size_t errors = authoring::ErrorCount(problems_);
+    Say(T(errors == 1 ? texts::kOpenedUnfinishedOne : texts::kOpenedUnfinished).arg(errors));
+  } else if (!read.ok()) {
     QStringList faults;
     const auto lines = BankFindingLines(read.findings, Severity::kError, Language::kBulgarian);
     for (std::size_t i = 0; i < lines.size() && i < 10; ++i) {

@@ -583,6 +583,9 @@ TEST_F(EditorTest, ATestWithFaultsIsSavedAsItIsAndOpensAgainWithThemWhileMakeRef
 
   Editor again(data_.path());
   ASSERT_TRUE(again.w().OpenFolder(folder));
+  EXPECT_TRUE(again.told.empty());  // nothing lost in reading: no box
+  EXPECT_NE(again.w().Notices()->text().indexOf(QStringLiteral("недовършен: има 1 грешка")), -1)
+      << again.w().Notices()->text().toStdString();
   EXPECT_EQ(again.w().Test().questions[1].options[3], "");
   again.w().ChooseQuestion(2);
   EXPECT_FALSE(again.form().ProblemAt(Field::kOption, 4).isEmpty());
