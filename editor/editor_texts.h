@@ -32,6 +32,7 @@ inline constexpr const char* kMakeWindows = "Направи програма з�
 inline constexpr const char* kMakeDebian = "Направи пакет за &Debian…";
 inline constexpr const char* kNextProblem = "Следва&щ проблем";
 inline constexpr const char* kPreviousProblem = "Пр&едишен проблем";
+inline constexpr const char* kResults = "&Резултати…";
 
 inline constexpr const char* kHelpMenu = "По&мощ";
 inline constexpr const char* kHelpGuide = "&Как се прави тест";
@@ -200,5 +201,66 @@ inline constexpr const char* kWaitForMake = "Изчакайте програма
 inline constexpr const char* kMaking = "Програмата се прави…";
 inline constexpr const char* kMade = "Готово. Файловете са в %1:\n%2";
 inline constexpr const char* kMakeFailed = "Програмата не е направена:\n%1";
+
+// The results window.
+inline constexpr const char* kResultsTitle = "Марволин – резултати";
+inline constexpr const char* kResultsFolder = "&Папка с резултати…";
+inline constexpr const char* kResultsFiles = "&Файлове с резултати…";
+inline constexpr const char* kResultsFolderTitle = "Папка с резултатите на учениците";
+inline constexpr const char* kResultsFilesTitle = "Файлове с резултати";
+inline constexpr const char* kResultsFilter = "Резултати от тест (*.marvolin-result)";
+inline constexpr const char* kResultsTestLabel = "Т&ест:";
+inline constexpr const char* kResultsTestItem = "%1 (%2), версия %3";
+inline constexpr const char* kScaleLabel = "Ска&ла:";
+inline constexpr const char* kScaleLinear = "2 + 4 × верни / въпроси, до стотни";
+inline constexpr const char* kScaleThresholds = "по най-малкия процент за 3, 4, 5 и 6";
+inline constexpr const char* kThresholdsLabel = "П&рагове в %:";
+inline constexpr const char* kThresholdsWrong =
+    "Праговете са четири цели числа от 0 до 100, всяко поне колкото предното, например 50,65,80,90.";
+inline constexpr const char* kResultsNothingRead = "Изберете папката, в която учениците записват резултатите си.";
+inline constexpr const char* kResultsSummary = "{1} ({2}), версия {3}: {4} {4|опит|опита}, {5} {5|отчетен|отчетени}";
+inline constexpr const char* kResultsNoTests = "Няма прочетени резултати.";
+inline constexpr const char* kResultsUnreadCount = "{1} {1|файл не е прочетен|файла не са прочетени}";
+inline constexpr const char* kResultsTabs = "Таблици и графики";
+inline constexpr const char* kResultsPupilsTab = "&Ученици";
+inline constexpr const char* kResultsPupilsTable = "Таблица на учениците";
+inline constexpr const char* kResultsQuestionsTab = "&Въпроси";
+inline constexpr const char* kResultsQuestionsTable = "Таблица на въпросите";
+inline constexpr const char* kResultsChartsTab = "&Графики";
+inline constexpr const char* kResultsUnreadTab = "&Непрочетени файлове и бележки";
+inline constexpr const char* kResultsUnreadList = "Непрочетените файлове и бележките за прочетените";
+inline constexpr const char* kResultsKeyMark = "%1 (верен)";
+inline constexpr const char* kResultsDrawsMoreMark = "%1 (повече от верния)";
+inline constexpr const char* kResultsRowFindings = "Във файла: %1";
+// The charts: a title, and for a screen reader the figures behind the bars.
+inline constexpr const char* kGradeChart = "Разпределение на оценките";
+inline constexpr const char* kGradeChartBar = "{1} ({2}): {3} {3|ученик|ученици}";
+inline constexpr const char* kGradeChartAxis = "оценка";
+inline constexpr const char* kShareChart = "Верни отговори по въпроси, %";
+inline constexpr const char* kShareChartAxis = "въпрос";
+inline constexpr const char* kShareChartBar = "въпрос {1}: {2} % верни";
+inline constexpr const char* kChartEmpty = "%1: няма данни.";
+inline constexpr const char* kChartText = "%1: %2.";
+// A result typed in from a pupil's code.
+inline constexpr const char* kCodeGroup = "Резултат по &код от екрана на ученика";
+inline constexpr const char* kCodeName = "&Име:";
+inline constexpr const char* kCodeClass = "&Клас:";
+inline constexpr const char* kCodeCode = "К&од:";
+inline constexpr const char* kCodeAdd = "&Добави";
+inline constexpr const char* kCodeNoName = "Напишете името на ученика.";
+inline constexpr const char* kCodeAdded = "Резултатът на %1 е добавен.";
+inline constexpr const char* kCodeFile = "код %1";
+// Saving and printing.
+inline constexpr const char* kResultsSaveCsv = "Запиши като &CSV…";
+inline constexpr const char* kResultsSavePdf = "Запиши като P&DF…";
+inline constexpr const char* kResultsPrint = "Пе&чат…";
+inline constexpr const char* kResultsClose = "&Затвори";
+inline constexpr const char* kCsvTitle = "Запиши таблиците като CSV";
+inline constexpr const char* kCsvFilter = "Таблица CSV (*.csv)";
+inline constexpr const char* kPdfTitle = "Запиши таблиците като PDF";
+inline constexpr const char* kPdfFilter = "Документ PDF (*.pdf)";
+inline constexpr const char* kResultsSaved = "Таблиците са записани в %1";
+inline constexpr const char* kResultsNotSaved = "Таблиците не са записани в %1: %2";
+inline constexpr const char* kResultsPrinted = "Таблиците са изпратени за печат.";
 
 }  // namespace marvolin::editor::texts

@@ -59,6 +59,7 @@
 #include "editor/notice.h"
 #include "editor/preview.h"
 #include "editor/question_form.h"
+#include "editor/results_window.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/make_command.h"
@@ -381,6 +382,11 @@ void EditorWindow::BuildMenus() {
 #if defined(Q_OS_WIN)
   make_debian_->setVisible(false);
 #endif
+  test->addSeparator();
+  test->addAction(T(texts::kResults), this, [this] {
+    auto* results = new ResultsWindow(TeacherResultKeys(), this);
+    results->show();
+  });
 
   QMenu* help = menuBar()->addMenu(T(texts::kHelpMenu));
   help->addAction(T(texts::kHelpGuide), QKeySequence::HelpContents, this,

@@ -6,6 +6,7 @@
 #include "shell/option_differences.h"
 #include "test_window/menu_commands.h"
 #include "test_window/test_face.h"
+#include "text/utf8.h"
 #include "window_model/window_texts.h"
 
 namespace marvolin {
@@ -141,8 +142,28 @@ std::string OptionWords(const Controls& c, const Differences& differences, std::
   return words;
 }
 
-std::string ScoreWords(const Controls& c) {
+// A code is copied down character by character: each is said on its own,
+// a pause between the groups.
+std::string SpelledCode(std::string_view code) {
+  std::string spelled;
+  for (std::size_t at = 0; at < code.size();) {
+    const std::size_t length = utf8::CharLength(code, at);
+    const std::string_view character = code.substr(at, length);
+    at += length;
+    if (character == "-") {
+      spelled += ",";
+    } else if (character != " ") {
+      spelled += (spelled.empty() ? "" : " ") + std::string(character);
+    }
+  }
+  return spelled;
+}
+
+std::string ScoreWords(const Controls& c, const SpeechContext& context) {
   std::vector<std::string> parts = {OneLine(c.Label1[1].caption)};
+  if (!context.result_code.empty()) {
+    parts.push_back(texts::ResultCodeCaption(SpelledCode(context.result_code)));
+  }
   if (c.Label1[3].visible) {
     parts.push_back(std::string(texts::kLabelRoles[3]) + ": " + OneLine(c.Label1[3].caption));
   }
@@ -198,7 +219,7 @@ std::string PageWords(const Controls& c, const RunState& s, const Differences& d
   // The score and the verdict stay on screen through the review; a page that
   // did not just open the review says them after its own news.
   if (!context.evaluated_now) {
-    parts.push_back(ScoreWords(c));
+    parts.push_back(ScoreWords(c, context));
   }
   return Sentences(parts);
 }
@@ -206,7 +227,7 @@ std::string PageWords(const Controls& c, const RunState& s, const Differences& d
 std::string QuestionBoxName(const Controls& c, const RunState& s, const SpeechContext& context) {
   std::vector<std::string> parts;
   if (context.evaluated_now) {
-    parts.push_back(ScoreWords(c));
+    parts.push_back(ScoreWords(c, context));
   }
   if (context.missing_slot >= 0 && static_cast<std::size_t>(context.missing_slot) < kSlots.size()) {
     parts.push_back(texts::NoSuchOption(kSlots[static_cast<std::size_t>(context.missing_slot)]));
