@@ -1,6 +1,7 @@
 #include "authoring/faults_shown.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace marvolin::authoring {
 namespace {
