@@ -385,7 +385,7 @@ TEST_F(EditorTest, AFailedSaveLeavesTheOldBankWholeAndTheWorkInTheEditor) {
   editor.told.clear();
   EXPECT_FALSE(editor.w().Save());
   ASSERT_EQ(editor.told.size(), 1U);
-  EXPECT_NE(editor.told[0].indexOf(QStringLiteral("cannot be written")), -1) << editor.told[0].toStdString();
+  EXPECT_NE(editor.told[0].indexOf(QStringLiteral("тестът не може да се запише")), -1) << editor.told[0].toStdString();
   EXPECT_EQ(ReadText(folder / "bank.json"), saved);
   EXPECT_TRUE(editor.w().Modified());
   EXPECT_FALSE(editor.w().Test().questions[2].image.empty());
@@ -458,8 +458,8 @@ TEST_F(EditorTest, SavingOntoAFullOrLockedDiskSaysWhichAndLosesNothing) {
     const char* words;
   };
   const Case cases[] = {
-      {"a full disk", full, "the disk is full"},
-      {"a read-only disk", locked, "the disk is read-only"},
+      {"a full disk", full, "дискът е пълен"},
+      {"a read-only disk", locked, "дискът е само за четене"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

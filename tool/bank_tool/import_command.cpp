@@ -263,7 +263,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     return kExitFaults;
   }
   const std::string* text = &std::get<0>(read);
-  if (const auto problem = FolderProblem(request.folder, request.replace)) {
+  if (const auto problem = FolderProblem(request.folder, request.replace, request.language)) {
     err << *problem << '\n';
     return kExitFaults;
   }
