@@ -52,6 +52,7 @@
   X(kRunSize) \
   X(kRunSizeWithGuessing) \
   X(kTextNotCp1251) \
+  X(kTextNoWindowSign) \
   X(kTextNul) \
   X(kTextLineBreak) \
   X(kTextLineBreakInExplanation) \

@@ -205,8 +205,7 @@ TEST_F(EditorTest, WarningsShowAtTheirFieldsAndInTheListAndLeaveMakeOn) {
   Editor editor(data_.path());
   editor.MakeThreeQuestions();
   editor.w().AddQuestion();
-  editor.TypeQuestion(QStringLiteral("Кое е вярно?"),
-                      {"x² = 4 при x = 2", "x² = 4 при x = 3", "x² = 4 при x = 4", "x² = 4 при x = 5"}, 1);
+  editor.TypeQuestion(QStringLiteral("Кое е вярно?"), {"∠A = 20°", "∠A = 30°", "∠A = 40°", "∠A = 50°"}, 1);
   editor.w().RunChecksNow();
   ASSERT_EQ(editor.w().Problems().size(), 4U);
   EXPECT_EQ(editor.w().ProblemList()->count(), 4);
@@ -217,7 +216,7 @@ TEST_F(EditorTest, WarningsShowAtTheirFieldsAndInTheListAndLeaveMakeOn) {
     EXPECT_TRUE(
         editor.form()
             .ProblemAt(Field::kOption, option)
-            .startsWith(QStringLiteral("Предупреждение: Отговор %1 съдържа знаци, които програмата не може да пази (²)")
+            .startsWith(QStringLiteral("Предупреждение: Отговор %1 съдържа „∠“: прозорецът на учениците няма знак")
                             .arg(option)))
         << editor.form().ProblemAt(Field::kOption, option).toStdString();
   }
