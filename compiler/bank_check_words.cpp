@@ -131,7 +131,7 @@ constexpr std::array kWordings = {
     Wording{C::kTextNoWindowSign,
             "{field} holds {1}: the pupils' window has no sign for it (its font, Liberation Serif, has none); write it "
             "in words or with other signs",
-            "{field} съдържа „{1}“: прозорецът на учениците няма знак за това (шрифтът му Liberation Serif няма "
+            "{field} съдържа „{1}“: прозорецът на учениците няма знак за това (шрифтът му „Liberation Serif“ няма "
             "такъв); напишете го с думи или с други знаци."},
     Wording{C::kTextNul, "{field} contains a NUL character (\\u0000), which no text may hold",
             "{field} съдържа знак NUL (\\u0000), какъвто никой текст не може да съдържа."},

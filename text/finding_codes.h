@@ -250,7 +250,6 @@
   X(kUsageReplaceWithImport) \
   X(kUsageExportPlaces) \
   X(kUsageCheckPlace) \
-  X(kCheckTakesFolder) \
   /* check's and make's verdicts */ \
   X(kBankFine) \
   X(kBankFaultsNoProgram) \

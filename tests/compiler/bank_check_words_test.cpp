@@ -99,7 +99,7 @@ TEST(BankCheckWordsTest, ALineNamesTheFileTheQuestionAndTheKindInTheReadersLangu
        "t/bank.json: question 1: warning: explanation line 2 holds ∠: the pupils' window has no sign for it (its "
        "font, Liberation Serif, has none); write it in words or with other signs",
        "t/bank.json: въпрос 1: предупреждение: Ред 2 от обяснението съдържа „∠“: прозорецът на учениците няма знак "
-       "за това (шрифтът му Liberation Serif няма такъв); напишете го с думи или с други знаци."},
+       "за това (шрифтът му „Liberation Serif“ няма такъв); напишете го с думи или с други знаци."},
       {"ASettingsRow", At(FindingCode::kTextLineBreak, Severity::kError, {"t/bank.json", 0, 0, Field::kSetting, 4}),
        "t/bank.json: the 4th settings row holds a line break (\\n or \\r); a text stays on one line; only "
        "\"explanation\" has several lines, written as one text for each line",

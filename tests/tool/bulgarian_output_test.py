@@ -63,6 +63,8 @@ def main():
             ["check", str(source / "bank" / "shipped")],
             ["check", str(source / "tests" / "compiler" / "broken")],
             ["check", str(fixtures / "teacher.gift")],
+            ["check", str(fixtures / "signs.gift")],
+            ["check", str(fixtures / "few.gift")],
             ["check", str(fixtures / "oversized")],
             ["check", str(fixtures / "with-results")],
             ["import-gift", str(fixtures / "teacher.gift"), str(work / "teacher")],

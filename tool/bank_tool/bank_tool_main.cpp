@@ -78,26 +78,36 @@ void AddFigureBoxWarnings(const fs::path& folder, marvolin::ReadResult& result) 
   }
 }
 
-// The import that reads a question file, for a file whose name says it is
-// one; a question file's faults are told at its lines as the import reads it.
-std::optional<std::string_view> ImportCommandOf(const fs::path& file) {
+// The kind of a question file, for a file whose name says it is one.
+std::optional<marvolin::QuestionFile> QuestionFileKind(const fs::path& file) {
   std::error_code error;
-  if (!fs::is_regular_file(file, error)) {
+  if (fs::is_directory(file, error)) {
     return std::nullopt;
   }
   std::string extension = PathText(file.extension());
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == ".gift") {
-    return "import-gift";
+    return marvolin::QuestionFile::kGift;
   }
   if (extension == ".txt") {
-    return "import-aiken";
+    return marvolin::QuestionFile::kAiken;
   }
   if (extension == ".xml") {
-    return "import-moodle-xml";
+    return marvolin::QuestionFile::kMoodleXml;
   }
   return std::nullopt;
+}
+
+// A question file is checked as the import reads it, and the bank it makes
+// as check checks a folder, at the file's lines; nothing is written.
+int CheckQuestionFile(marvolin::QuestionFile kind, const fs::path& file) {
+  marvolin::ImportRequest request;
+  request.kind = kind;
+  request.source = file;
+  request.language = ToolLanguage();
+  request.check_only = true;
+  return marvolin::ImportCommand(request, std::cout, std::cerr);
 }
 
 int Check(const fs::path& folder) {
@@ -280,8 +290,8 @@ int Run(const std::vector<std::string>& args) {
     if (rest.size() != 1) {
       return Usage(FindingCode::kUsageCheckPlace);
     }
-    if (const auto import = ImportCommandOf(PathOf(rest[0]))) {
-      return Usage(FindingCode::kCheckTakesFolder, {rest[0], std::string(*import)});
+    if (const auto kind = QuestionFileKind(PathOf(rest[0]))) {
+      return CheckQuestionFile(*kind, PathOf(rest[0]));
     }
     return Check(PathOf(rest[0]));
   }

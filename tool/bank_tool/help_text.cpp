@@ -79,10 +79,11 @@ pictures. A test's programs are made from one bank folder or question file.
   marvolin-bank export-moodle-xml FOLDER FILE.xml
       The same as Moodle XML, which Moodle imports with the pictures.
 
-  marvolin-bank check FOLDER
+  marvolin-bank check FOLDER|QUESTIONS
       Checks a bank folder as the build does, with the same messages,
-      without building the program. A question file is checked as
-      import-gift, import-aiken, import-moodle-xml and make read it.
+      without building the program. A GIFT, Aiken or Moodle XML file is
+      read as the import reads it and the test it makes checked the same
+      way, at the file's lines; nothing is written.
 
   marvolin-bank --help
       Shows this text.
@@ -174,10 +175,11 @@ constexpr std::string_view kBulgarian = R"(marvolin-bank: прави и пров
   marvolin-bank export-moodle-xml ПАПКА ФАЙЛ.xml
       Същото като Moodle XML, който Moodle внася с чертежите.
 
-  marvolin-bank check ПАПКА
+  marvolin-bank check ПАПКА|ВЪПРОСИ
       Проверява папка на тест така, както я проверява make, със същите
-      съобщения, без да прави програма. Файл с въпроси се проверява,
-      докато import-gift, import-aiken, import-moodle-xml и make го четат.
+      съобщения, без да прави програма. Файл GIFT, Aiken или Moodle XML се
+      чете така, както го чете внасянето, и тестът от него се проверява
+      по същия начин, при редовете на файла; нищо не се записва.
 
   marvolin-bank --help
       Показва този текст.

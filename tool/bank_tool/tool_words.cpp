@@ -34,11 +34,6 @@ constexpr std::array kWordings = {
     Wording{C::kUsageExportPlaces, "give the bank folder and the {1} file to write",
             "посочете папката на теста и файла {1}, който да се запише"},
     Wording{C::kUsageCheckPlace, "give the bank folder to check", "посочете папката на теста, която да се провери"},
-    Wording{C::kCheckTakesFolder,
-            "{1} is a question file, and check takes a bank folder; a question file is checked as it is imported: "
-            "marvolin-bank {2} {1} FOLDER, or marvolin-bank make {1} --name NAME",
-            "„{1}“ е файл с въпроси, а check проверява папка на тест; файл с въпроси се проверява, докато се внася: "
-            "marvolin-bank {2} {1} ПАПКА или marvolin-bank make {1} --name ИМЕ"},
     // check's and make's verdicts.
     Wording{C::kBankFine, "{1}: the bank is fine: {2} {2|question|questions}",
             "{1}: тестът е наред: {2} {2|въпрос|въпроса}"},
