@@ -317,7 +317,12 @@
   X(kOutputNotWritten) \
   X(kOutputInUse) \
   X(kWritten) \
-  X(kInstallWithApt)
+  X(kInstallWithApt) \
+  /* the prebuilt program a bank is written into */ \
+  X(kProgramNoBankArea) \
+  X(kProgramOtherKind) \
+  X(kProgramOtherVersion) \
+  X(kProgramBankTooLarge)
 
 #define MARVOLIN_FINDING_CODES(X) \
   MARVOLIN_BANK_CHECK_CODES(X) MARVOLIN_IMPORT_CODES(X) MARVOLIN_RESULTS_CODES(X) MARVOLIN_TOOL_CODES(X)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bank/results_folder.h"
+#include "compiler/program_writer.h"
 #include "tool/bank_tool/results_make_words.h"
 
 namespace marvolin {
@@ -25,6 +26,7 @@ std::vector<Wording> EveryToolWording() {
   std::vector<Wording> all(ToolWordings().begin(), ToolWordings().end());
   all.insert(all.end(), ResultsMakeWordings().begin(), ResultsMakeWordings().end());
   all.insert(all.end(), ResultsFolderWordings().begin(), ResultsFolderWordings().end());
+  all.insert(all.end(), ProgramWriterWordings().begin(), ProgramWriterWordings().end());
   return all;
 }
 

@@ -198,10 +198,8 @@ std::optional<std::vector<unsigned char>> WrittenProgram(const fs::path& prebuil
     err << ToolWords(FindingCode::kPrebuiltMissing, language, {PathText(prebuilt)}) << '\n';
     return std::nullopt;
   }
-  // The program writer's words are the build's, which a teacher meets only
-  // with a damaged or mismatched install: quoted, after the tool's own.
   if (const auto problem = WriteBankIntoProgram(*program, layout, stem, kProgramVersion, edition)) {
-    err << ToolWords(FindingCode::kPrebuiltDamaged, language, {PathText(prebuilt), *problem}) << '\n';
+    err << PathText(prebuilt) << ": " << ProgramWriterWords(*problem, language) << '\n';
     return std::nullopt;
   }
   return program;
