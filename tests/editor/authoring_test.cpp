@@ -336,7 +336,7 @@ namespace {
 
 // Each message the editor's teacher meets, from the checks themselves: a
 // change of their words that the catalog misses shows here.
-TEST(MessageCatalogTest, TheChecksMessagesReadInBulgarianAndUnknownOnesStayWhole) {
+TEST(EditorWordsTest, TheChecksMessagesReadInBulgarianWithTheFormsOwnWords) {
   BankDocument bank = NewTest("Т");
   bank.settings[2] = WithSwitch(bank.settings[2], false);
   bank.questions.front().options = {"да", "да", "", "не"};
