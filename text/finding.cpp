@@ -1,13 +1,16 @@
 #include "text/finding.h"
 
-#include <array>
+#include <cstddef>
+#include <iterator>
 
 namespace marvolin {
 
 namespace {
 
 #define MARVOLIN_FINDING_NAME(name) , std::string_view(#name)
-constexpr std::array kNames = {std::string_view("") MARVOLIN_FINDING_CODES(MARVOLIN_FINDING_NAME)};
+// A plain array: std::array's deduction from hundreds of names passes a
+// compiler's limit of nested expressions.
+constexpr std::string_view kNames[] = {std::string_view("") MARVOLIN_FINDING_CODES(MARVOLIN_FINDING_NAME)};
 #undef MARVOLIN_FINDING_NAME
 
 }  // namespace
@@ -16,13 +19,13 @@ std::string_view FindingCodeName(FindingCode code) {
   // kNames starts with one blank entry, as a list of no codes must still
   // declare an array.
   const auto index = static_cast<std::size_t>(code) + 1;
-  return index < kNames.size() ? kNames[index] : std::string_view("?");
+  return index < std::size(kNames) ? kNames[index] : std::string_view("?");
 }
 
 const std::vector<FindingCode>& AllFindingCodes() {
   static const std::vector<FindingCode> codes = [] {
     std::vector<FindingCode> all;
-    for (std::size_t i = 1; i < kNames.size(); ++i) {
+    for (std::size_t i = 1; i < std::size(kNames); ++i) {
       all.push_back(static_cast<FindingCode>(i - 1));
     }
     return all;

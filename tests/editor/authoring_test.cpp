@@ -400,7 +400,7 @@ TEST(DraftFileTest, OnlyARegularCopyWithinTheLimitIsReadAndAPlantedLinkIsNeverFo
   std::ofstream(mine) << "the teacher's own";
   fs::create_symlink(good, folder / "link.json");
   ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
-  std::ofstream(folder / "damaged.json") << "{\"marvolin_draft\": 1, \"fol";
+  std::ofstream(folder / "damaged.json") << R"({"marvolin_draft": 1, "fol)";
   struct Case {
     const char* name;
     fs::path file;

@@ -602,7 +602,7 @@ TEST_F(EditorTest, ATestWithFaultsIsSavedAsItIsAndOpensAgainWithThemWhileMakeRef
 TEST_F(EditorTest, TheSaveFolderDialogMakesATypedNewFolder) {
   const fs::path folder = Work("нов тест");
   QString chosen;
-  QTimer::singleShot(0, [this] {
+  QTimer::singleShot(0, [] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
       auto* dialog = qobject_cast<QFileDialog*>(top);
       if (dialog != nullptr && dialog->objectName() == QStringLiteral("save_folder_dialog")) {
