@@ -194,7 +194,7 @@ void EditorWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!started_) {
     started_ = true;
-    QMetaObject::invokeMethod(this, &EditorWindow::Start, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, "Start", Qt::QueuedConnection);
   }
 }
 

@@ -165,7 +165,9 @@ class EditorWindow : public QMainWindow {
   void Make(bool windows);
 
   void MakeReported(int code, const QString& report, const QString& output);
-  void Start();
+  // Called by its name, queued: the analyzer takes the slot object a
+  // functor call makes for a leak.
+  Q_INVOKABLE void Start();
   void Recover();
   QString KeepAside();
   static QString DraftFaultWords(const authoring::DraftRead& read);
