@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/option_differences.h"
+#include "shell/spoken_math.h"
 #include "test_window/menu_commands.h"
 #include "test_window/test_face.h"
 #include "window_model/window_texts.h"
@@ -96,7 +97,7 @@ Speech FigureSpeech(const Controls& c) {
   if (c.Picture2.image.empty()) {
     return {std::string(texts::kNoFigure), {}};
   }
-  return {std::string(texts::kFigure), c.Picture2.description};
+  return {std::string(texts::kFigure), SpokenText(c.Picture2.description)};
 }
 
 // What tells each shown option from a twin that sounds the same, by slot.
@@ -133,16 +134,23 @@ Differences OptionDifferencesOf(const Controls& c) {
   return last_words;
 }
 
+// A one-line box's text as said, where signs or names in it need words.
+std::string SpokenLine(const std::string& text) {
+  const std::string line = OneLine(text);
+  std::string spoken = SpokenText(line);
+  return spoken == line ? std::string() : spoken;
+}
+
 std::string OptionWords(const Controls& c, const Differences& differences, std::size_t slot) {
-  std::string words = texts::OptionWords(kSlots[slot], OneLine(c.Text2[slot + 1].text));
+  std::string words = texts::OptionWords(kSlots[slot], SpokenText(OneLine(c.Text2[slot + 1].text)));
   if (!differences[slot].empty()) {
     words += ", " + differences[slot];
   }
   return words;
 }
 
-std::string ScoreWords(const Controls& c) {
-  std::vector<std::string> parts = {OneLine(c.Label1[1].caption)};
+std::string ScoreWords(const Controls& c, const RunState& s) {
+  std::vector<std::string> parts = {SpokenScore(s)};
   if (c.Label1[3].visible) {
     parts.push_back(std::string(texts::kLabelRoles[3]) + ": " + OneLine(c.Label1[3].caption));
   }
@@ -175,10 +183,10 @@ std::string PageWords(const Controls& c, const RunState& s, const Differences& d
       parts.emplace_back(texts::kNoAnswer);
     } else {
       parts.push_back(texts::ChosenOption(OptionWords(c, differences, static_cast<std::size_t>(marked))));
-      parts.push_back(OneLine(c.Text2[6].visible ? c.Text2[6].text : ""));
+      parts.push_back(SpokenText(OneLine(c.Text2[6].visible ? c.Text2[6].text : "")));
     }
     // The counter, which a sighted pupil sees on every page.
-    parts.push_back(OneLine(c.Label1[2].caption));
+    parts.push_back(SpokenCounter(s));
     return Sentences(parts);
   }
   if (marked >= 0) {
@@ -188,17 +196,17 @@ std::string PageWords(const Controls& c, const RunState& s, const Differences& d
     if (right >= 0) {
       parts.push_back(texts::RightOption(OptionWords(c, differences, static_cast<std::size_t>(right))));
     }
-    const std::string explanation = HoldsAuthorMessage(c) ? "" : OneLine(c.Text1[0].text);
+    const std::string explanation = HoldsAuthorMessage(c) ? "" : SpokenText(OneLine(c.Text1[0].text));
     if (!explanation.empty()) {
       parts.push_back(std::string(texts::kExplanationName) + ": " + explanation);
     }
   } else if (!HoldsAuthorMessage(c)) {
-    parts.push_back(OneLine(c.Text1[0].text));
+    parts.push_back(SpokenText(OneLine(c.Text1[0].text)));
   }
   // The score and the verdict stay on screen through the review; a page that
   // did not just open the review says them after its own news.
   if (!context.evaluated_now) {
-    parts.push_back(ScoreWords(c));
+    parts.push_back(ScoreWords(c, s));
   }
   return Sentences(parts);
 }
@@ -206,7 +214,7 @@ std::string PageWords(const Controls& c, const RunState& s, const Differences& d
 std::string QuestionBoxName(const Controls& c, const RunState& s, const SpeechContext& context) {
   std::vector<std::string> parts;
   if (context.evaluated_now) {
-    parts.push_back(ScoreWords(c));
+    parts.push_back(ScoreWords(c, s));
   }
   if (context.missing_slot >= 0 && static_cast<std::size_t>(context.missing_slot) < kSlots.size()) {
     parts.push_back(texts::NoSuchOption(kSlots[static_cast<std::size_t>(context.missing_slot)]));
@@ -241,7 +249,7 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
     speech.Label1[i] = {c.Label1[i].caption, std::string(texts::kLabelRoles[i])};
   }
   for (std::size_t i = 0; i < speech.Text2.size(); ++i) {
-    speech.Text2[i] = {std::string(texts::kText2Names[i]), {}};
+    speech.Text2[i] = {std::string(texts::kText2Names[i]), {}, SpokenLine(c.Text2[i].text)};
   }
   for (std::size_t i = 0; i < speech.Text1.size(); ++i) {
     speech.Text1[i] = {std::string(texts::kText1Names[i]), {}};
@@ -254,16 +262,16 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
   speech.Text1[0].description =
       Sentences({OneLine(c.Label1[0].caption), start_text ? std::string(texts::kTabToQuestion) : std::string()});
   const Differences differences = OptionDifferencesOf(c);
-  speech.Text2[0] = {QuestionBoxName(c, s, context),
-                     context.page_words ? PageWords(c, s, differences, context) : std::string()};
+  speech.Text2[0].name = QuestionBoxName(c, s, context);
+  speech.Text2[0].description = context.page_words ? PageWords(c, s, differences, context) : std::string();
   for (std::size_t slot = 0; slot < speech.Option1.size(); ++slot) {
     const OptionButton& button = c.Option1[slot];
     std::string description = OptionMeaning(s, slot, false);
     if (!InReview(s) && button.selected) {
       // What a sighted pupil sees change with a mark: the completed phrase
       // and, at a question's first answer, the counter.
-      description = Sentences({OneLine(c.Text2[6].visible ? c.Text2[6].text : ""),
-                               context.answered_now ? OneLine(c.Label1[2].caption) : std::string()});
+      description = Sentences({SpokenText(OneLine(c.Text2[6].visible ? c.Text2[6].text : "")),
+                               context.answered_now ? SpokenCounter(s) : std::string()});
     }
     speech.Option1[slot] = {OptionWords(c, differences, slot), description};
     // In review the buttons are disabled and take no focus; the option's text

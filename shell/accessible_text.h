@@ -26,6 +26,9 @@ namespace marvolin {
 struct Speech {
   std::string name;
   std::string description;
+  // What a box that reads its text as one line says as that line, where it
+  // differs from what it shows (signs and names in words); empty: as shown.
+  std::string text = {};
   bool operator==(const Speech&) const = default;
 };
 

@@ -24,6 +24,8 @@ namespace marvolin {
 namespace {
 
 constexpr const char* kOneLineProperty = "marvolinReadAsOneLine";
+// The line a one-line box says where it differs from its text.
+constexpr const char* kSpokenLineProperty = "marvolinSpokenLine";
 
 // A read-only text box as a screen reader sees it: the toolkit's own gives
 // the screen lines of a wrapped text, which a screen reader reads one by one.
@@ -111,7 +113,8 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     if (type == QAccessible::LineBoundary && Box()->property(kOneLineProperty).toBool()) {
       *start = 0;
       *end = characterCount();
-      return Box()->toPlainText();
+      const QString spoken = Box()->property(kSpokenLineProperty).toString();
+      return spoken.isEmpty() ? Box()->toPlainText() : spoken;
     }
     return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
   }
@@ -135,6 +138,9 @@ void MirrorSpeech(QWidget* widget, const Speech& speech, const Speech* was) {
   }
   if (was == nullptr || was->description != speech.description) {
     widget->setAccessibleDescription(ToQString(speech.description));
+  }
+  if (was == nullptr || was->text != speech.text) {
+    widget->setProperty(kSpokenLineProperty, ToQString(speech.text));
   }
 }
 

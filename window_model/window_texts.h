@@ -201,6 +201,47 @@ inline constexpr std::string_view kFirstQuestion = "Първи въпрос";
 inline constexpr std::string_view kLastQuestion = "Последен въпрос";
 
 // ---------------------------------------------------------------------------
+// Signs, numbers and names in words where a screen reader reads them wrong or
+// not at all (shell/spoken_math.cpp); a sighted pupil sees them as written.
+
+// The gap of a phrase question, a run of underscores: "blank space".
+inline constexpr std::string_view kGapWords = "празно място";
+// "a / b" in a text: "a over b"; "a : b": "a to b"; "a · b": "a times b".
+inline constexpr std::string_view kOver = "върху";
+inline constexpr std::string_view kRatio = "към";
+inline constexpr std::string_view kTimes = "по";
+// After a number, one or many: "percent", "degree", "centimetre", "metre",
+// "millimetre", "decimetre", "kilometre"; with "square" before a unit.
+struct UnitWords {
+  std::string_view one;
+  std::string_view many;
+};
+inline constexpr UnitWords kPercentWords = {"процент", "процента"};
+inline constexpr UnitWords kDegreeWords = {"градус", "градуса"};
+inline constexpr UnitWords kSquareWords = {"квадратен", "квадратни"};
+// The units as written, after a number: "cm", "mm", "dm", "km", "m", and the
+// "sq." before them.
+inline constexpr std::array<std::string_view, 5> kUnitSigns = {"см", "мм", "дм", "км", "м"};
+inline constexpr std::array<UnitWords, 5> kUnitWords = {
+    UnitWords{"сантиметър", "сантиметра"}, UnitWords{"милиметър", "милиметра"}, UnitWords{"дециметър", "дециметра"},
+    UnitWords{"километър", "километра"}, UnitWords{"метър", "метра"}};
+inline constexpr std::string_view kSquareSign = "кв";
+// Latin capitals A to Z as Bulgarian mathematics reads a point's name.
+inline constexpr std::array<std::string_view, 26> kLatinLetterNames = {
+    "А",  "Бе", "Це", "Де", "Е",  "Еф", "Же", "Аш", "И",  "Йот",      "Ка",  "Ел",    "Ем",
+    "Ен", "О",  "Пе", "Ку", "Ер", "Ес", "Те", "У",  "Ве", "Дубъл ве", "Икс", "Игрек", "Зет"};
+// The answered counter as said: "Answers entered: 4 of 16 questions".
+inline std::string SpokenAnsweredCounter(int answered, int questions) {
+  return std::string(kAnsweredCaption) + DecimalText(answered) + " от " + DecimalText(questions) +
+         (questions == 1 ? " въпрос" : " въпроса");
+}
+// The score as said after its caption: "7 of 10, 70 percent".
+inline std::string SpokenScore(int right, int total, int percent) {
+  return std::string(kScoreCaption) + DecimalText(right) + " от " + DecimalText(total) + ", " + DecimalText(percent) +
+         (percent == 1 ? " процент" : " процента");
+}
+
+// ---------------------------------------------------------------------------
 // What tells apart options that sound alike (shell/option_differences.cpp),
 // said after the option: "joined", "with a hyphen", "with a capital letter".
 

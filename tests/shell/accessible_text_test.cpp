@@ -14,6 +14,8 @@
 namespace marvolin::testing {
 namespace {
 
+using namespace std::string_literals;
+
 // Three questions shown in the order 3, 2, 1; question 3 has a figure, 2 none,
 // 1 a figure with its description.
 TestRun ThreeQuestionRun(Switches switches) { return TestRun(NumberedBank(3, switches), {0.0F, 0.013F}); }
@@ -86,7 +88,7 @@ TEST(AccessibleText, OptionButtonsSayTheirSlotTheirWholeOptionAndTheMark) {
   // The count is said once, by the marked button, right after the row's first answer.
   EXPECT_EQ(speech.Option1[marked].description, "");
   speech = Speak(run.view(), run.state(), {.answered_now = true});
-  EXPECT_EQ(speech.Option1[marked].description, "Въведени отговори: 1/3");
+  EXPECT_EQ(speech.Option1[marked].description, "Въведени отговори: 1 от 3 въпроса");
   EXPECT_EQ(speech.Option1[(marked + 1) % 4].description, "");
 }
 
@@ -106,32 +108,38 @@ TEST(AccessibleText, TheQuestionBoxSaysThePlaceAndWhatThePageShows) {
        "",
        {},
        "Въпрос 1 от 3",
-       "Чертеж към въпроса. 4 отговора. Без отговор. Въведени отговори: 0/3"},
-      {"second row, no figure", 1, "", {}, "Въпрос 2 от 3", "4 отговора. Без отговор. Въведени отговори: 0/3"},
+       "Чертеж към въпроса. 4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса"},
+      {"second row, no figure",
+       1,
+       "",
+       {},
+       "Въпрос 2 от 3",
+       "4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса"},
       {"an answered row whose figure the author described",
        2,
        "1-3;",
        {},
        "Въпрос 3 от 3",
-       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Избран Отговор ?: 1-3;. Въведени отговори: 1/3"},
+       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Избран Отговор ?: 1-3;. Въведени отговори: 1 от 3 "
+       "въпроса"},
       {"a page key at the first question",
        0,
        "",
        {.page_end = PageEnd::kFirst},
        "Първи въпрос. Въпрос 1 от 3",
-       "Чертеж към въпроса. 4 отговора. Без отговор. Въведени отговори: 0/3"},
+       "Чертеж към въпроса. 4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса"},
       {"a page key at the last question",
        2,
        "",
        {.page_end = PageEnd::kLast},
        "Последен въпрос. Въпрос 3 от 3",
-       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Без отговор. Въведени отговори: 0/3"},
+       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса"},
       {"a digit beyond the options",
        1,
        "",
        {.missing_slot = 4},
        "Въпросът няма отговор E. Въпрос 2 от 3",
-       "4 отговора. Без отговор. Въведени отговори: 0/3"},
+       "4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса"},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,13 +166,13 @@ TEST(AccessibleText, InPhraseModeThePageSaysTheCompletedPhrase) {
   // Said as one line, without the blanks at its end.
   phrase.erase(phrase.find_last_not_of(' ') + 1);
   const ControlsSpeech speech = Speak(run.view(), run.state());
-  EXPECT_NE(speech.Text2[0].description.find(". " + phrase + ". Въведени отговори: 1/3"), std::string::npos)
+  EXPECT_NE(speech.Text2[0].description.find(". " + phrase + ". Въведени отговори: 1 от 3 въпроса"), std::string::npos)
       << speech.Text2[0].description;
   // The marked button says it after each mark, and first with the new count.
   const auto marked = static_cast<std::size_t>(run.SlotShowing("3-1;"));
   EXPECT_EQ(speech.Option1[marked].description, phrase);
   EXPECT_EQ(Speak(run.view(), run.state(), {.answered_now = true}).Option1[marked].description,
-            phrase + ". Въведени отговори: 1/3");
+            phrase + ". Въведени отговори: 1 от 3 въпроса");
   AnswerWith(run, 0, "3-2;");
   const std::string changed = run.view().Text2[6].text.substr(0, run.view().Text2[6].text.find_last_not_of(' ') + 1);
   EXPECT_NE(changed, phrase);
@@ -177,17 +185,17 @@ TEST(AccessibleText, AfterTheEvaluationTheQuestionBoxSaysTheScoreAndTheVerdictFi
   AnswerRow(run, 0, true);
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
   EXPECT_EQ(Speak(run.view(), run.state(), {.evaluated_now = true}).Text2[0].name,
-            "Резултат: 1/3 = 33%. Въпрос 1 от 3");
+            "Резултат: 1 от 3, 33 процента. Въпрос 1 от 3");
   // A later look at the page says it after the page's own news.
   const Speech later = Speak(run.view(), run.state()).Text2[0];
   EXPECT_EQ(later.name, "Въпрос 1 от 3");
-  EXPECT_TRUE(later.description.ends_with(". Резултат: 1/3 = 33%")) << later.description;
+  EXPECT_TRUE(later.description.ends_with(". Резултат: 1 от 3, 33 процента")) << later.description;
 
   // With the guessing check on, its verdict follows the score.
   TestRun guessed(NumberedBank(3), {DrawForStride(4, 3), 0.013F});
   ASSERT_TRUE(Deliver(guessed.window(), kEvaluate));
   EXPECT_EQ(Speak(guessed.view(), guessed.state(), {.evaluated_now = true}).Text2[0].name,
-            "Резултат: 0/4 = 0%. Проверка за налучкване: Частично! Въпрос 1 от 4");
+            "Резултат: 0 от 4, 0 процента. Проверка за налучкване: Частично! Въпрос 1 от 4");
 }
 
 TEST(AccessibleText, AReviewPageSaysTheMarksAndTheExplanation) {
@@ -196,13 +204,13 @@ TEST(AccessibleText, AReviewPageSaysTheMarksAndTheExplanation) {
   AnswerWith(run, 2, "1-2;");  // question 1's key
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
   const auto slot = [&](const std::string& text) { return std::string(1, "ABCDE"[run.SlotShowing(text)]); };
-  const std::string score = ". Резултат: 1/3 = 33%";
+  const std::string score = ". Резултат: 1 от 3, 33 процента";
   EXPECT_EQ(Speak(run.view(), run.state(), {.evaluated_now = true}).Text2[0].description,
             "Чертеж към въпроса. Избран Отговор " + slot("3-1;") + ": 3-1;, грешен. Верен Отговор " + slot("3-4;") +
                 ": 3-4;. Обяснение: Обяснение на въпрос 3 Край");
   EXPECT_EQ(Speak(run.view(), run.state()).Text1[0].name, "Обяснение");
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
-  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Няма въведен отговор! Резултат: 1/3 = 33%");
+  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Няма въведен отговор! Резултат: 1 от 3, 33 процента");
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
   EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description,
             "Чертеж към въпроса. Чертеж към въпрос 1. Избран Отговор " + slot("1-2;") +
@@ -244,6 +252,39 @@ TEST(AccessibleText, OptionsThatSoundAlikeSayWhatTellsThemApart) {
             std::string::npos)
       << speech.Text2[0].description;
   EXPECT_EQ(speech.Text2[slot("полу-остров") + 1].description, "с малко тире; с малка буква. избран, грешен");
+}
+
+// Signs a screen reader reads wrong or not at all are said in words; the
+// boxes show them as written.
+TEST(AccessibleText, TheGapUnitsAndNamesAreSaidInWords) {
+  BankDocument bank = NumberedBank(1, {.phrase = '1', .guessing = '0', .paging = '1'});
+  bank.questions[0].text = "Страната AB е ___ дълга.";
+  bank.questions[0].options = {"25см.;", "90\u00B0", "1 кв.см", "4"};
+  bank.questions[0].correct = 1;
+  bank.questions[0].explanation = {"Лицето е AH \u00B7 BH = 2 : 3"};
+  TestRun run(bank, {0.0F, 0.013F});
+  const auto slot = [&](const std::string& text) { return static_cast<std::size_t>(run.SlotShowing(text)); };
+  const auto letter = [&](const std::string& text) { return std::string(1, "ABCDE"[slot(text)]); };
+  ControlsSpeech speech = Speak(run.view(), run.state());
+  EXPECT_EQ(speech.Text2[0].text, "Страната А Бе е празно място дълга.");
+  EXPECT_EQ(run.view().Text2[0].text.substr(0, 21), "Страната AB е ___ дълга."s.substr(0, 21));
+  const std::map<std::string, std::string> said = {
+      {"25см.;", "25 сантиметра;"}, {"90\u00B0", "90 градуса"}, {"1 кв.см", "1 квадратен сантиметър"}, {"4", ""}};
+  for (const auto& [option, words] : said) {
+    SCOPED_TRACE(option);
+    EXPECT_EQ(speech.Option1[slot(option)].name, "Отговор " + letter(option) + ": " + (words.empty() ? option : words));
+    EXPECT_EQ(speech.Text2[slot(option) + 1].text, words);
+  }
+  AnswerWith(run, 0, "90\u00B0");
+  speech = Speak(run.view(), run.state());
+  EXPECT_NE(speech.Text2[0].description.find("Избран Отговор " + letter("90\u00B0") + ": 90 градуса"),
+            std::string::npos)
+      << speech.Text2[0].description;
+  EXPECT_NE(speech.Text2[6].text.find("90 градуса"), std::string::npos) << speech.Text2[6].text;
+  ASSERT_TRUE(Deliver(run.window(), kEvaluate));
+  speech = Speak(run.view(), run.state(), {.evaluated_now = true});
+  EXPECT_NE(speech.Text2[0].description.find("Обяснение: Лицето е А Аш по Бе Аш = 2 към 3"), std::string::npos)
+      << speech.Text2[0].description;
 }
 
 TEST(AccessibleText, AfterEachCommandTheFocusGoesWhereItsNewsIsSaid) {

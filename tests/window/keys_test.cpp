@@ -134,12 +134,12 @@ TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
   Press(Qt::Key_PageDown);  // from the question box itself
   EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
   EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 3 от 21"));
-  EXPECT_TRUE(w.Text2(0)->accessibleDescription().endsWith(QStringLiteral("Въведени отговори: 0/21")))
+  EXPECT_TRUE(w.Text2(0)->accessibleDescription().endsWith(QStringLiteral("Въведени отговори: 0 от 21 въпроса")))
       << w.Text2(0)->accessibleDescription().toStdString();
 
   Press(Qt::Key_3);
   EXPECT_EQ(QApplication::focusWidget(), w.Option1(2));
-  EXPECT_EQ(w.Option1(2)->accessibleDescription(), QStringLiteral("Въведени отговори: 1/21"));
+  EXPECT_EQ(w.Option1(2)->accessibleDescription(), QStringLiteral("Въведени отговори: 1 от 21 въпроса"));
   Press(Qt::Key_3);  // the same mark again: said again, the count not
   EXPECT_EQ(QApplication::focusWidget(), w.Option1(2));
   EXPECT_EQ(w.Option1(2)->accessibleDescription(), QString());
@@ -177,7 +177,9 @@ TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
   Press(Qt::Key_Return);
   EXPECT_FALSE(w.Command2(0)->isEnabled());
   EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
-  const QString score = w.Label1(1)->text();
+  // The score as shown, "0/21 = 0%", is said in words.
+  EXPECT_EQ(w.Label1(1)->text(), QStringLiteral("Резултат: 0/21 = 0%"));
+  const QString score = QStringLiteral("Резултат: 0 от 21, 0 процента");
   EXPECT_TRUE(w.Text2(0)->accessibleName().startsWith(score + QStringLiteral(". Проверка за налучкване: Частично!")))
       << w.Text2(0)->accessibleName().toStdString();
   EXPECT_TRUE(w.Text2(0)->accessibleName().endsWith(QStringLiteral("Въпрос 1 от 21")));
@@ -197,7 +199,7 @@ TEST(Keys, AClickedPageIsAccountedForWhenItsQuestionBoxTakesTheFocus) {
   EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 2 от 21"));
   w.Text2(0)->setFocus(Qt::TabFocusReason);
   const QString page = w.Text2(0)->accessibleDescription();
-  EXPECT_TRUE(page.endsWith(QStringLiteral("Въведени отговори: 1/21"))) << page.toStdString();
+  EXPECT_TRUE(page.endsWith(QStringLiteral("Въведени отговори: 1 от 21 въпроса"))) << page.toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("Избран Отговор B: "))) << page.toStdString();
 }
 
