@@ -285,6 +285,32 @@ inline constexpr std::string_view kJoined = "слято";
 inline std::string AfterLetters(std::string_view letters, std::string_view what) {
   return "след „" + std::string(letters) + "“ " + std::string(what);
 }
+// Options that sound alike though a letter differs, a doubled consonant or
+// a voiced one for its voiceless twin: "with two „с“", "with one „т“",
+// "with „з“" ("със" before с and з), "without „к“".
+inline std::string WithLetterTimes(int times, std::string_view letter) {
+  const std::string quoted = "„" + std::string(letter) + "“";
+  switch (times) {
+    case 0:
+      return "без " + quoted;
+    case 1:
+      return "с едно " + quoted;
+    case 2:
+      return "с две " + quoted;
+    case 3:
+      return "с три " + quoted;
+    default:
+      return "с " + DecimalText(times) + " " + quoted;
+  }
+}
+inline std::string WithLetter(std::string_view letter) {
+  const bool sibilant = letter == "с" || letter == "з";
+  return (sibilant ? "със „" : "с „") + std::string(letter) + "“";
+}
+// Consonants that sound alike at a word's end or before another consonant,
+// voiced then voiceless: б п, в ф, г к, д т, ж ш, з с.
+inline constexpr std::array<std::string_view, 6> kVoicedConsonants = {"б", "в", "г", "д", "ж", "з"};
+inline constexpr std::array<std::string_view, 6> kVoicelessConsonants = {"п", "ф", "к", "т", "ш", "с"};
 // Letter case: "with a small letter", "with small letters", "with a capital
 // letter", "with capital letters"; where only some of the letters differ, the
 // capitals follow after a blank.

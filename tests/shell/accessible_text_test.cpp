@@ -287,6 +287,29 @@ TEST(AccessibleText, TheGapUnitsAndNamesAreSaidInWords) {
       << speech.Text2[0].description;
 }
 
+// Options a doubled or a voiced consonant tells apart are spelled, in
+// review too.
+TEST(AccessibleText, OptionsThatDifferInALetterTheEarMissesAreSpelled) {
+  BankDocument bank = NumberedBank(1, {.guessing = '0', .paging = '1'});
+  bank.questions[0].options = {"разсеян", "рассеян", "разсеяна", "весел"};
+  bank.questions[0].correct = 1;
+  TestRun run(bank, {0.0F, 0.013F});
+  const auto slot = [&](const std::string& text) { return static_cast<std::size_t>(run.SlotShowing(text)); };
+  const auto letter = [&](const std::string& text) { return std::string(1, "ABCDE"[slot(text)]); };
+  ControlsSpeech speech = Speak(run.view(), run.state());
+  EXPECT_EQ(speech.Option1[slot("рассеян")].name, "Отговор " + letter("рассеян") + ": рассеян, с две „с“");
+  EXPECT_EQ(speech.Option1[slot("разсеян")].name, "Отговор " + letter("разсеян") + ": разсеян, със „з“");
+  EXPECT_EQ(speech.Option1[slot("весел")].name, "Отговор " + letter("весел") + ": весел");
+  AnswerWith(run, 0, "рассеян");
+  ASSERT_TRUE(Deliver(run.window(), kEvaluate));
+  speech = Speak(run.view(), run.state(), {.evaluated_now = true});
+  EXPECT_NE(speech.Text2[0].description.find("Избран Отговор " + letter("рассеян") +
+                                             ": рассеян, с две „с“, грешен. Верен Отговор " + letter("разсеян") +
+                                             ": разсеян, със „з“."),
+            std::string::npos)
+      << speech.Text2[0].description;
+}
+
 TEST(AccessibleText, AfterEachCommandTheFocusGoesWhereItsNewsIsSaid) {
   const std::vector<std::pair<UserEvent, FocusTarget>> cases = {
       {{UserAction::kCommand1, 0}, FocusTarget::kQuestionBox},
