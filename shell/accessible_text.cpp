@@ -161,52 +161,62 @@ std::string PositionWords(const RunState& s) { return texts::QuestionPosition(s.
 
 bool HoldsAuthorMessage(const Controls& c) { return c.Text1[0].text == AuthorMessage(); }
 
-// What a sighted pupil takes in at a glance of a page, beyond the question,
-// which the box reads itself: the figure, how many options, the mark, the
-// count and, in review, what the colours and the explanation say.
-std::string PageWords(const Controls& c, const RunState& s, const Differences& differences,
-                      const SpeechContext& context) {
-  std::vector<std::string> parts;
-  const Speech figure = FigureSpeech(c);
-  if (!c.Picture2.image.empty()) {
-    parts.push_back(Sentences({figure.name, figure.description}));
-  }
+std::vector<std::string> AnsweringWords(const Controls& c, const RunState& s, const Differences& differences) {
   int shown = 0;
   for (const OptionButton& button : c.Option1) {
     shown += button.visible ? 1 : 0;
   }
+  std::vector<std::string> parts = {texts::OptionCount(shown)};
+  const int marked = MarkedSlot(s);
+  if (marked < 0) {
+    parts.emplace_back(texts::kNoAnswer);
+  } else {
+    parts.push_back(texts::ChosenOption(OptionWords(c, differences, static_cast<std::size_t>(marked))));
+    parts.push_back(SpokenText(OneLine(c.Text2[6].visible ? c.Text2[6].text : "")));
+  }
+  // The counter, which a sighted pupil sees on every page.
+  parts.push_back(SpokenCounter(s));
+  return parts;
+}
+
+std::vector<std::string> ReviewWords(const Controls& c, const RunState& s, const Differences& differences,
+                                     const SpeechContext& context) {
+  std::vector<std::string> parts;
   const int marked = MarkedSlot(s);
   const int right = ShownKeySlot(s);
-  if (!InReview(s)) {
-    parts.push_back(texts::OptionCount(shown));
-    if (marked < 0) {
-      parts.emplace_back(texts::kNoAnswer);
-    } else {
-      parts.push_back(texts::ChosenOption(OptionWords(c, differences, static_cast<std::size_t>(marked))));
-      parts.push_back(SpokenText(OneLine(c.Text2[6].visible ? c.Text2[6].text : "")));
-    }
-    // The counter, which a sighted pupil sees on every page.
-    parts.push_back(SpokenCounter(s));
-    return Sentences(parts);
-  }
   if (marked >= 0) {
-    const auto slot = static_cast<std::size_t>(marked);
-    parts.push_back(texts::ChosenOption(OptionWords(c, differences, slot)) + ", " +
+    parts.push_back(texts::ChosenOption(OptionWords(c, differences, static_cast<std::size_t>(marked))) + ", " +
                     std::string(PageVerdict(s) == Verdict::kRight ? texts::kRight : texts::kWrong));
     if (right >= 0) {
       parts.push_back(texts::RightOption(OptionWords(c, differences, static_cast<std::size_t>(right))));
     }
-    const std::string explanation = HoldsAuthorMessage(c) ? "" : SpokenText(OneLine(c.Text1[0].text));
-    if (!explanation.empty()) {
-      parts.push_back(std::string(texts::kExplanationName) + ": " + explanation);
-    }
   } else if (!HoldsAuthorMessage(c)) {
+    // "Няма въведен отговор!", which the description box shows.
     parts.push_back(SpokenText(OneLine(c.Text1[0].text)));
   }
-  // The score and the verdict stay on screen through the review; a page that
-  // did not just open the review says them after its own news.
+  // The score and the verdict stay on screen through the review: said once a
+  // page, before the explanation, or first where the page opens the review.
   if (!context.evaluated_now) {
     parts.push_back(ScoreWords(c, s));
+  }
+  const std::string explanation = marked < 0 || HoldsAuthorMessage(c) ? "" : SpokenText(OneLine(c.Text1[0].text));
+  if (!explanation.empty()) {
+    parts.push_back(std::string(texts::kExplanationName) + ": " + explanation);
+  }
+  return parts;
+}
+
+// What a sighted pupil takes in at a glance of a page, beyond the question,
+// which the box reads itself: how many options, the mark, the count and, in
+// review, what the colours say, the score and the explanation; the figure's
+// description, the longest of them, last.
+std::string PageWords(const Controls& c, const RunState& s, const Differences& differences,
+                      const SpeechContext& context) {
+  std::vector<std::string> parts =
+      InReview(s) ? ReviewWords(c, s, differences, context) : AnsweringWords(c, s, differences);
+  if (!c.Picture2.image.empty()) {
+    const Speech figure = FigureSpeech(c);
+    parts.push_back(Sentences({figure.name, figure.description}));
   }
   return Sentences(parts);
 }

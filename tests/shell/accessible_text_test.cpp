@@ -108,7 +108,7 @@ TEST(AccessibleText, TheQuestionBoxSaysThePlaceAndWhatThePageShows) {
        "",
        {},
        "Въпрос 1 от 3",
-       "Чертеж към въпроса. 4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса"},
+       "4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса. Чертеж към въпроса"},
       {"second row, no figure",
        1,
        "",
@@ -120,20 +120,20 @@ TEST(AccessibleText, TheQuestionBoxSaysThePlaceAndWhatThePageShows) {
        "1-3;",
        {},
        "Въпрос 3 от 3",
-       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Избран Отговор ?: 1-3;. Въведени отговори: 1 от 3 "
-       "въпроса"},
+       "4 отговора. Избран Отговор ?: 1-3;. Въведени отговори: 1 от 3 въпроса. Чертеж към въпроса. Чертеж към "
+       "въпрос 1"},
       {"a page key at the first question",
        0,
        "",
        {.page_end = PageEnd::kFirst},
        "Първи въпрос. Въпрос 1 от 3",
-       "Чертеж към въпроса. 4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса"},
+       "4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса. Чертеж към въпроса"},
       {"a page key at the last question",
        2,
        "",
        {.page_end = PageEnd::kLast},
        "Последен въпрос. Въпрос 3 от 3",
-       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса"},
+       "4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса. Чертеж към въпроса. Чертеж към въпрос 1"},
       {"a digit beyond the options",
        1,
        "",
@@ -186,10 +186,13 @@ TEST(AccessibleText, AfterTheEvaluationTheQuestionBoxSaysTheScoreAndTheVerdictFi
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
   EXPECT_EQ(Speak(run.view(), run.state(), {.evaluated_now = true}).Text2[0].name,
             "Резултат: 1 от 3, 33 процента. Въпрос 1 от 3");
-  // A later look at the page says it after the page's own news.
+  // A later look at the page says it once, after the marks and before the
+  // explanation.
   const Speech later = Speak(run.view(), run.state()).Text2[0];
   EXPECT_EQ(later.name, "Въпрос 1 от 3");
-  EXPECT_TRUE(later.description.ends_with(". Резултат: 1 от 3, 33 процента")) << later.description;
+  EXPECT_NE(later.description.find(", верен. Резултат: 1 от 3, 33 процента. Обяснение: "), std::string::npos)
+      << later.description;
+  EXPECT_EQ(later.description.find("Резултат"), later.description.rfind("Резултат")) << later.description;
 
   // With the guessing check on, its verdict follows the score.
   TestRun guessed(NumberedBank(3), {DrawForStride(4, 3), 0.013F});
@@ -206,15 +209,15 @@ TEST(AccessibleText, AReviewPageSaysTheMarksAndTheExplanation) {
   const auto slot = [&](const std::string& text) { return std::string(1, "ABCDE"[run.SlotShowing(text)]); };
   const std::string score = ". Резултат: 1 от 3, 33 процента";
   EXPECT_EQ(Speak(run.view(), run.state(), {.evaluated_now = true}).Text2[0].description,
-            "Чертеж към въпроса. Избран Отговор " + slot("3-1;") + ": 3-1;, грешен. Верен Отговор " + slot("3-4;") +
-                ": 3-4;. Обяснение: Обяснение на въпрос 3 Край");
+            "Избран Отговор " + slot("3-1;") + ": 3-1;, грешен. Верен Отговор " + slot("3-4;") +
+                ": 3-4;. Обяснение: Обяснение на въпрос 3 Край. Чертеж към въпроса");
   EXPECT_EQ(Speak(run.view(), run.state()).Text1[0].name, "Обяснение");
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
   EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Няма въведен отговор! Резултат: 1 от 3, 33 процента");
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
   EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description,
-            "Чертеж към въпроса. Чертеж към въпрос 1. Избран Отговор " + slot("1-2;") +
-                ": 1-2;, верен. Обяснение: Обяснение на въпрос 1 Край" + score);
+            "Избран Отговор " + slot("1-2;") + ": 1-2;, верен" + score +
+                ". Обяснение: Обяснение на въпрос 1 Край. Чертеж към въпроса. Чертеж към въпрос 1");
 
   // The author's message in review is named so, and called no explanation.
   ASSERT_TRUE(Deliver(run.window(), UserEvent{UserAction::kAuthor, 0}));
@@ -351,7 +354,7 @@ TEST(AccessibleText, WhileAnsweringTheStripSaysWhetherTheRowIsAnswered) {
 
 // The figure box says what the author wrote about the figure; the question
 // box, where the pupil reads the question, says it after the word that there
-// is a figure.
+// is a figure, at the end of the page's words.
 TEST(AccessibleText, TheFigureIsSaidInTheAuthorsWords) {
   struct Page {
     int row;
@@ -361,9 +364,9 @@ TEST(AccessibleText, TheFigureIsSaidInTheAuthorsWords) {
   };
   TestRun run = ThreeQuestionRun({.guessing = '0', .paging = '1'});
   const std::vector<Page> pages = {
-      {0, "Чертеж към въпроса", "", "Чертеж към въпроса. 4 отговора"},
+      {0, "Чертеж към въпроса", "", ". Чертеж към въпроса"},
       {1, "Няма чертеж", "", ""},
-      {2, "Чертеж към въпроса", "Чертеж към въпрос 1", "Чертеж към въпроса. Чертеж към въпрос 1. "},
+      {2, "Чертеж към въпроса", "Чертеж към въпрос 1", ". Чертеж към въпроса. Чертеж към въпрос 1"},
   };
   const auto check = [&run](const Page& page, const char* where) {
     const ControlsSpeech speech = Speak(run.view(), run.state());
@@ -373,7 +376,8 @@ TEST(AccessibleText, TheFigureIsSaidInTheAuthorsWords) {
     if (*page.in_question == '\0') {
       EXPECT_EQ(question.find("Чертеж"), std::string::npos) << where << ": " << question;
     } else {
-      EXPECT_NE(question.find(page.in_question), std::string::npos) << where << ": " << question;
+      // Last, after the mark and the count.
+      EXPECT_TRUE(question.ends_with(page.in_question)) << where << ": " << question;
     }
   };
   for (const Page& page : pages) {

@@ -134,7 +134,8 @@ TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
   Press(Qt::Key_PageDown);  // from the question box itself
   EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
   EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 3 от 21"));
-  EXPECT_TRUE(w.Text2(0)->accessibleDescription().endsWith(QStringLiteral("Въведени отговори: 0 от 21 въпроса")))
+  EXPECT_TRUE(
+      w.Text2(0)->accessibleDescription().contains(QStringLiteral("Въведени отговори: 0 от 21 въпроса. Чертеж")))
       << w.Text2(0)->accessibleDescription().toStdString();
 
   Press(Qt::Key_3);
@@ -199,7 +200,7 @@ TEST(Keys, AClickedPageIsAccountedForWhenItsQuestionBoxTakesTheFocus) {
   EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 2 от 21"));
   w.Text2(0)->setFocus(Qt::TabFocusReason);
   const QString page = w.Text2(0)->accessibleDescription();
-  EXPECT_TRUE(page.endsWith(QStringLiteral("Въведени отговори: 1 от 21 въпроса"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Въведени отговори: 1 от 21 въпроса. Чертеж"))) << page.toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("Избран Отговор B: "))) << page.toStdString();
 }
 
