@@ -221,11 +221,26 @@ std::string PageWords(const Controls& c, const RunState& s, const Differences& d
   return Sentences(parts);
 }
 
+std::string_view NoticeWords(Notice notice) {
+  switch (notice) {
+    case Notice::kNoReviewPages:
+      return texts::kNoReviewPages;
+    case Notice::kReviewKeepsMarks:
+      return texts::kReviewKeepsMarks;
+    case Notice::kKeys:
+      return texts::kKeysHelp;
+    case Notice::kNone:
+      break;
+  }
+  return {};
+}
+
 std::string QuestionBoxName(const Controls& c, const RunState& s, const SpeechContext& context) {
   std::vector<std::string> parts;
   if (context.evaluated_now) {
     parts.push_back(ScoreWords(c, s));
   }
+  parts.emplace_back(NoticeWords(context.notice));
   if (context.missing_slot >= 0 && static_cast<std::size_t>(context.missing_slot) < kSlots.size()) {
     parts.push_back(texts::NoSuchOption(kSlots[static_cast<std::size_t>(context.missing_slot)]));
   }
@@ -291,6 +306,7 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
   }
   speech.Picture1 = {std::string(texts::kStripName), std::string(StripMeaning(s))};
   speech.Picture2 = FigureSpeech(c);
+  speech.Frame1 = {std::string(texts::kOptionGroupName), {}};
   return speech;
 }
 

@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kOneLineProperty = "marvolinReadAsOneLine";
 // The line a one-line box says where it differs from its text.
 constexpr const char* kSpokenLineProperty = "marvolinSpokenLine";
+constexpr const char* kGroupProperty = "marvolinGroup";
 
 // A read-only text box as a screen reader sees it: the toolkit's own gives
 // the screen lines of a wrapped text, which a screen reader reads one by one.
@@ -125,6 +126,9 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
 };
 
 QAccessibleInterface* TextBoxFactory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("QFrame") && object->property(kGroupProperty).toBool()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+  }
   auto* box = qobject_cast<QPlainTextEdit*>(object);
   if (box == nullptr || class_name != QLatin1String("QPlainTextEdit") || !box->isReadOnly()) {
     return nullptr;
@@ -162,6 +166,8 @@ void InstallTextBoxAccessibility() {
   (void)installed;
 }
 
+void MarkAsGroup(QWidget* frame) { frame->setProperty(kGroupProperty, true); }
+
 void SetReadAsOneLine(QPlainTextEdit* box, bool whole) { box->setProperty(kOneLineProperty, whole); }
 
 void MirrorAccessibility(const MainWindow& window, const Controls& controls, const RunState& state,
@@ -180,6 +186,7 @@ void MirrorAccessibility(const MainWindow& window, const Controls& controls, con
   MirrorFamily(speech.Option1, was ? &was->Option1 : nullptr, [&](int i) { return window.Option1(i); });
   MirrorSpeech(window.Picture1(), speech.Picture1, was ? &was->Picture1 : nullptr);
   MirrorSpeech(window.Picture2(), speech.Picture2, was ? &was->Picture2 : nullptr);
+  MirrorSpeech(window.Frame1(), speech.Frame1, was ? &was->Frame1 : nullptr);
   mirrored = std::move(speech);
 }
 

@@ -196,6 +196,18 @@ inline std::string ChosenOption(std::string_view option) { return "Избран 
 inline std::string RightOption(std::string_view option) { return "Верен " + std::string(option); }
 // A digit named a slot the page does not show: "The question has no answer E".
 inline std::string NoSuchOption(char slot) { return "Въпросът няма отговор " + std::string(1, slot); }
+// A page key in a review without its own pages: "The review has no other
+// pages"; a digit in review: "In the review the answers do not change".
+inline constexpr std::string_view kNoReviewPages = "Прегледът няма други страници";
+inline constexpr std::string_view kReviewKeepsMarks = "В прегледа отговорите не се променят";
+// F1: the keys. "Keys: Page Down and Page Up, next and previous question;
+// 1 to 5, mark an answer; Tab, to the answers, the arrows between them, Space
+// marks; Enter presses a button; Alt, the menu; F1, this help."
+inline constexpr std::string_view kKeysHelp =
+    "Клавиши: Page Down и Page Up, следващ и предишен въпрос; от 1 до 5, избор на отговор; Tab, към "
+    "отговорите, стрелките, между тях, интервал, избор; Enter натиска бутон; Alt, менюто; F1, тази помощ.";
+// The group of the option buttons: "Answers".
+inline constexpr std::string_view kOptionGroupName = "Отговори";
 // A page key at either end: "First question", "Last question".
 inline constexpr std::string_view kFirstQuestion = "Първи въпрос";
 inline constexpr std::string_view kLastQuestion = "Последен въпрос";

@@ -313,6 +313,24 @@ TEST(AccessibleText, OptionsThatDifferInALetterTheEarMissesAreSpelled) {
       << speech.Text2[0].description;
 }
 
+// A key that changes nothing on screen says why, or the keys, before the
+// page's place; the option buttons stand in a group named for them.
+TEST(AccessibleText, AKeyThatChangesNothingSaysAWord) {
+  TestRun run = ThreeQuestionRun({.guessing = '0'});
+  const std::vector<std::pair<Notice, std::string>> notices = {
+      {Notice::kNone, "Въпрос 1 от 3"},
+      {Notice::kNoReviewPages, "Прегледът няма други страници. Въпрос 1 от 3"},
+      {Notice::kReviewKeepsMarks, "В прегледа отговорите не се променят. Въпрос 1 от 3"},
+  };
+  for (const auto& [notice, name] : notices) {
+    EXPECT_EQ(Speak(run.view(), run.state(), {.notice = notice}).Text2[0].name, name);
+  }
+  const std::string help = Speak(run.view(), run.state(), {.notice = Notice::kKeys}).Text2[0].name;
+  EXPECT_TRUE(help.starts_with("Клавиши: Page Down")) << help;
+  EXPECT_TRUE(help.ends_with("F1, тази помощ. Въпрос 1 от 3")) << help;
+  EXPECT_EQ(Speak(run.view(), run.state()).Frame1, (Speech{"Отговори", "", ""}));
+}
+
 TEST(AccessibleText, AfterEachCommandTheFocusGoesWhereItsNewsIsSaid) {
   const std::vector<std::pair<UserEvent, FocusTarget>> cases = {
       {{UserAction::kCommand1, 0}, FocusTarget::kQuestionBox},

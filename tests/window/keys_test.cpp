@@ -185,6 +185,28 @@ TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
       << w.Text2(0)->accessibleName().toStdString();
   EXPECT_TRUE(w.Text2(0)->accessibleName().endsWith(QStringLiteral("Въпрос 1 от 21")));
   EXPECT_EQ(w.Text1(0)->accessibleName(), QStringLiteral("Обяснение"));
+  // In a review without its own pages a page key and a digit say why
+  // nothing changes, and F1 says the keys; the window shows the same.
+  const auto captions = [&w] {
+    QStringList shown_words;
+    for (int i = 0; i < 5; ++i) {
+      shown_words << w.Label1(i)->text();
+    }
+    return shown_words << w.Text2(0)->toPlainText() << w.Text1(0)->toPlainText();
+  };
+  const QStringList before = captions();
+  const std::vector<std::pair<Qt::Key, QString>> words = {
+      {Qt::Key_PageDown, QStringLiteral("Прегледът няма други страници. Въпрос 1 от 21")},
+      {Qt::Key_1, QStringLiteral("В прегледа отговорите не се променят. Въпрос 1 от 21")},
+      {Qt::Key_F1, QStringLiteral("Клавиши: Page Down")},
+  };
+  for (const auto& [key, said] : words) {
+    Press(key);
+    EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
+    EXPECT_TRUE(w.Text2(0)->accessibleName().startsWith(said)) << w.Text2(0)->accessibleName().toStdString();
+  }
+  EXPECT_EQ(captions(), before);
+  EXPECT_EQ(w.Frame1()->accessibleName(), QStringLiteral("Отговори"));
   w.Autor()->trigger();
   EXPECT_EQ(QApplication::focusWidget(), w.Text1(0));
   EXPECT_EQ(w.Text1(0)->accessibleName(), QStringLiteral("Автор"));
