@@ -85,7 +85,13 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     cursor.setPosition(Clamp(position));
     Box()->setTextCursor(cursor);
   }
+  // A screen reader takes a line's words by its offsets: asked for the whole
+  // of a one-line box, it gets the line as said.
   [[nodiscard]] QString text(int start, int end) const override {
+    const QString spoken = SpokenLine();
+    if (!spoken.isEmpty() && start == 0 && (end < 0 || end == characterCount() || end == spoken.size())) {
+      return spoken;
+    }
     return Box()->toPlainText().mid(start, end < 0 ? -1 : end - start);
   }
   [[nodiscard]] int characterCount() const override { return Box()->document()->characterCount() - 1; }
@@ -114,7 +120,7 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     if (type == QAccessible::LineBoundary && Box()->property(kOneLineProperty).toBool()) {
       *start = 0;
       *end = characterCount();
-      const QString spoken = Box()->property(kSpokenLineProperty).toString();
+      const QString spoken = SpokenLine();
       return spoken.isEmpty() ? Box()->toPlainText() : spoken;
     }
     return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
@@ -122,6 +128,10 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
 
  private:
   [[nodiscard]] QPlainTextEdit* Box() const { return static_cast<QPlainTextEdit*>(widget()); }
+  // The line as said where it differs from the text, in a box read as one line.
+  [[nodiscard]] QString SpokenLine() const {
+    return Box()->property(kOneLineProperty).toBool() ? Box()->property(kSpokenLineProperty).toString() : QString();
+  }
   [[nodiscard]] int Clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 

@@ -137,6 +137,19 @@ TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
   EXPECT_TRUE(
       w.Text2(0)->accessibleDescription().contains(QStringLiteral("Въведени отговори: 0 от 21 въпроса. Чертеж")))
       << w.Text2(0)->accessibleDescription().toStdString();
+  // The box shows its question as written and says its line with the
+  // point names and units in words.
+  int start = 0;
+  int end = 0;
+  const QString line = QAccessible::queryAccessibleInterface(w.Text2(0))
+                           ->textInterface()
+                           ->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+  EXPECT_TRUE(w.Text2(0)->toPlainText().contains(QStringLiteral("ABC"))) << w.Text2(0)->toPlainText().toStdString();
+  EXPECT_TRUE(line.contains(QStringLiteral("А Бе Це"))) << line.toStdString();
+  EXPECT_EQ(start, 0);
+  const QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(w.Text2(0))->textInterface();
+  EXPECT_EQ(text->text(0, end), line);
+  EXPECT_EQ(text->text(0, 2), w.Text2(0)->toPlainText().left(2));
 
   Press(Qt::Key_3);
   EXPECT_EQ(QApplication::focusWidget(), w.Option1(2));
