@@ -17,7 +17,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from bank_file import BankFile, flag, plain  # noqa: E402
+from bank_file import BankFile, flag, plain, spoken  # noqa: E402
 from desktop_session import DesktopSession, wait_for  # noqa: E402
 
 SLOTS = "ABCDE"
@@ -58,7 +58,7 @@ class Bank(BankFile):
         question = self.questions[index]
         if not question.get("image"):
             return (FIGURE_NAMES[1], "")
-        return (FIGURE_NAMES[0], question.get("image_description", ""))
+        return (FIGURE_NAMES[0], spoken(question.get("image_description", "")))
 
     def key(self, index):
         question = self.questions[index]
@@ -270,7 +270,8 @@ def answering_page(bank, question=None, chosen=None):
         if any(meaning_of(d) for d in page.box_meanings.values()):
             return "text boxes 'Отговор A'..: no colour meaning is due before the evaluation"
         for slot, name in page.button_names.items():
-            whole = f"Отговор {slot}: {plain(page.options[slot])}"
+            # The option as said: its signs and names in words.
+            whole = f"Отговор {slot}: {spoken(plain(page.options[slot]))}"
             if name != whole and not name.startswith(whole + ", "):
                 return f"radio button {slot}: heard the name {name!r}, expected its whole option {page.options[slot]!r}"
             if name.endswith(", избран"):
