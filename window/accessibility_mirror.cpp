@@ -88,7 +88,7 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
   // A screen reader takes a line's words by its offsets: asked for the whole
   // of a one-line box, it gets the line as said.
   [[nodiscard]] QString text(int start, int end) const override {
-    const QString spoken = SpokenLine();
+    QString spoken = SpokenLine();
     if (!spoken.isEmpty() && start == 0 && (end < 0 || end == characterCount() || end == spoken.size())) {
       return spoken;
     }
@@ -120,7 +120,7 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     if (type == QAccessible::LineBoundary && Box()->property(kOneLineProperty).toBool()) {
       *start = 0;
       *end = characterCount();
-      const QString spoken = SpokenLine();
+      QString spoken = SpokenLine();
       return spoken.isEmpty() ? Box()->toPlainText() : spoken;
     }
     return QAccessibleTextInterface::textAtOffset(offset, type, start, end);

@@ -45,11 +45,17 @@ def meaning_of(description):
     return next((m for m in BOX_MEANINGS if description == m or description.endswith(". " + m)), "")
 
 
+def as_read(text):
+    """A question's or an option's text as its box gives it: its signs and point names in words, where it has any."""
+    said = spoken(plain(text))
+    return said if said != plain(text) else text
+
+
 class Bank(BankFile):
     def question(self, text):
         """Index of the question whose text is shown; the copy of question 1 reads as question 1."""
         for index, question in enumerate(self.questions):
-            if plain(question["text"]) == plain(text):
+            if plain(as_read(question["text"])) == plain(text):
                 return index
         raise Heard(f"text box 'Въпрос': heard {text!r}, which is no question of the bank")
 
@@ -62,7 +68,7 @@ class Bank(BankFile):
 
     def key(self, index):
         question = self.questions[index]
-        return question["options"][question["correct"] - 1]
+        return as_read(question["options"][question["correct"] - 1])
 
 
 class Screen:
@@ -256,7 +262,7 @@ def expect_page(screen, bank, what, check):
 
 def answering_page(bank, question=None, chosen=None):
     def check(page):
-        wanted = bank.questions[page.question]["options"]
+        wanted = [as_read(option) for option in bank.questions[page.question]["options"]]
         if question is not None and page.question != question:
             return f"expected question {question + 1}"
         if sorted(page.options.values()) != sorted(wanted):
@@ -270,8 +276,7 @@ def answering_page(bank, question=None, chosen=None):
         if any(meaning_of(d) for d in page.box_meanings.values()):
             return "text boxes 'Отговор A'..: no colour meaning is due before the evaluation"
         for slot, name in page.button_names.items():
-            # The option as said: its signs and names in words.
-            whole = f"Отговор {slot}: {spoken(plain(page.options[slot]))}"
+            whole = f"Отговор {slot}: {plain(page.options[slot])}"
             if name != whole and not name.startswith(whole + ", "):
                 return f"radio button {slot}: heard the name {name!r}, expected its whole option {page.options[slot]!r}"
             if name.endswith(", избран"):
