@@ -34,6 +34,25 @@ std::string_view BuiltInProgramName() {
   return bank != nullptr && !bank->ProgramName().empty() ? bank->ProgramName() : "marvolin";
 }
 
+const TestEdition& BuiltInEdition() {
+  static const TestEdition kNone{};
+  const WrittenBank* bank = Written();
+  return bank != nullptr ? bank->Edition() : kNone;
+}
+
+std::string BuiltInBankDigest() {
+  if (Written() == nullptr) {
+    return {};
+  }
+  const std::span<const unsigned char> digest = Area().subspan(bank_area::kDigestAt, 32);
+  std::string hex;
+  for (const unsigned char byte : digest) {
+    hex += "0123456789abcdef"[byte >> 4U];
+    hex += "0123456789abcdef"[byte & 0x0FU];
+  }
+  return hex;
+}
+
 const BankSource& BuiltInBank() {
   static const BankSource kNone{};
   const WrittenBank* bank = Written();

@@ -31,6 +31,8 @@ inline constexpr const char* kPreview = "&Изпробвай";
 inline constexpr const char* kMakeWindows = "Направи програма за &Windows…";
 inline constexpr const char* kMakeDebian = "Направи пакет за &Debian…";
 inline constexpr const char* kNextProblem = "Следва&щ проблем";
+inline constexpr const char* kPreviousProblem = "Пр&едишен проблем";
+inline constexpr const char* kResults = "&Резултати…";
 
 inline constexpr const char* kHelpMenu = "По&мощ";
 inline constexpr const char* kHelpGuide = "&Как се прави тест";
@@ -53,8 +55,8 @@ inline constexpr const char* kGuide = R"(<h2>Как се прави тест</h2
 <li><b>Настройките</b>: заглавието; проверката за налучкване (въпрос 1 се задава два пъти и прегледът казва
 дали двата отговора са еднакви); режимът на фраза за изречения с празно място ___; обясненията и
 прелистването в прегледа.</li>
-<li><b>Проблемите</b> се показват под полето, в което са, и в списъка „Проблеми“ долу (F8 води до първия).
-Докато има грешка, тестът не може да се изпробва, запише или направи.</li>
+<li><b>Проблемите</b> се показват под полето, в което са, щом го напуснете (и всички при запис, изпробване и правене), и в списъка „Проблеми“ долу (F8 води до следващия след курсора, Shift+F8 – до предишния).
+Тестът се записва и с грешки, недовършен; докато има грешка, той не може да се изпробва или направи.</li>
 <li><b>„Изпробвай“</b> (F5) отваря теста така, както ще го види ученикът, без да го записва.</li>
 <li><b>„Запиши“</b> (Ctrl+S) записва теста в папка: bank.json и чертежите. Старият тест в папката остава
 цял, докато новият не е записан изцяло. Редакторът пази копие от незаписаната работа и го връща след спиране
@@ -123,9 +125,10 @@ inline constexpr const char* kProblemOfTest = "Тест: %1";
 inline constexpr const char* kWarningOf = "Предупреждение: %1";
 inline constexpr const char* kNoProblems = "Няма проблеми: тестът може да се изпробва и да се направи.";
 inline constexpr const char* kNoErrors = "Няма грешки: тестът може да се изпробва и да се направи.";
-inline constexpr const char* kProblemsCountOne = "Тестът има 1 грешка; поправете я, за да го изпробвате или направите.";
+inline constexpr const char* kProblemsCountOne =
+    "Тестът има %1 грешка; поправете я, за да го изпробвате или направите.";
 inline constexpr const char* kProblemsCount = "Тестът има %1 грешки; поправете ги, за да го изпробвате или направите.";
-inline constexpr const char* kWarningsCountOne = "Има 1 предупреждение.";
+inline constexpr const char* kWarningsCountOne = "Има %1 предупреждение.";
 inline constexpr const char* kWarningsCount = "Има %1 предупреждения.";
 inline constexpr const char* kMakeDisabledWhy = "Недостъпно: тестът има грешки (вижте „Проблеми“).";
 inline constexpr const char* kImportWarning = "Внасяне: %1";
@@ -153,18 +156,20 @@ inline constexpr const char* kButtonOk = "&Добре";
 inline constexpr const char* kButtonClose = "&Затвори";
 
 // Messages.
-inline constexpr const char* kUnsavedWithFaults =
-    "Тестът има незаписани промени, но и грешки, затова не може да се запише в папка. Редакторът може да го пази "
-    "и да го отвори пак при следващото стартиране.";
 inline constexpr const char* kUnsavedQuestion = "Тестът има незаписани промени. Да се запишат ли?";
 inline constexpr const char* kNotABank = "Папката не може да се отвори като тест:\n%1";
+inline constexpr const char* kOpenedUnfinishedOne = "Тестът е отворен недовършен: има %1 грешка (вижте „Проблеми“).";
+inline constexpr const char* kOpenedUnfinished = "Тестът е отворен недовършен: има %1 грешки (вижте „Проблеми“).";
 inline constexpr const char* kOpenedWithFaults =
     "Тестът е отворен, но има грешки (вижте „Проблеми“). Чертеж, който не може да се прочете, е пропуснат:\n%1";
 inline constexpr const char* kImportFailed = "Въпросите не могат да се внесат; нищо не е променено:\n%1";
-inline constexpr const char* kSaveRefusedFaults =
-    "Тестът не е записан: има грешки (вижте „Проблеми“). Работата ви не е загубена: редакторът пази копие от нея.";
 inline constexpr const char* kSaveFailed = "Тестът не е записан; записаният преди тест в папката е непокътнат.\n%1";
 inline constexpr const char* kSaved = "Тестът е записан в %1";
+// Saved as it is: the folder holds the test, which cannot be made yet.
+inline constexpr const char* kSavedUnfinishedOne =
+    "Тестът е записан в %1 недовършен: има %2 грешка, затова още не може да се изпробва или направи.";
+inline constexpr const char* kSavedUnfinished =
+    "Тестът е записан в %1 недовършен: има %2 грешки, затова още не може да се изпробва или направи.";
 inline constexpr const char* kReplaceOtherBank = "В папката %1 вече има друг тест. Да бъде ли заменен с този?";
 inline constexpr const char* kExported = "Тестът е изнесен в %1";
 inline constexpr const char* kExportRefusedFaults = "Тестът не е изнесен: има грешки (вижте „Проблеми“).";
@@ -172,6 +177,13 @@ inline constexpr const char* kExportFailed = "Тестът не е изнесе�
 inline constexpr const char* kRecovered =
     "Работата, която не беше записана при последното затваряне на редактора (например при спиране на тока), е "
     "възстановена от автоматичното копие. Запишете я, ако искате да я запазите.";
+// A copy that cannot be used: %1 says why, %2 where it now is.
+inline constexpr const char* kRecoveryUnusable =
+    "Автоматичното копие на незаписаната работа не може да се използва: %1 То е оставено настрана като %2.";
+inline constexpr const char* kDraftNotAFile = "на мястото му няма обикновен файл.";
+inline constexpr const char* kDraftTooLarge = "то е %1 МБ, а копие може да е най-много %2 МБ.";
+inline constexpr const char* kDraftDamaged = "то е повредено или непълно.";
+inline constexpr const char* kDraftUnreadable = "то не може да се прочете.";
 inline constexpr const char* kAutosaveFailed = "Автоматичното копие не може да се запише: %1";
 inline constexpr const char* kPictureUnreadable = "Файлът не е изображение, което редакторът може да покаже: %1";
 inline constexpr const char* kPictureTooLarge = "Файлът е %1 МБ; изображение може да е най-много %2 МБ.";
@@ -189,5 +201,66 @@ inline constexpr const char* kWaitForMake = "Изчакайте програма
 inline constexpr const char* kMaking = "Програмата се прави…";
 inline constexpr const char* kMade = "Готово. Файловете са в %1:\n%2";
 inline constexpr const char* kMakeFailed = "Програмата не е направена:\n%1";
+
+// The results window.
+inline constexpr const char* kResultsTitle = "Марволин – резултати";
+inline constexpr const char* kResultsFolder = "&Папка с резултати…";
+inline constexpr const char* kResultsFiles = "&Файлове с резултати…";
+inline constexpr const char* kResultsFolderTitle = "Папка с резултатите на учениците";
+inline constexpr const char* kResultsFilesTitle = "Файлове с резултати";
+inline constexpr const char* kResultsFilter = "Резултати от тест (*.marvolin-result)";
+inline constexpr const char* kResultsTestLabel = "Т&ест:";
+inline constexpr const char* kResultsTestItem = "%1 (%2), версия %3";
+inline constexpr const char* kScaleLabel = "Ска&ла:";
+inline constexpr const char* kScaleLinear = "2 + 4 × верни / въпроси, до стотни";
+inline constexpr const char* kScaleThresholds = "по най-малкия процент за 3, 4, 5 и 6";
+inline constexpr const char* kThresholdsLabel = "П&рагове в %:";
+inline constexpr const char* kThresholdsWrong =
+    "Праговете са четири цели числа от 0 до 100, всяко поне колкото предното, например 50,65,80,90.";
+inline constexpr const char* kResultsNothingRead = "Изберете папката, в която учениците записват резултатите си.";
+inline constexpr const char* kResultsSummary = "{1} ({2}), версия {3}: {4} {4|опит|опита}, {5} {5|отчетен|отчетени}";
+inline constexpr const char* kResultsNoTests = "Няма прочетени резултати.";
+inline constexpr const char* kResultsUnreadCount = "{1} {1|файл не е прочетен|файла не са прочетени}";
+inline constexpr const char* kResultsTabs = "Таблици и графики";
+inline constexpr const char* kResultsPupilsTab = "&Ученици";
+inline constexpr const char* kResultsPupilsTable = "Таблица на учениците";
+inline constexpr const char* kResultsQuestionsTab = "&Въпроси";
+inline constexpr const char* kResultsQuestionsTable = "Таблица на въпросите";
+inline constexpr const char* kResultsChartsTab = "&Графики";
+inline constexpr const char* kResultsUnreadTab = "&Непрочетени файлове и бележки";
+inline constexpr const char* kResultsUnreadList = "Непрочетените файлове и бележките за прочетените";
+inline constexpr const char* kResultsKeyMark = "%1 (верен)";
+inline constexpr const char* kResultsDrawsMoreMark = "%1 (повече от верния)";
+inline constexpr const char* kResultsRowFindings = "Във файла: %1";
+// The charts: a title, and for a screen reader the figures behind the bars.
+inline constexpr const char* kGradeChart = "Разпределение на оценките";
+inline constexpr const char* kGradeChartBar = "{1} ({2}): {3} {3|ученик|ученици}";
+inline constexpr const char* kGradeChartAxis = "оценка";
+inline constexpr const char* kShareChart = "Верни отговори по въпроси, %";
+inline constexpr const char* kShareChartAxis = "въпрос";
+inline constexpr const char* kShareChartBar = "въпрос {1}: {2} % верни";
+inline constexpr const char* kChartEmpty = "%1: няма данни.";
+inline constexpr const char* kChartText = "%1: %2.";
+// A result typed in from a pupil's code.
+inline constexpr const char* kCodeGroup = "Резултат по &код от екрана на ученика";
+inline constexpr const char* kCodeName = "&Име:";
+inline constexpr const char* kCodeClass = "&Клас:";
+inline constexpr const char* kCodeCode = "К&од:";
+inline constexpr const char* kCodeAdd = "&Добави";
+inline constexpr const char* kCodeNoName = "Напишете името на ученика.";
+inline constexpr const char* kCodeAdded = "Резултатът на %1 е добавен.";
+inline constexpr const char* kCodeFile = "код %1";
+// Saving and printing.
+inline constexpr const char* kResultsSaveCsv = "Запиши като &CSV…";
+inline constexpr const char* kResultsSavePdf = "Запиши като P&DF…";
+inline constexpr const char* kResultsPrint = "Пе&чат…";
+inline constexpr const char* kResultsClose = "&Затвори";
+inline constexpr const char* kCsvTitle = "Запиши таблиците като CSV";
+inline constexpr const char* kCsvFilter = "Таблица CSV (*.csv)";
+inline constexpr const char* kPdfTitle = "Запиши таблиците като PDF";
+inline constexpr const char* kPdfFilter = "Документ PDF (*.pdf)";
+inline constexpr const char* kResultsSaved = "Таблиците са записани в %1";
+inline constexpr const char* kResultsNotSaved = "Таблиците не са записани в %1: %2";
+inline constexpr const char* kResultsPrinted = "Таблиците са изпратени за печат.";
 
 }  // namespace marvolin::editor::texts

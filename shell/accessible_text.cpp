@@ -7,6 +7,7 @@
 #include "shell/spoken_math.h"
 #include "test_window/menu_commands.h"
 #include "test_window/test_face.h"
+#include "text/utf8.h"
 #include "window_model/window_texts.h"
 
 namespace marvolin {
@@ -149,8 +150,28 @@ std::string OptionWords(const Controls& c, const Differences& differences, std::
   return words;
 }
 
-std::string ScoreWords(const Controls& c, const RunState& s) {
+// A code is copied down character by character: each is said on its own,
+// a pause between the groups.
+std::string SpelledCode(std::string_view code) {
+  std::string spelled;
+  for (std::size_t at = 0; at < code.size();) {
+    const std::size_t length = utf8::CharLength(code, at);
+    const std::string_view character = code.substr(at, length);
+    at += length;
+    if (character == "-") {
+      spelled += ",";
+    } else if (character != " ") {
+      spelled += (spelled.empty() ? "" : " ") + std::string(character);
+    }
+  }
+  return spelled;
+}
+
+std::string ScoreWords(const Controls& c, const RunState& s, const SpeechContext& context) {
   std::vector<std::string> parts = {SpokenScore(s)};
+  if (!context.result_code.empty()) {
+    parts.push_back(texts::ResultCodeCaption(SpelledCode(context.result_code)));
+  }
   if (c.Label1[3].visible) {
     parts.push_back(std::string(texts::kLabelRoles[3]) + ": " + OneLine(c.Label1[3].caption));
   }
@@ -197,7 +218,7 @@ std::vector<std::string> ReviewWords(const Controls& c, const RunState& s, const
   // The score and the verdict stay on screen through the review: said once a
   // page, before the explanation, or first where the page opens the review.
   if (!context.evaluated_now) {
-    parts.push_back(ScoreWords(c, s));
+    parts.push_back(ScoreWords(c, s, context));
   }
   const std::string explanation = marked < 0 || HoldsAuthorMessage(c) ? "" : SpokenText(OneLine(c.Text1[0].text));
   if (!explanation.empty()) {
@@ -238,7 +259,7 @@ std::string_view NoticeWords(Notice notice) {
 std::string QuestionBoxName(const Controls& c, const RunState& s, const SpeechContext& context) {
   std::vector<std::string> parts;
   if (context.evaluated_now) {
-    parts.push_back(ScoreWords(c, s));
+    parts.push_back(ScoreWords(c, s, context));
   }
   parts.emplace_back(NoticeWords(context.notice));
   if (context.missing_slot >= 0 && static_cast<std::size_t>(context.missing_slot) < kSlots.size()) {

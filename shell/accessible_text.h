@@ -66,6 +66,9 @@ struct SpeechContext {
   // heard only when the box is presented or takes the focus, and a window
   // clicked without a screen reader can leave it until then.
   bool page_words = true;
+  // After an evaluation that wrote a result: its code, said right after the
+  // score wherever the score is said.
+  std::string result_code{};
 };
 
 [[nodiscard]] ControlsSpeech Speak(const Controls& controls, const RunState& state, const SpeechContext& context = {});

@@ -1,15 +1,15 @@
 #include "test_window/bolk_prazno.h"
+#include "test_window/test_face.h"
 #include "window_model/window_texts.h"
 
 namespace marvolin {
 
 void BOLK_Prazno::CheckGuessing() {
-  const StringList& pair = state_.List2[kGuessPair];
   Label& verdict = controls_.Label1[3];
-  verdict.caption = pair.Row(0) == pair.Row(1) ? texts::kGuessingAgrees : texts::kGuessingDiffers;
-  if (state_.AnsweredCount < state_.QuestionCount) {
-    verdict.caption = texts::kGuessingPartial;
-  }
+  const Guessing answers = GuessingAnswers(state_);
+  verdict.caption = answers == Guessing::kPartial  ? texts::kGuessingPartial
+                    : answers == Guessing::kAgrees ? texts::kGuessingAgrees
+                                                   : texts::kGuessingDiffers;
   verdict.visible = Danni().flag(SettingsRow::kGuessingCheck) > 0;
 }
 

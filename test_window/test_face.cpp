@@ -40,6 +40,18 @@ Score ScoreOf(const RunState& state) {
 
 std::string ScoreText(const Score& score) { return texts::ScoreWording(score.right, score.total, score.percent); }
 
+Guessing GuessingAnswers(const RunState& state) {
+  if (state.AnsweredCount < state.QuestionCount) {
+    return Guessing::kPartial;
+  }
+  const StringList& pair = state.List2[kGuessPair];
+  return pair.Row(0) == pair.Row(1) ? Guessing::kAgrees : Guessing::kDiffers;
+}
+
+Guessing GuessingOf(const RunState& state, const BOLK_Danni& bank) {
+  return bank.flag(SettingsRow::kGuessingCheck) > 0 ? GuessingAnswers(state) : Guessing::kOff;
+}
+
 bool ReviewPages(const BOLK_Danni& bank) { return bank.flag(SettingsRow::kReviewPaging) == 1; }
 
 }  // namespace marvolin

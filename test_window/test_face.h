@@ -38,6 +38,14 @@ struct Score {
 // window_model/window_texts.h.
 [[nodiscard]] std::string ScoreText(const Score& score);
 
+// The guessing check's verdict: off when the bank does not ask for it;
+// otherwise whether the last answers to question 1 and to the last question
+// agree, partial while any question is unanswered.
+enum class Guessing : std::uint8_t { kOff, kAgrees, kDiffers, kPartial };
+[[nodiscard]] Guessing GuessingOf(const RunState& state, const BOLK_Danni& bank);
+// The verdict whether or not the bank shows it.
+[[nodiscard]] Guessing GuessingAnswers(const RunState& state);
+
 // Whether the review has its own paging buttons.
 [[nodiscard]] bool ReviewPages(const BOLK_Danni& bank);
 

@@ -234,7 +234,21 @@
   X(kSecretImportDiffers) \
   X(kSecretImported) \
   X(kSecretReplaced) \
-  X(kSecretAlreadyHeld)
+  X(kSecretAlreadyHeld) \
+  /* results: the files and folders read, the CSV written, the codes' list */ \
+  X(kResultsMissing) \
+  X(kResultsNotAFile) \
+  X(kResultsFileTooLarge) \
+  X(kResultsCannotRead) \
+  X(kResultsTooManyFiles) \
+  X(kResultsNoFiles) \
+  X(kResultsCsvExists) \
+  X(kResultsCsvNotWritten) \
+  X(kResultsCodeLine) \
+  X(kResultsCodeNoTest) \
+  X(kResultsProgramUnreadable) \
+  X(kResultsProgramNoTest) \
+  X(kResultsSecretNotHeld)
 
 #define MARVOLIN_FINDING_CODES(X) \
   MARVOLIN_BANK_CHECK_CODES(X) MARVOLIN_IMPORT_CODES(X) MARVOLIN_RESULTS_CODES(X) MARVOLIN_TOOL_CODES(X)

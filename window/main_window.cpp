@@ -20,23 +20,19 @@
 #include <vector>
 
 #include "shell/key_map.h"
+#include "test_results/pupil_results.h"
 #include "test_window/test_face.h"
 #include "window/accessibility_mirror.h"
+#include "window/result_failure_box.h"
 #include "window/widget_mirror.h"
+#include "window_model/window_texts.h"
 
 namespace marvolin {
 namespace {
 
-constexpr Rgb kLabelColour{255, 192, 128};
-
-QFont WindowFont() {
-  // Liberation Serif has the metrics of Times New Roman, where that is missing.
-  QFont font;
-  font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-  font.setPointSize(12);
-  font.setWeight(QFont::Normal);
-  return font;
-}
+// The band below the design that shows the result code, in twips.
+constexpr double kCodeBandHeight = 405;
+constexpr Bounds kCodeLabel{120, 45, 10635, 315};
 
 QPlainTextEdit* MakeTextBox(QWidget* parent, const TextBox& model) {
   auto* box = new QPlainTextEdit(parent);
@@ -124,7 +120,7 @@ void MainWindow::MirrorPageWords() {
     return;
   }
   page_words_left_out_ = false;
-  MirrorAccessibility(*this, form_.View(), form_.State(), {}, mirrored_speech_);
+  MirrorAccessibility(*this, form_.View(), form_.State(), WithResultCode({}), mirrored_speech_);
 }
 
 void MainWindow::BuildWidgets() {
@@ -235,6 +231,9 @@ void MainWindow::Deliver(UserEvent event) {
                     (event.action == UserAction::kCommand2 && event.index == 2);
   if ((forward || back) && form_.State().CurrentRow == row) {
     speech_context_.page_end = forward ? PageEnd::kLast : PageEnd::kFirst;
+  }
+  if (speech_context_.evaluated_now && results_ != nullptr) {
+    HandResult();
   }
   Mirror();
   speech_context_ = {};
@@ -389,7 +388,7 @@ bool MainWindow::HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers
       speech_context_.missing_slot = result.slot;
       speech_context_.notice = result.notice;
       page_words_left_out_ = false;
-      MirrorAccessibility(*this, c, form_.State(), speech_context_, mirrored_speech_);
+      MirrorAccessibility(*this, c, form_.State(), WithResultCode(speech_context_), mirrored_speech_);
       speech_context_ = {};
       Present(FocusTarget::kQuestionBox);
       return true;
@@ -463,7 +462,40 @@ void MainWindow::Mirror() {
   // click without a screen reader leaves it until the box is heard.
   speech_context_.page_words = keyboard_in_use_ || QAccessible::isActive() || text2_[0]->hasFocus();
   page_words_left_out_ = !speech_context_.page_words;
-  MirrorAccessibility(*this, c, form_.State(), speech_context_, mirrored_speech_);
+  MirrorAccessibility(*this, c, form_.State(), WithResultCode(speech_context_), mirrored_speech_);
+}
+
+void MainWindow::CollectResults(PupilResults& results, std::string folder) {
+  results_ = &results;
+  results_folder_ = std::move(folder);
+  const Controls& c = form_.View();
+  QWidget* client = centralWidget();
+  client->setFixedSize(ToPixels({0, 0, c.client_width, c.client_height + kCodeBandHeight}).size());
+  result_code_ = new QLabel(client);
+  result_code_->setTextFormat(Qt::PlainText);
+  Bounds bounds = kCodeLabel;
+  bounds.top += c.client_height;
+  result_code_->setGeometry(ToPixels(bounds));
+  SetBackground(result_code_, kLabelColour);
+  result_code_->hide();
+}
+
+void MainWindow::HandResult() {
+  HandoverFault fault = results_->Evaluated(form_.State(), *form_.Bank());
+  while (fault != HandoverFault::kNone && AskToTryAgain(this, fault, results_folder_)) {
+    fault = results_->Retry();
+  }
+  if (!results_->Code().empty()) {
+    result_code_->setText(ToQString(texts::ResultCodeCaption(results_->Code())));
+    result_code_->show();
+  }
+}
+
+SpeechContext MainWindow::WithResultCode(SpeechContext context) const {
+  if (results_ != nullptr) {
+    context.result_code = results_->Code();
+  }
+  return context;
 }
 
 void MainWindow::SetGroupTabStop() {

@@ -22,6 +22,8 @@ class QWidget;
 
 namespace marvolin {
 
+class PupilResults;
+
 // The main window on screen. It owns no behaviour: widget events become the
 // handlers' calls, and after each one the model of the controls is mirrored
 // onto the widgets.
@@ -55,6 +57,14 @@ class MainWindow : public QMainWindow, public QAccessible::ActivationObserver {
   [[nodiscard]] QAction* Izhod() const { return izhod_; }
   [[nodiscard]] QAction* Autor() const { return autor_; }
 
+  // A test that collects results: at the evaluation the result is handed to
+  // `folder` (as the pupil is told it when that fails), and its code is shown
+  // below the window's design and said after the score. `results` must
+  // outlive the window; call before the window is shown.
+  void CollectResults(PupilResults& results, std::string folder);
+  // The label of the result code, or null without results.
+  [[nodiscard]] QLabel* ResultCode() const { return result_code_; }
+
   // Exit and closing end only this window, not the program: for a window
   // shown inside another program, such as the editor's preview.
   void KeepProgramOnExit() { ends_program_ = false; }
@@ -82,8 +92,16 @@ class MainWindow : public QMainWindow, public QAccessible::ActivationObserver {
   void MirrorPageWords();
   void SetGroupTabStop();
   void MirrorImage();
+  // Hands the evaluated run's result to the folder, offering to try again
+  // while that fails, and shows its code.
+  void HandResult();
+  // The words' context with what stays said after the evaluation.
+  [[nodiscard]] SpeechContext WithResultCode(SpeechContext context) const;
 
   BOLK_Prazno& form_;
+  PupilResults* results_ = nullptr;
+  std::string results_folder_;
+  QLabel* result_code_ = nullptr;
   std::array<QPushButton*, 2> command1_{};
   std::array<QPushButton*, 3> command2_{};
   std::array<QLabel*, 5> label1_{};

@@ -1,15 +1,28 @@
 #include "window/program.h"
 
+#include <QDir>
 #include <QIcon>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "bank/bolk_danni.h"
+#include "build_settings.h"
+#include "results/outbox.h"
+#include "results/result_code.h"
+#include "test_results/folder_handover.h"
+#include "test_results/local_clock.h"
+#include "test_results/pupil_results.h"
+#include "test_results/system_names.h"
 #include "test_window/bolk_prazno.h"
 #include "test_window/random_source.h"
 #include "window/main_window.h"
+#include "window/pupil_name_window.h"
+#include "window/widget_mirror.h"
 #include "window_model/window_texts.h"
 
 namespace marvolin {
@@ -52,17 +65,65 @@ std::unique_ptr<QApplication> StartApplication(std::string_view program_name) {
   return app;
 }
 
-int RunProgram(const BankSource& bank, std::string_view program_name) {
+std::string ResultsFolderPath(std::string_view folder) {
+  const QString path = QDir::fromNativeSeparators(ToQString(folder));
+  if (QDir::isAbsolutePath(path)) {
+    return QDir::toNativeSeparators(QDir::cleanPath(path)).toStdString();
+  }
+  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(path);
+  return QDir::toNativeSeparators(QDir::cleanPath(beside)).toStdString();
+}
+
+int RunTest(const BankSource& bank, const ResultsRun* results) {
+  PupilEntry pupil;
+  if (results != nullptr) {
+    PupilNameWindow names(bank.settings[SettingsIndex(SettingsRow::kTitle)]);
+    if (names.exec() != QDialog::Accepted) {
+      return 0;
+    }
+    pupil = names.Entry();
+  }
+  ClockRandom random;
+  BOLK_Prazno form(bank, random);
+  MainWindow window(form);
+  SystemClock clock;
+  SystemNameSource computer;
+  std::optional<PupilResults> pupil_results;
+  if (results != nullptr) {
+    AttemptFacts facts;
+    facts.test = results->test;
+    facts.program_version = std::string(kProgramVersion);
+    pupil_results.emplace(std::move(facts), clock, computer, *results->handover);
+    pupil_results->Begin(pupil);
+    window.CollectResults(*pupil_results, results->folder);
+  }
+  window.show();
+  if (results != nullptr) {
+    // The pupil's keys went to the name window a moment ago: they come here now.
+    window.activateWindow();
+  }
+  return QApplication::exec();
+}
+
+int RunProgram(const BankSource& bank, std::string_view program_name, const TestEdition& edition,
+               std::string_view bank_digest) {
   if (!HasDisplay()) {
     ReportNoDisplay(program_name);
     return 1;
   }
   const std::unique_ptr<QApplication> app = StartApplication(program_name);
-  ClockRandom random;
-  BOLK_Prazno form(bank, random);
-  MainWindow window(form);
-  window.show();
-  return QApplication::exec();
+  if (!edition.results) {
+    return RunTest(bank);
+  }
+  SystemClock clock;
+  const std::string own_folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+  FolderHandover handover(*edition.results, results::PathFromUtf8(own_folder), results::DefaultOutboxBase(), clock,
+                          [](const results::Attempt& attempt) { return results::ResultCode(attempt); });
+  const ResultsRun run{{edition.name, std::string(bank.settings[SettingsIndex(SettingsRow::kTitle)]), edition.version,
+                        std::string(bank_digest)},
+                       ResultsFolderPath(edition.results->folder),
+                       &handover};
+  return RunTest(bank, &run);
 }
 
 int ReportDamagedProgram(std::string_view program_name) {

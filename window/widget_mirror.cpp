@@ -1,11 +1,20 @@
 #include "window/widget_mirror.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <cmath>
 
 namespace marvolin {
+
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+  font.setPointSize(12);
+  font.setWeight(QFont::Normal);
+  return font;
+}
 
 QRect ToPixels(const Bounds& bounds) {
   const auto px = [](double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); };

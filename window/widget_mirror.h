@@ -7,6 +7,7 @@
 
 #include "window_model/controls.h"
 
+class QFont;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
@@ -14,6 +15,12 @@ class QWidget;
 namespace marvolin {
 
 inline constexpr double kTwipsPerPixel = 15.0;
+
+// The labels' background.
+inline constexpr Rgb kLabelColour{255, 192, 128};
+
+// The window's font, Times New Roman 12 or Liberation Serif, which has its metrics.
+QFont WindowFont();
 
 // Rounds twips to pixels only here, at the edge of the screen. Both edges are
 // rounded, so two shapes that touch in twips still touch in pixels.

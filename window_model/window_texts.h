@@ -254,6 +254,53 @@ inline std::string SpokenScore(int right, int total, int percent) {
 }
 
 // ---------------------------------------------------------------------------
+// A test that collects results (window/pupil_name_window.cpp,
+// window/result_failure_box.cpp): the pupil's name before the test, a
+// result that did not reach the teacher's folder, the result code.
+
+// The name window's words: "Write your name and, if you have one, your
+// class."; the fields "Name", "Class"; what each field is: "required",
+// "optional"; the button "Start the test".
+inline constexpr std::string_view kNamePrompt = "Напишете името си и, ако имате, класа си.";
+inline constexpr std::string_view kNameField = "Име";
+inline constexpr std::string_view kClassField = "Клас";
+inline constexpr std::string_view kRequired = "задължително";
+inline constexpr std::string_view kOptional = "по желание";
+inline constexpr std::string_view kStartTest = "Започни теста";
+// What is wrong with a field: "Write your name.", "The name is longer than
+// 100 characters.", "The class is longer than 100 characters.", "The name
+// holds a character that is not allowed.", the same of the class.
+inline constexpr std::string_view kNameMissing = "Напишете името си.";
+inline std::string NameTooLong(int most) { return "Името е по-дълго от " + DecimalText(most) + " знака."; }
+inline std::string ClassTooLong(int most) { return "Класът е по-дълъг от " + DecimalText(most) + " знака."; }
+inline constexpr std::string_view kNameBadCharacter = "Името съдържа непозволен знак.";
+inline constexpr std::string_view kClassBadCharacter = "Класът съдържа непозволен знак.";
+
+// The result did not reach the folder. Title "The result is not written";
+// why: "The folder for the results cannot be reached.", "The folder for the
+// results is read-only.", "The disk of the folder for the results is full.";
+// "Folder: <folder>"; what happens now: "The result is kept on this
+// computer. Call the teacher and try again, or leave it for later: it is
+// written when a test for this folder is next started here."; the buttons
+// "Try again", "Leave it for later".
+inline constexpr std::string_view kResultNotWrittenTitle = "Резултатът не е записан";
+inline constexpr std::string_view kFolderUnreachable = "Папката за резултатите не може да бъде достигната.";
+inline constexpr std::string_view kFolderReadOnly = "Папката за резултатите е само за четене.";
+inline constexpr std::string_view kFolderFull = "Дискът на папката за резултатите е пълен.";
+inline std::string ResultsFolder(std::string_view folder) { return "Папка: " + std::string(folder); }
+inline constexpr std::string_view kResultKept =
+    "Резултатът е запазен на този компютър. Повикайте учителя и опитайте отново или го оставете за по-късно: "
+    "ще бъде записан при следващото стартиране на тест за тази папка на този компютър.";
+inline constexpr std::string_view kTryAgain = "Опитай отново";
+inline constexpr std::string_view kLeaveForLater = "Остави за по-късно";
+
+// After the evaluation: "Result code: <code>".
+inline constexpr std::string_view kResultCodeCaption = "Код на резултата: ";
+inline std::string ResultCodeCaption(std::string_view code) {
+  return std::string(kResultCodeCaption) + std::string(code);
+}
+
+// ---------------------------------------------------------------------------
 // What tells apart options that sound alike (shell/option_differences.cpp),
 // said after the option: "joined", "with a hyphen", "with a capital letter".
 

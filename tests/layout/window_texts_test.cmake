@@ -4,7 +4,7 @@
 # literals, comments and character literals in turn, so that the words of a
 # comment do not count.
 cmake_minimum_required(VERSION 3.25)
-set(rooms window_model test_window shell window)
+set(rooms window_model test_window test_results shell window)
 # Data of the design that no pupil reads: the run's state-list headers.
 set(exempt test_window/run_state.cpp window_model/window_texts.h)
 set(token "\"([^\"\\\\]|\\\\.)*\"|//.*|'([^'\\\\]|\\\\.)*'")

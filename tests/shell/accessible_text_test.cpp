@@ -201,6 +201,24 @@ TEST(AccessibleText, AfterTheEvaluationTheQuestionBoxSaysTheScoreAndTheVerdictFi
             "Резултат: 0 от 4, 0 процента. Проверка за налучкване: Частично! Въпрос 1 от 4");
 }
 
+TEST(AccessibleText, AResultsCodeIsSpelledRightAfterTheScore) {
+  TestRun guessed(NumberedBank(3), {DrawForStride(4, 3), 0.013F});
+  ASSERT_TRUE(Deliver(guessed.window(), kEvaluate));
+  const SpeechContext evaluated{.evaluated_now = true, .result_code = "K7M2P-XW9QR-3B"};
+  EXPECT_EQ(
+      Speak(guessed.view(), guessed.state(), evaluated).Text2[0].name,
+      "Резултат: 0 от 4, 0 процента. Код на резултата: K 7 M 2 P, X W 9 Q R, 3 B. Проверка за налучкване: Частично! "
+      "Въпрос 1 от 4");
+  // A later page says it again with the score.
+  const Speech later = Speak(guessed.view(), guessed.state(), {.result_code = "K7M2P-XW9QR-3B"}).Text2[0];
+  EXPECT_EQ(later.name, "Въпрос 1 от 4");
+  // A later page says it once, with the score.
+  EXPECT_NE(later.description.find("Няма въведен отговор! Резултат: 0 от 4, 0 процента. Код на резултата: K 7 M 2 P, "
+                                   "X W 9 Q R, 3 B. Проверка за налучкване: Частично!"),
+            std::string::npos)
+      << later.description;
+}
+
 TEST(AccessibleText, AReviewPageSaysTheMarksAndTheExplanation) {
   TestRun run = ThreeQuestionRun({.guessing = '0', .paging = '1'});
   AnswerWith(run, 0, "3-1;");  // question 3's key is 3-4;

@@ -30,6 +30,7 @@
 #include "tool/bank_tool/message_catalog.h"
 #include "tool/bank_tool/message_language.h"
 #include "tool/bank_tool/picture_fitting.h"
+#include "tool/bank_tool/results_command.h"
 #include "tool/bank_tool/results_make_words.h"
 #include "tool/bank_tool/secret_command.h"
 #include "tool/bank_tool/teacher_secret.h"
@@ -119,6 +120,26 @@ pictures. A test's programs are made from one bank folder or question file.
       Checks a bank folder as the build does, with the same messages,
       without building the program.
 
+  marvolin-bank results [FOLDER|FILE...] [--csv OUT] [--codes LIST [--program PROGRAM]]
+                        [--test NAME] [--grades P3,P4,P5,P6]
+      Reads the pupils' result files (*.marvolin-result) of tests made with
+      --results: the files each FOLDER holds itself, and each FILE. Prints a
+      table per test, a row per attempt (name, class, score, grade, guessing
+      check, time, computer, and whether the file is checked, altered or
+      not checked, of another test or version, or a second attempt), and a
+      table of its questions (share right, how many chose each option, how
+      well it tells strong pupils from weak ones). The grade is
+      2 + 4 x right/questions, rounded half up; --grades 50,65,80,90 gives
+      3, 4, 5 and 6 from those percents instead. --test NAME marks the other
+      tests' files. --csv writes both tables into OUT, which Excel and
+      LibreOffice open as it is; it replaces only a table it wrote before.
+      --codes LIST adds the result codes pupils copied from their screen
+      when no folder could be reached, "name;class;CODE" a line; a code is
+      read by its test's questions, so give the test's program (the .exe,
+      or /usr/bin/marvolin-NAME) with --program, or one pupil's file of the
+      test. A mistyped code is named with its line and its wrong group.
+      Nothing is sent anywhere. docs/results.md tells more.
+
   marvolin-bank --help
       Shows this text.
 
@@ -132,7 +153,7 @@ The messages are in Bulgarian where the system's language is Bulgarian
 (LC_ALL, LC_MESSAGES or LANG starting with "bg"; on Windows the display
 language), else in English; MARVOLIN_LANGUAGE=en or MARVOLIN_LANGUAGE=bg
 chooses one. A message with no Bulgarian words yet stays in English.
-docs/bank-format.md and docs/gift-import.md tell more.
+docs/bank-format.md, docs/gift-import.md and docs/results.md tell more.
 )";
 
 int Usage(const std::string& why) {
@@ -300,6 +321,45 @@ int Secret(std::span<const std::string> args) {
   return marvolin::SecretCommand(request, std::cout, std::cerr);
 }
 
+int Results(std::span<const std::string> args) {
+  marvolin::ResultsRequest request;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--csv" || arg == "--codes" || arg == "--program" || arg == "--test" || arg == "--grades") {
+      if (i + 1 >= args.size()) {
+        return Usage(arg + " needs a value after it");
+      }
+      const std::string& value = args[++i];
+      if (arg == "--csv") {
+        request.csv = PathOf(value);
+      } else if (arg == "--codes") {
+        request.codes = PathOf(value);
+      } else if (arg == "--program") {
+        request.program = PathOf(value);
+      } else if (arg == "--test") {
+        request.test_name = value;
+      } else if (const auto scale = marvolin::ThresholdScale(value)) {
+        request.scale = *scale;
+      } else {
+        return Usage("--grades needs the least percent for 3, 4, 5 and 6, e.g. --grades 50,65,80,90");
+      }
+    } else if (arg.starts_with("--")) {
+      return Usage("unknown option " + arg);
+    } else {
+      request.places.push_back(PathOf(arg));
+    }
+  }
+  if (request.places.empty() && !request.codes) {
+    return Usage("give the folders or files of the results to read");
+  }
+  if (request.program && !request.codes) {
+    return Usage("--program goes with --codes");
+  }
+  request.language = marvolin::MessageLanguage(marvolin::SystemLanguageSettings());
+  request.secret_folder = marvolin::TeacherSecretFolder();
+  return marvolin::ResultsCommand(request, std::cout, std::cerr);
+}
+
 int Run(const std::vector<std::string>& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     std::cout << kHelp;
@@ -335,6 +395,9 @@ int Run(const std::vector<std::string>& args) {
   }
   if (command == "secret") {
     return Secret(rest);
+  }
+  if (command == "results") {
+    return Results(rest);
   }
   if (command == "check") {
     return rest.size() == 1 ? Check(PathOf(rest[0])) : Usage("give the bank folder to check");
