@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/option_differences.h"
+#include "shell/spoken_math.h"
 #include "test_window/menu_commands.h"
 #include "test_window/test_face.h"
 #include "text/utf8.h"
@@ -97,7 +98,7 @@ Speech FigureSpeech(const Controls& c) {
   if (c.Picture2.image.empty()) {
     return {std::string(texts::kNoFigure), {}};
   }
-  return {std::string(texts::kFigure), c.Picture2.description};
+  return {std::string(texts::kFigure), SpokenText(c.Picture2.description)};
 }
 
 // What tells each shown option from a twin that sounds the same, by slot.
@@ -134,8 +135,15 @@ Differences OptionDifferencesOf(const Controls& c) {
   return last_words;
 }
 
+// A one-line box's text as said, where signs or names in it need words.
+std::string SpokenLine(const std::string& text) {
+  const std::string line = OneLine(text);
+  std::string spoken = SpokenText(line);
+  return spoken == line ? std::string() : spoken;
+}
+
 std::string OptionWords(const Controls& c, const Differences& differences, std::size_t slot) {
-  std::string words = texts::OptionWords(kSlots[slot], OneLine(c.Text2[slot + 1].text));
+  std::string words = texts::OptionWords(kSlots[slot], SpokenText(OneLine(c.Text2[slot + 1].text)));
   if (!differences[slot].empty()) {
     words += ", " + differences[slot];
   }
@@ -159,8 +167,8 @@ std::string SpelledCode(std::string_view code) {
   return spelled;
 }
 
-std::string ScoreWords(const Controls& c, const SpeechContext& context) {
-  std::vector<std::string> parts = {OneLine(c.Label1[1].caption)};
+std::string ScoreWords(const Controls& c, const RunState& s, const SpeechContext& context) {
+  std::vector<std::string> parts = {SpokenScore(s)};
   if (!context.result_code.empty()) {
     parts.push_back(texts::ResultCodeCaption(SpelledCode(context.result_code)));
   }
@@ -174,61 +182,86 @@ std::string PositionWords(const RunState& s) { return texts::QuestionPosition(s.
 
 bool HoldsAuthorMessage(const Controls& c) { return c.Text1[0].text == AuthorMessage(); }
 
-// What a sighted pupil takes in at a glance of a page, beyond the question,
-// which the box reads itself: the figure, how many options, the mark, the
-// count and, in review, what the colours and the explanation say.
-std::string PageWords(const Controls& c, const RunState& s, const Differences& differences,
-                      const SpeechContext& context) {
-  std::vector<std::string> parts;
-  const Speech figure = FigureSpeech(c);
-  if (!c.Picture2.image.empty()) {
-    parts.push_back(Sentences({figure.name, figure.description}));
-  }
+std::vector<std::string> AnsweringWords(const Controls& c, const RunState& s, const Differences& differences) {
   int shown = 0;
   for (const OptionButton& button : c.Option1) {
     shown += button.visible ? 1 : 0;
   }
+  std::vector<std::string> parts = {texts::OptionCount(shown)};
+  const int marked = MarkedSlot(s);
+  if (marked < 0) {
+    parts.emplace_back(texts::kNoAnswer);
+  } else {
+    parts.push_back(texts::ChosenOption(OptionWords(c, differences, static_cast<std::size_t>(marked))));
+    parts.push_back(SpokenText(OneLine(c.Text2[6].visible ? c.Text2[6].text : "")));
+  }
+  // The counter, which a sighted pupil sees on every page.
+  parts.push_back(SpokenCounter(s));
+  return parts;
+}
+
+std::vector<std::string> ReviewWords(const Controls& c, const RunState& s, const Differences& differences,
+                                     const SpeechContext& context) {
+  std::vector<std::string> parts;
   const int marked = MarkedSlot(s);
   const int right = ShownKeySlot(s);
-  if (!InReview(s)) {
-    parts.push_back(texts::OptionCount(shown));
-    if (marked < 0) {
-      parts.emplace_back(texts::kNoAnswer);
-    } else {
-      parts.push_back(texts::ChosenOption(OptionWords(c, differences, static_cast<std::size_t>(marked))));
-      parts.push_back(OneLine(c.Text2[6].visible ? c.Text2[6].text : ""));
-    }
-    // The counter, which a sighted pupil sees on every page.
-    parts.push_back(OneLine(c.Label1[2].caption));
-    return Sentences(parts);
-  }
   if (marked >= 0) {
-    const auto slot = static_cast<std::size_t>(marked);
-    parts.push_back(texts::ChosenOption(OptionWords(c, differences, slot)) + ", " +
+    parts.push_back(texts::ChosenOption(OptionWords(c, differences, static_cast<std::size_t>(marked))) + ", " +
                     std::string(PageVerdict(s) == Verdict::kRight ? texts::kRight : texts::kWrong));
     if (right >= 0) {
       parts.push_back(texts::RightOption(OptionWords(c, differences, static_cast<std::size_t>(right))));
     }
-    const std::string explanation = HoldsAuthorMessage(c) ? "" : OneLine(c.Text1[0].text);
-    if (!explanation.empty()) {
-      parts.push_back(std::string(texts::kExplanationName) + ": " + explanation);
-    }
   } else if (!HoldsAuthorMessage(c)) {
-    parts.push_back(OneLine(c.Text1[0].text));
+    // "Няма въведен отговор!", which the description box shows.
+    parts.push_back(SpokenText(OneLine(c.Text1[0].text)));
   }
-  // The score and the verdict stay on screen through the review; a page that
-  // did not just open the review says them after its own news.
+  // The score and the verdict stay on screen through the review: said once a
+  // page, before the explanation, or first where the page opens the review.
   if (!context.evaluated_now) {
-    parts.push_back(ScoreWords(c, context));
+    parts.push_back(ScoreWords(c, s, context));
+  }
+  const std::string explanation = marked < 0 || HoldsAuthorMessage(c) ? "" : SpokenText(OneLine(c.Text1[0].text));
+  if (!explanation.empty()) {
+    parts.push_back(std::string(texts::kExplanationName) + ": " + explanation);
+  }
+  return parts;
+}
+
+// What a sighted pupil takes in at a glance of a page, beyond the question,
+// which the box reads itself: how many options, the mark, the count and, in
+// review, what the colours say, the score and the explanation; the figure's
+// description, the longest of them, last.
+std::string PageWords(const Controls& c, const RunState& s, const Differences& differences,
+                      const SpeechContext& context) {
+  std::vector<std::string> parts =
+      InReview(s) ? ReviewWords(c, s, differences, context) : AnsweringWords(c, s, differences);
+  if (!c.Picture2.image.empty()) {
+    const Speech figure = FigureSpeech(c);
+    parts.push_back(Sentences({figure.name, figure.description}));
   }
   return Sentences(parts);
+}
+
+std::string_view NoticeWords(Notice notice) {
+  switch (notice) {
+    case Notice::kNoReviewPages:
+      return texts::kNoReviewPages;
+    case Notice::kReviewKeepsMarks:
+      return texts::kReviewKeepsMarks;
+    case Notice::kKeys:
+      return texts::kKeysHelp;
+    case Notice::kNone:
+      break;
+  }
+  return {};
 }
 
 std::string QuestionBoxName(const Controls& c, const RunState& s, const SpeechContext& context) {
   std::vector<std::string> parts;
   if (context.evaluated_now) {
-    parts.push_back(ScoreWords(c, context));
+    parts.push_back(ScoreWords(c, s, context));
   }
+  parts.emplace_back(NoticeWords(context.notice));
   if (context.missing_slot >= 0 && static_cast<std::size_t>(context.missing_slot) < kSlots.size()) {
     parts.push_back(texts::NoSuchOption(kSlots[static_cast<std::size_t>(context.missing_slot)]));
   }
@@ -262,7 +295,7 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
     speech.Label1[i] = {c.Label1[i].caption, std::string(texts::kLabelRoles[i])};
   }
   for (std::size_t i = 0; i < speech.Text2.size(); ++i) {
-    speech.Text2[i] = {std::string(texts::kText2Names[i]), {}};
+    speech.Text2[i] = {std::string(texts::kText2Names[i]), {}, SpokenLine(c.Text2[i].text)};
   }
   for (std::size_t i = 0; i < speech.Text1.size(); ++i) {
     speech.Text1[i] = {std::string(texts::kText1Names[i]), {}};
@@ -275,16 +308,16 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
   speech.Text1[0].description =
       Sentences({OneLine(c.Label1[0].caption), start_text ? std::string(texts::kTabToQuestion) : std::string()});
   const Differences differences = OptionDifferencesOf(c);
-  speech.Text2[0] = {QuestionBoxName(c, s, context),
-                     context.page_words ? PageWords(c, s, differences, context) : std::string()};
+  speech.Text2[0].name = QuestionBoxName(c, s, context);
+  speech.Text2[0].description = context.page_words ? PageWords(c, s, differences, context) : std::string();
   for (std::size_t slot = 0; slot < speech.Option1.size(); ++slot) {
     const OptionButton& button = c.Option1[slot];
     std::string description = OptionMeaning(s, slot, false);
     if (!InReview(s) && button.selected) {
       // What a sighted pupil sees change with a mark: the completed phrase
       // and, at a question's first answer, the counter.
-      description = Sentences({OneLine(c.Text2[6].visible ? c.Text2[6].text : ""),
-                               context.answered_now ? OneLine(c.Label1[2].caption) : std::string()});
+      description = Sentences({SpokenText(OneLine(c.Text2[6].visible ? c.Text2[6].text : "")),
+                               context.answered_now ? SpokenCounter(s) : std::string()});
     }
     speech.Option1[slot] = {OptionWords(c, differences, slot), description};
     // In review the buttons are disabled and take no focus; the option's text
@@ -294,6 +327,7 @@ ControlsSpeech Speak(const Controls& c, const RunState& s, const SpeechContext& 
   }
   speech.Picture1 = {std::string(texts::kStripName), std::string(StripMeaning(s))};
   speech.Picture2 = FigureSpeech(c);
+  speech.Frame1 = {std::string(texts::kOptionGroupName), {}};
   return speech;
 }
 

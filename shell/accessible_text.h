@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/notice.h"
 #include "shell/user_events.h"
 #include "test_window/run_state.h"
 #include "window_model/controls.h"
@@ -26,6 +27,9 @@ namespace marvolin {
 struct Speech {
   std::string name;
   std::string description;
+  // What a box that reads its text as one line says as that line, where it
+  // differs from what it shows (signs and names in words); empty: as shown.
+  std::string text = {};
   bool operator==(const Speech&) const = default;
 };
 
@@ -38,6 +42,8 @@ struct ControlsSpeech {
   std::array<Speech, 5> Option1;
   Speech Picture1;
   Speech Picture2;
+  // The frame that holds the option buttons, a group named for them.
+  Speech Frame1;
 };
 
 // Where a page key found no page to turn to.
@@ -54,6 +60,8 @@ struct SpeechContext {
   // A digit named a slot the question does not show (0 for A): the question
   // box says that the question has no such option.
   int missing_slot = -1;
+  // A key that changes nothing on screen: the question box says its word first.
+  Notice notice = Notice::kNone;
   // Whether the question box's account of the page is worked out: it is
   // heard only when the box is presented or takes the focus, and a window
   // clicked without a screen reader can leave it until then.

@@ -12,7 +12,7 @@ KeyResult Page(bool forward, const KeyContext& context) {
   if (context.review_pages) {
     return {KeyOutcome::kDeliver, {UserAction::kCommand2, static_cast<std::int16_t>(forward ? 1 : 2)}};
   }
-  return {KeyOutcome::kNothing};
+  return {KeyOutcome::kNotice, {}, -1, Notice::kNoReviewPages};
 }
 
 }  // namespace
@@ -25,6 +25,9 @@ KeyResult MapKey(KeyPress press, const KeyContext& context) {
   }
   if (press.modifiers != Modifiers::kNone) {
     return {};
+  }
+  if (press.key == Key::kHelp) {
+    return {KeyOutcome::kNotice, {}, -1, Notice::kKeys};
   }
   switch (press.key) {
     case Key::kEnter:
@@ -40,7 +43,7 @@ KeyResult MapKey(KeyPress press, const KeyContext& context) {
       }
       // The review's buttons are disabled: they take no mark.
       if (context.in_review) {
-        return {KeyOutcome::kNothing};
+        return {KeyOutcome::kNotice, {}, -1, Notice::kReviewKeepsMarks};
       }
       return {KeyOutcome::kDeliver, {UserAction::kOption1, static_cast<std::int16_t>(slot)}};
     }
@@ -53,6 +56,7 @@ KeyResult MapKey(KeyPress press, const KeyContext& context) {
         return {};
       }
       return Page(forward, context);
+    case Key::kHelp:
     case Key::kOther:
       return {};
   }

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 
+#include "shell/notice.h"
 #include "shell/user_events.h"
 
 namespace marvolin {
 
 // The keys the window gives a meaning of its own; every other key is kOther.
-enum class Key : std::uint8_t { kOther, kPageDown, kPageUp, kEnter, kDigit };
+enum class Key : std::uint8_t { kOther, kPageDown, kPageUp, kEnter, kDigit, kHelp };
 
 // Ctrl alone, no modifier, or anything else (Shift, Alt, Ctrl with another).
 enum class Modifiers : std::uint8_t { kNone, kControl, kOther };
@@ -41,12 +42,14 @@ enum class KeyOutcome : std::uint8_t {
   kClickFocused,  // press the focused command button
   kDeliver,       // deliver `event`
   kNoSuchOption,  // say that the page has no option in `slot`
+  kNotice,        // say `notice`
 };
 
 struct KeyResult {
   KeyOutcome outcome = KeyOutcome::kToolkit;
   UserEvent event{UserAction::kCommand1, 0};
   int slot = -1;
+  Notice notice = Notice::kNone;
 };
 
 // Keys that stand for a click: 1 to 5 mark slots A to E, Page Down and Page

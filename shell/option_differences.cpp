@@ -240,6 +240,80 @@ std::u32string Heard(std::string_view text) {
   return letters;
 }
 
+bool SoundAlike(char32_t a, char32_t b) {
+  for (std::size_t k = 0; k < texts::kVoicedConsonants.size(); ++k) {
+    const char32_t voiced = Decode(texts::kVoicedConsonants[k])[0];
+    const char32_t voiceless = Decode(texts::kVoicelessConsonants[k])[0];
+    if ((a == voiced && b == voiceless) || (a == voiceless && b == voiced)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// How often `letter` stands in a row in `word` around the place `at`.
+int RunAround(const std::u32string& word, std::size_t at, char32_t letter) {
+  int run = 0;
+  for (std::size_t k = at; k > 0 && word[k - 1] == letter; --k) {
+    ++run;
+  }
+  for (std::size_t k = at; k < word.size() && word[k] == letter; ++k) {
+    ++run;
+  }
+  return run;
+}
+
+// What tells `own` from `other` where the two differ in one letter that the
+// ear hardly takes: a consonant doubled ("оттам", "отам") or a voiced one for
+// its voiceless twin ("разсеян", "рассеян"); empty for any other difference.
+std::string LetterDifference(const std::u32string& own, const std::u32string& other) {
+  if (own.size() < 4 || other.size() < 4) {
+    return {};
+  }
+  std::size_t prefix = 0;
+  while (prefix < own.size() && prefix < other.size() && own[prefix] == other[prefix]) {
+    ++prefix;
+  }
+  std::size_t suffix = 0;
+  while (suffix + prefix < own.size() && suffix + prefix < other.size() &&
+         own[own.size() - 1 - suffix] == other[other.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  const std::u32string own_middle = own.substr(prefix, own.size() - prefix - suffix);
+  const std::u32string other_middle = other.substr(prefix, other.size() - prefix - suffix);
+  if (own_middle.size() + other_middle.size() != (own_middle.size() == other_middle.size() ? 2U : 1U)) {
+    return {};
+  }
+  const char32_t letter = own_middle.empty() ? other_middle[0] : own_middle[0];
+  const int own_run = RunAround(own, prefix, letter);
+  const int other_run = RunAround(other, prefix, letter);
+  if (own_middle.size() == 1 && other_middle.size() == 1) {
+    if (!SoundAlike(own_middle[0], other_middle[0])) {
+      return {};
+    }
+  } else if (own_run == 0 || other_run == 0) {
+    return {};  // a letter more or less, not one doubled: heard apart
+  }
+  if (own_run >= 2 || other_run >= 2) {
+    return texts::WithLetterTimes(own_run, Encode(letter));
+  }
+  return texts::WithLetter(Encode(letter));
+}
+
+// For each option, what tells it from a twin that differs in a letter the
+// ear hardly takes; the twins are compared as the ear takes them.
+std::vector<std::string> LetterDifferences(const std::vector<std::u32string>& heard) {
+  std::vector<std::string> words(heard.size());
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    for (std::size_t j = 0; j < heard.size() && words[i].empty(); ++j) {
+      if (j != i && heard[j] != heard[i]) {
+        words[i] = LetterDifference(heard[i], heard[j]);
+      }
+    }
+  }
+  return words;
+}
+
 }  // namespace
 
 std::vector<std::string> OptionDifferences(const std::vector<std::string>& options) {
@@ -253,8 +327,9 @@ std::vector<std::string> OptionDifferences(const std::vector<std::string>& optio
       any_twin = heard[j] == heard[i] && options[j] != options[i];
     }
   }
+  std::vector<std::string> letters = LetterDifferences(heard);
   if (!any_twin) {
-    return std::vector<std::string>(options.size());
+    return letters;
   }
   std::vector<Spelling> spellings;
   spellings.reserve(options.size());
@@ -282,6 +357,9 @@ std::vector<std::string> OptionDifferences(const std::vector<std::string>& optio
     }
     if (twin) {
       words[i] = Differences(own, gaps_differ, case_differs);
+    }
+    if (!letters[i].empty()) {
+      words[i] = words[i].empty() ? letters[i] : words[i] + "; " + letters[i];
     }
   }
   return words;

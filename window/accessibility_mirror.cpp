@@ -24,6 +24,9 @@ namespace marvolin {
 namespace {
 
 constexpr const char* kOneLineProperty = "marvolinReadAsOneLine";
+// The line a one-line box says where it differs from its text.
+constexpr const char* kSpokenLineProperty = "marvolinSpokenLine";
+constexpr const char* kGroupProperty = "marvolinGroup";
 
 // A read-only text box as a screen reader sees it: the toolkit's own gives
 // the screen lines of a wrapped text, which a screen reader reads one by one.
@@ -82,7 +85,13 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     cursor.setPosition(Clamp(position));
     Box()->setTextCursor(cursor);
   }
+  // A screen reader takes a line's words by its offsets: asked for the whole
+  // of a one-line box, it gets the line as said.
   [[nodiscard]] QString text(int start, int end) const override {
+    QString spoken = SpokenLine();
+    if (!spoken.isEmpty() && start == 0 && (end < 0 || end == characterCount() || end == spoken.size())) {
+      return spoken;
+    }
     return Box()->toPlainText().mid(start, end < 0 ? -1 : end - start);
   }
   [[nodiscard]] int characterCount() const override { return Box()->document()->characterCount() - 1; }
@@ -111,17 +120,25 @@ class TextBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterf
     if (type == QAccessible::LineBoundary && Box()->property(kOneLineProperty).toBool()) {
       *start = 0;
       *end = characterCount();
-      return Box()->toPlainText();
+      QString spoken = SpokenLine();
+      return spoken.isEmpty() ? Box()->toPlainText() : spoken;
     }
     return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
   }
 
  private:
   [[nodiscard]] QPlainTextEdit* Box() const { return static_cast<QPlainTextEdit*>(widget()); }
+  // The line as said where it differs from the text, in a box read as one line.
+  [[nodiscard]] QString SpokenLine() const {
+    return Box()->property(kOneLineProperty).toBool() ? Box()->property(kSpokenLineProperty).toString() : QString();
+  }
   [[nodiscard]] int Clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
 };
 
 QAccessibleInterface* TextBoxFactory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String("QFrame") && object->property(kGroupProperty).toBool()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+  }
   auto* box = qobject_cast<QPlainTextEdit*>(object);
   if (box == nullptr || class_name != QLatin1String("QPlainTextEdit") || !box->isReadOnly()) {
     return nullptr;
@@ -135,6 +152,9 @@ void MirrorSpeech(QWidget* widget, const Speech& speech, const Speech* was) {
   }
   if (was == nullptr || was->description != speech.description) {
     widget->setAccessibleDescription(ToQString(speech.description));
+  }
+  if (was == nullptr || was->text != speech.text) {
+    widget->setProperty(kSpokenLineProperty, ToQString(speech.text));
   }
 }
 
@@ -156,6 +176,8 @@ void InstallTextBoxAccessibility() {
   (void)installed;
 }
 
+void MarkAsGroup(QWidget* frame) { frame->setProperty(kGroupProperty, true); }
+
 void SetReadAsOneLine(QPlainTextEdit* box, bool whole) { box->setProperty(kOneLineProperty, whole); }
 
 void MirrorAccessibility(const MainWindow& window, const Controls& controls, const RunState& state,
@@ -174,6 +196,7 @@ void MirrorAccessibility(const MainWindow& window, const Controls& controls, con
   MirrorFamily(speech.Option1, was ? &was->Option1 : nullptr, [&](int i) { return window.Option1(i); });
   MirrorSpeech(window.Picture1(), speech.Picture1, was ? &was->Picture1 : nullptr);
   MirrorSpeech(window.Picture2(), speech.Picture2, was ? &was->Picture2 : nullptr);
+  MirrorSpeech(window.Frame1(), speech.Frame1, was ? &was->Frame1 : nullptr);
   mirrored = std::move(speech);
 }
 

@@ -7,6 +7,7 @@
 #include "window_model/controls.h"
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace marvolin {
 
@@ -27,6 +28,10 @@ void MirrorAccessibility(const MainWindow& window, const Controls& controls, con
 // Bulgarian voice whatever the desktop's language. Once per program, before
 // the first text box is made.
 void InstallTextBoxAccessibility();
+
+// Has a screen reader take `frame` for a group of the controls in it, which
+// it names as the focus comes into it.
+void MarkAsGroup(QWidget* frame);
 
 // Whether `box` gives its whole text as one line.
 void SetReadAsOneLine(QPlainTextEdit* box, bool whole);

@@ -73,6 +73,8 @@ KeyPress ToKeyPress(int key, Qt::KeyboardModifiers modifiers) {
     press.key = Key::kPageUp;
   } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     press.key = Key::kEnter;
+  } else if (key == Qt::Key_F1) {
+    press.key = Key::kHelp;
   } else if (key >= Qt::Key_1 && key <= Qt::Key_5) {
     press.key = Key::kDigit;
     press.digit = key - Qt::Key_0;
@@ -169,6 +171,7 @@ void MainWindow::BuildWidgets() {
   frame1_->setFrameShape(QFrame::NoFrame);
   frame1_->setGeometry(ToPixels(c.Frame1.bounds));
   SetBackground(frame1_, c.Frame1.colour);
+  MarkAsGroup(frame1_);
   option_group_ = new QButtonGroup(this);
   option_group_->setExclusive(true);
   mirroring_ = false;
@@ -380,8 +383,10 @@ bool MainWindow::HandleKey(const QWidget* target, int key, Qt::KeyboardModifiers
       Deliver(result.event);
       return true;
     case KeyOutcome::kNoSuchOption:
-      // The question box says why nothing was marked.
+    case KeyOutcome::kNotice:
+      // The question box says why nothing changed, or the keys.
       speech_context_.missing_slot = result.slot;
+      speech_context_.notice = result.notice;
       page_words_left_out_ = false;
       MirrorAccessibility(*this, c, form_.State(), WithResultCode(speech_context_), mirrored_speech_);
       speech_context_ = {};

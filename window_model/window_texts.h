@@ -196,9 +196,62 @@ inline std::string ChosenOption(std::string_view option) { return "Избран 
 inline std::string RightOption(std::string_view option) { return "Верен " + std::string(option); }
 // A digit named a slot the page does not show: "The question has no answer E".
 inline std::string NoSuchOption(char slot) { return "Въпросът няма отговор " + std::string(1, slot); }
+// A page key in a review without its own pages: "The review has no other
+// pages"; a digit in review: "In the review the answers do not change".
+inline constexpr std::string_view kNoReviewPages = "Прегледът няма други страници";
+inline constexpr std::string_view kReviewKeepsMarks = "В прегледа отговорите не се променят";
+// F1: the keys. "Keys: Page Down and Page Up, next and previous question;
+// 1 to 5, mark an answer; Tab, to the answers, the arrows between them, Space
+// marks; Enter presses a button; Alt, the menu; F1, this help."
+inline constexpr std::string_view kKeysHelp =
+    "Клавиши: Page Down и Page Up, следващ и предишен въпрос; от 1 до 5, избор на отговор; Tab, към "
+    "отговорите, стрелките, между тях, интервал, избор; Enter натиска бутон; Alt, менюто; F1, тази помощ.";
+// The group of the option buttons: "Answers".
+inline constexpr std::string_view kOptionGroupName = "Отговори";
 // A page key at either end: "First question", "Last question".
 inline constexpr std::string_view kFirstQuestion = "Първи въпрос";
 inline constexpr std::string_view kLastQuestion = "Последен въпрос";
+
+// ---------------------------------------------------------------------------
+// Signs, numbers and names in words where a screen reader reads them wrong or
+// not at all (shell/spoken_math.cpp); a sighted pupil sees them as written.
+
+// The gap of a phrase question, a run of underscores: "blank space".
+inline constexpr std::string_view kGapWords = "празно място";
+// "a / b" in a text: "a over b"; "a : b": "a to b"; "a · b": "a times b".
+inline constexpr std::string_view kOver = "върху";
+inline constexpr std::string_view kRatio = "към";
+inline constexpr std::string_view kTimes = "по";
+// After a number, one or many: "percent", "degree", "centimetre", "metre",
+// "millimetre", "decimetre", "kilometre"; with "square" before a unit.
+struct UnitWords {
+  std::string_view one;
+  std::string_view many;
+};
+inline constexpr UnitWords kPercentWords = {"процент", "процента"};
+inline constexpr UnitWords kDegreeWords = {"градус", "градуса"};
+inline constexpr UnitWords kSquareWords = {"квадратен", "квадратни"};
+// The units as written, after a number: "cm", "mm", "dm", "km", "m", and the
+// "sq." before them.
+inline constexpr std::array<std::string_view, 5> kUnitSigns = {"см", "мм", "дм", "км", "м"};
+inline constexpr std::array<UnitWords, 5> kUnitWords = {
+    UnitWords{"сантиметър", "сантиметра"}, UnitWords{"милиметър", "милиметра"}, UnitWords{"дециметър", "дециметра"},
+    UnitWords{"километър", "километра"}, UnitWords{"метър", "метра"}};
+inline constexpr std::string_view kSquareSign = "кв";
+// Latin capitals A to Z as Bulgarian mathematics reads a point's name.
+inline constexpr std::array<std::string_view, 26> kLatinLetterNames = {
+    "А",  "Бе", "Це", "Де", "Е",  "Еф", "Же", "Аш", "И",  "Йот",      "Ка",  "Ел",    "Ем",
+    "Ен", "О",  "Пе", "Ку", "Ер", "Ес", "Те", "У",  "Ве", "Дубъл ве", "Икс", "Игрек", "Зет"};
+// The answered counter as said: "Answers entered: 4 of 16 questions".
+inline std::string SpokenAnsweredCounter(int answered, int questions) {
+  return std::string(kAnsweredCaption) + DecimalText(answered) + " от " + DecimalText(questions) +
+         (questions == 1 ? " въпрос" : " въпроса");
+}
+// The score as said after its caption: "7 of 10, 70 percent".
+inline std::string SpokenScore(int right, int total, int percent) {
+  return std::string(kScoreCaption) + DecimalText(right) + " от " + DecimalText(total) + ", " + DecimalText(percent) +
+         (percent == 1 ? " процент" : " процента");
+}
 
 // ---------------------------------------------------------------------------
 // A test that collects results (window/pupil_name_window.cpp,
@@ -291,6 +344,32 @@ inline constexpr std::string_view kJoined = "слято";
 inline std::string AfterLetters(std::string_view letters, std::string_view what) {
   return "след „" + std::string(letters) + "“ " + std::string(what);
 }
+// Options that sound alike though a letter differs, a doubled consonant or
+// a voiced one for its voiceless twin: "with two „с“", "with one „т“",
+// "with „з“" ("със" before с and з), "without „к“".
+inline std::string WithLetterTimes(int times, std::string_view letter) {
+  const std::string quoted = "„" + std::string(letter) + "“";
+  switch (times) {
+    case 0:
+      return "без " + quoted;
+    case 1:
+      return "с едно " + quoted;
+    case 2:
+      return "с две " + quoted;
+    case 3:
+      return "с три " + quoted;
+    default:
+      return "с " + DecimalText(times) + " " + quoted;
+  }
+}
+inline std::string WithLetter(std::string_view letter) {
+  const bool sibilant = letter == "с" || letter == "з";
+  return (sibilant ? "със „" : "с „") + std::string(letter) + "“";
+}
+// Consonants that sound alike at a word's end or before another consonant,
+// voiced then voiceless: б п, в ф, г к, д т, ж ш, з с.
+inline constexpr std::array<std::string_view, 6> kVoicedConsonants = {"б", "в", "г", "д", "ж", "з"};
+inline constexpr std::array<std::string_view, 6> kVoicelessConsonants = {"п", "ф", "к", "т", "ш", "с"};
 // Letter case: "with a small letter", "with small letters", "with a capital
 // letter", "with capital letters"; where only some of the letters differ, the
 // capitals follow after a blank.

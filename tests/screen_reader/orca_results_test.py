@@ -80,11 +80,11 @@ def run_with_results(ear, process, results):
             break
     else:
         raise NotHeard("Tab never reached 'Оценяване'")
-    said = ear.press("Return", "Резултат: 0/", "Въпрос 1 от", patterns=[CODE_SAID])
-    if said.find("Резултат: 0/") > said.find("Въпрос 1 от"):
+    said = ear.press("Return", "Резултат: 0 от", "Въпрос 1 от", patterns=[CODE_SAID])
+    if said.find("Резултат: 0 от") > said.find("Въпрос 1 от"):
         raise NotHeard(f"the score came after the first review page: {said!r}")
     # The code right after the score, a character at a time, as the label below the window shows it.
-    code = re.search(r"Резултат: 0/\d+ = 0%\. " + CODE_SAID, said)
+    code = re.search(r"Резултат: 0 от \d+, 0 процента\. " + CODE_SAID, said)
     if not code:
         raise NotHeard(f"the result code was not said right after the score: {said!r}")
     files = wait_for("the result in the folder", lambda: os.listdir(results), timeout=10)
@@ -130,7 +130,7 @@ def run_with_folder_away(ear, session, program, results):
         ["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)], env=ear.env, capture_output=True,
         text=True, check=False).stdout.split()) == 1, timeout=20)
     focus_window(ear.env, process, "the test's window", 20)
-    said = ear.listen("Return", start, ["Резултат: 0/"], patterns=[CODE_SAID], timeout=20)
+    said = ear.listen("Return", start, ["Резултат: 0 от"], patterns=[CODE_SAID], timeout=20)
     if "Въпрос 1 от" not in said:
         raise NotHeard(f"the review's first page was not said after the message: {said!r}")
     written = wait_for("the second result in the folder", lambda: len(os.listdir(results)) == 2, timeout=10)

@@ -30,7 +30,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from bank_file import BankFile, flag, plain  # noqa: E402
+from bank_file import BankFile, flag, plain, spoken  # noqa: E402
 from desktop_session import DesktopSession, focus_window, wait_for  # noqa: E402
 from orca_session import LANGUAGES, Orca  # noqa: E402
 
@@ -41,6 +41,15 @@ ALT_TRIES = 3
 
 class NotHeard(AssertionError):
     """Orca did not say what the pupil needed to hear."""
+
+
+def heard(text):
+    """A text as the program has Orca say it: its blanks as one, its signs and point names in words."""
+    return spoken(plain(text))
+
+
+def counted(answered, rows):
+    return f"Въведени отговори: {answered} от {rows} {'въпрос' if rows == 1 else 'въпроса'}"
 
 
 def hearable(text):
@@ -55,15 +64,18 @@ def sound_alike(a, b):
 class Bank(BankFile):
     def key(self, q):
         question = self.questions[q]
-        return plain(question["options"][question["correct"] - 1])
+        return heard(question["options"][question["correct"] - 1])
 
     def options(self, q):
-        return [plain(option) for option in self.questions[q]["options"]]
+        return [heard(option) for option in self.questions[q]["options"]]
+
+    def text(self, q):
+        return heard(self.questions[q]["text"])
 
     def question_in(self, said):
         """The question whose whole text was said; the longest, where one text holds another."""
-        heard = [(len(plain(q["text"])), i) for i, q in enumerate(self.questions) if plain(q["text"]) in said]
-        return max(heard)[1] if heard else None
+        found = [(len(self.text(i)), i) for i in range(len(self.questions)) if self.text(i) in said]
+        return max(found)[1] if found else None
 
     def option_named(self, q, name):
         """(option, the words that follow it) of the option of q that a button's name starts with;
@@ -91,7 +103,7 @@ class Bank(BankFile):
         after = gap
         while after < len(text) and text[after] == "_":
             after += 1
-        return plain(text[:gap] + " " + option + " " + text[after + 1:])
+        return heard(text[:gap] + " " + option + " " + text[after + 1:])
 
 
 class Ear:
@@ -228,8 +240,8 @@ def page_heard(bank, ear, key, row, answered, marked, said):
     q = bank.question_in(said)
     if q is None:
         raise NotHeard(f"after {key}: no question of the bank was said whole in {said!r}")
-    ear.once_and_whole(key, plain(bank.questions[q]["text"]))
-    expected = [f"{len(bank.questions[q]['options'])} отговора", f"Въведени отговори: {answered}/{rows}"]
+    ear.once_and_whole(key, bank.text(q))
+    expected = [f"{len(bank.questions[q]['options'])} отговора", counted(answered, rows)]
     expected.append("Без отговор" if marked is None else f": {marked}")
     lacking = [f for f in expected if f not in said]
     if lacking:
@@ -238,9 +250,12 @@ def page_heard(bank, ear, key, row, answered, marked, said):
         raise NotHeard(f"page {row + 1}: the figure was {'not ' if 'image' in bank.questions[q] else ''}"
                        f"announced in {said!r}")
     # The author's words for the figure let a pupil who cannot see it solve the question.
-    words = bank.questions[q].get("image_description", "")
+    words = heard(bank.questions[q].get("image_description", ""))
     if words and words not in said:
         raise NotHeard(f"page {row + 1}: Orca did not say the figure's description {words!r} in {said!r}")
+    # The mark and the count come before the figure, the longest of a page's words.
+    if "image" in bank.questions[q] and said.find("Чертеж към въпроса") < said.find(counted(answered, rows)):
+        raise NotHeard(f"page {row + 1}: the figure was said before the count in {said!r}")
     return q
 
 
@@ -320,7 +335,7 @@ def review_page(bank, said, row, q, chosen, copy, score=None):
     if flag(bank.settings, 4) > 0:
         # The copy of question 1 keeps the explanation of the bank's last slot.
         lines = [] if copy else bank.questions[q].get("explanation", [])
-        explanation = plain("Обяснение: " + " ".join(lines)) if lines else "Обяснение:"
+        explanation = "Обяснение: " + heard(" ".join(lines)) if lines else "Обяснение:"
         if explanation not in said:
             lacking.append(explanation)
     if lacking:
@@ -353,6 +368,8 @@ def run_whole_test(bank, ear, process):
             options = len(bank.questions[q]["options"])
             if options < 5:
                 ear.press(str(options + 1), f"Въпросът няма отговор {SLOTS[options]}")
+            # F1 says the keys.
+            ear.press("F1", "Клавиши: Page Down", f"Въпрос 1 от {rows}")
         radios = hear_options(bank, ear, q)
         earlier = [text for question, text in choices if question == q]
         others = [text for text in radios.values() if text != bank.key(q)]
@@ -363,7 +380,7 @@ def run_whole_test(bank, ear, process):
             twins = [text for text in others if sound_alike(text, bank.key(q))]
             chosen = (twins or others)[0] if row in (0, 3) else bank.key(q)
         slot = next(s for s, text in radios.items() if text == chosen)
-        expected = [f"Отговор {slot}: {chosen}", f"Въведени отговори: {row + 1}/{rows}"]
+        expected = [f"Отговор {slot}: {chosen}", counted(row + 1, rows)]
         if phrase_mode:
             expected.append(bank.phrase(q, chosen))
         press_radio(bank, ear, q, str(SLOTS.index(slot) + 1), *expected)
@@ -407,7 +424,8 @@ def run_whole_test(bank, ear, process):
     else:
         raise NotHeard("Tab never reached 'Оценяване'")
     correct = sum(1 for q, chosen in choices if chosen == bank.key(q))
-    score = f"Резултат: {correct}/{rows} = {correct * 100 // rows}%"
+    percent = correct * 100 // rows
+    score = f"Резултат: {correct} от {rows}, {percent} {'процент' if percent == 1 else 'процента'}"
     expected = [score, f"Въпрос 1 от {rows}"]
     if flag(bank.settings, 2) > 0:
         first = [chosen for q, chosen in choices if q == 0]
@@ -431,9 +449,10 @@ def run_whole_test(bank, ear, process):
         ear.press("Next", f"Последен въпрос. Въпрос {rows} от {rows}")
         reviewed(rows - 2)(ear.press("Prior", f"Въпрос {rows - 1} от {rows}", until=reviewed(rows - 2)))
     else:
-        said = ear.press("Next")
+        said = ear.press("Next", "Прегледът няма други страници")
         if "Въпрос 2" in said:
             raise NotHeard(f"review turned a page in a test without review paging: {said!r}")
+    heard_signs(bank, ear)
 
     # The menu, by Alt and the arrows: the author's message, then the end.
     ear.press("alt", "Изход")
@@ -452,6 +471,16 @@ def run_whole_test(bank, ear, process):
         raise NotHeard(f"marvolin ended with exit code {process.returncode} after 'Изход'")
     check_voice(ear.orca, rows)
     return f"{rows} pages answered and heard, {score!r}"
+
+
+def heard_signs(bank, ear):
+    """The gap, units, degrees and fractions of the bank's questions were said in words."""
+    said = plain(" ".join(" ".join(words) for _, words in ear.transcript))
+    texts = " ".join(q["text"] + " " + " ".join(q["options"]) for q in bank.questions)
+    for sign, words in ((r"___", "празно място"), (r"\d ?°", "градус"), (r"\d ?см\b", "сантимет"),
+                        (r"\d/\d", "върху")):
+        if re.search(sign, texts) and words not in said:
+            raise NotHeard(f"the bank's {sign!r} was never said as {words!r}")
 
 
 def check_voice(orca, rows):

@@ -17,7 +17,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from bank_file import BankFile, flag, plain  # noqa: E402
+from bank_file import BankFile, flag, plain, spoken  # noqa: E402
 from desktop_session import DesktopSession, wait_for  # noqa: E402
 
 SLOTS = "ABCDE"
@@ -45,11 +45,17 @@ def meaning_of(description):
     return next((m for m in BOX_MEANINGS if description == m or description.endswith(". " + m)), "")
 
 
+def as_read(text):
+    """A question's or an option's text as its box gives it: its signs and point names in words, where it has any."""
+    said = spoken(plain(text))
+    return said if said != plain(text) else text
+
+
 class Bank(BankFile):
     def question(self, text):
         """Index of the question whose text is shown; the copy of question 1 reads as question 1."""
         for index, question in enumerate(self.questions):
-            if plain(question["text"]) == plain(text):
+            if plain(as_read(question["text"])) == plain(text):
                 return index
         raise Heard(f"text box 'Въпрос': heard {text!r}, which is no question of the bank")
 
@@ -58,11 +64,11 @@ class Bank(BankFile):
         question = self.questions[index]
         if not question.get("image"):
             return (FIGURE_NAMES[1], "")
-        return (FIGURE_NAMES[0], question.get("image_description", ""))
+        return (FIGURE_NAMES[0], spoken(question.get("image_description", "")))
 
     def key(self, index):
         question = self.questions[index]
-        return question["options"][question["correct"] - 1]
+        return as_read(question["options"][question["correct"] - 1])
 
 
 class Screen:
@@ -256,7 +262,7 @@ def expect_page(screen, bank, what, check):
 
 def answering_page(bank, question=None, chosen=None):
     def check(page):
-        wanted = bank.questions[page.question]["options"]
+        wanted = [as_read(option) for option in bank.questions[page.question]["options"]]
         if question is not None and page.question != question:
             return f"expected question {question + 1}"
         if sorted(page.options.values()) != sorted(wanted):

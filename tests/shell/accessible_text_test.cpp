@@ -14,6 +14,8 @@
 namespace marvolin::testing {
 namespace {
 
+using namespace std::string_literals;
+
 // Three questions shown in the order 3, 2, 1; question 3 has a figure, 2 none,
 // 1 a figure with its description.
 TestRun ThreeQuestionRun(Switches switches) { return TestRun(NumberedBank(3, switches), {0.0F, 0.013F}); }
@@ -86,7 +88,7 @@ TEST(AccessibleText, OptionButtonsSayTheirSlotTheirWholeOptionAndTheMark) {
   // The count is said once, by the marked button, right after the row's first answer.
   EXPECT_EQ(speech.Option1[marked].description, "");
   speech = Speak(run.view(), run.state(), {.answered_now = true});
-  EXPECT_EQ(speech.Option1[marked].description, "Въведени отговори: 1/3");
+  EXPECT_EQ(speech.Option1[marked].description, "Въведени отговори: 1 от 3 въпроса");
   EXPECT_EQ(speech.Option1[(marked + 1) % 4].description, "");
 }
 
@@ -106,32 +108,38 @@ TEST(AccessibleText, TheQuestionBoxSaysThePlaceAndWhatThePageShows) {
        "",
        {},
        "Въпрос 1 от 3",
-       "Чертеж към въпроса. 4 отговора. Без отговор. Въведени отговори: 0/3"},
-      {"second row, no figure", 1, "", {}, "Въпрос 2 от 3", "4 отговора. Без отговор. Въведени отговори: 0/3"},
+       "4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса. Чертеж към въпроса"},
+      {"second row, no figure",
+       1,
+       "",
+       {},
+       "Въпрос 2 от 3",
+       "4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса"},
       {"an answered row whose figure the author described",
        2,
        "1-3;",
        {},
        "Въпрос 3 от 3",
-       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Избран Отговор ?: 1-3;. Въведени отговори: 1/3"},
+       "4 отговора. Избран Отговор ?: 1-3;. Въведени отговори: 1 от 3 въпроса. Чертеж към въпроса. Чертеж към "
+       "въпрос 1"},
       {"a page key at the first question",
        0,
        "",
        {.page_end = PageEnd::kFirst},
        "Първи въпрос. Въпрос 1 от 3",
-       "Чертеж към въпроса. 4 отговора. Без отговор. Въведени отговори: 0/3"},
+       "4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса. Чертеж към въпроса"},
       {"a page key at the last question",
        2,
        "",
        {.page_end = PageEnd::kLast},
        "Последен въпрос. Въпрос 3 от 3",
-       "Чертеж към въпроса. Чертеж към въпрос 1. 4 отговора. Без отговор. Въведени отговори: 0/3"},
+       "4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса. Чертеж към въпроса. Чертеж към въпрос 1"},
       {"a digit beyond the options",
        1,
        "",
        {.missing_slot = 4},
        "Въпросът няма отговор E. Въпрос 2 от 3",
-       "4 отговора. Без отговор. Въведени отговори: 0/3"},
+       "4 отговора. Без отговор. Въведени отговори: 0 от 3 въпроса"},
   };
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,13 +166,13 @@ TEST(AccessibleText, InPhraseModeThePageSaysTheCompletedPhrase) {
   // Said as one line, without the blanks at its end.
   phrase.erase(phrase.find_last_not_of(' ') + 1);
   const ControlsSpeech speech = Speak(run.view(), run.state());
-  EXPECT_NE(speech.Text2[0].description.find(". " + phrase + ". Въведени отговори: 1/3"), std::string::npos)
+  EXPECT_NE(speech.Text2[0].description.find(". " + phrase + ". Въведени отговори: 1 от 3 въпроса"), std::string::npos)
       << speech.Text2[0].description;
   // The marked button says it after each mark, and first with the new count.
   const auto marked = static_cast<std::size_t>(run.SlotShowing("3-1;"));
   EXPECT_EQ(speech.Option1[marked].description, phrase);
   EXPECT_EQ(Speak(run.view(), run.state(), {.answered_now = true}).Option1[marked].description,
-            phrase + ". Въведени отговори: 1/3");
+            phrase + ". Въведени отговори: 1 от 3 въпроса");
   AnswerWith(run, 0, "3-2;");
   const std::string changed = run.view().Text2[6].text.substr(0, run.view().Text2[6].text.find_last_not_of(' ') + 1);
   EXPECT_NE(changed, phrase);
@@ -177,32 +185,37 @@ TEST(AccessibleText, AfterTheEvaluationTheQuestionBoxSaysTheScoreAndTheVerdictFi
   AnswerRow(run, 0, true);
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
   EXPECT_EQ(Speak(run.view(), run.state(), {.evaluated_now = true}).Text2[0].name,
-            "Резултат: 1/3 = 33%. Въпрос 1 от 3");
-  // A later look at the page says it after the page's own news.
+            "Резултат: 1 от 3, 33 процента. Въпрос 1 от 3");
+  // A later look at the page says it once, after the marks and before the
+  // explanation.
   const Speech later = Speak(run.view(), run.state()).Text2[0];
   EXPECT_EQ(later.name, "Въпрос 1 от 3");
-  EXPECT_TRUE(later.description.ends_with(". Резултат: 1/3 = 33%")) << later.description;
+  EXPECT_NE(later.description.find(", верен. Резултат: 1 от 3, 33 процента. Обяснение: "), std::string::npos)
+      << later.description;
+  EXPECT_EQ(later.description.find("Резултат"), later.description.rfind("Резултат")) << later.description;
 
   // With the guessing check on, its verdict follows the score.
   TestRun guessed(NumberedBank(3), {DrawForStride(4, 3), 0.013F});
   ASSERT_TRUE(Deliver(guessed.window(), kEvaluate));
   EXPECT_EQ(Speak(guessed.view(), guessed.state(), {.evaluated_now = true}).Text2[0].name,
-            "Резултат: 0/4 = 0%. Проверка за налучкване: Частично! Въпрос 1 от 4");
+            "Резултат: 0 от 4, 0 процента. Проверка за налучкване: Частично! Въпрос 1 от 4");
 }
 
 TEST(AccessibleText, AResultsCodeIsSpelledRightAfterTheScore) {
   TestRun guessed(NumberedBank(3), {DrawForStride(4, 3), 0.013F});
   ASSERT_TRUE(Deliver(guessed.window(), kEvaluate));
   const SpeechContext evaluated{.evaluated_now = true, .result_code = "K7M2P-XW9QR-3B"};
-  EXPECT_EQ(Speak(guessed.view(), guessed.state(), evaluated).Text2[0].name,
-            "Резултат: 0/4 = 0%. Код на резултата: K 7 M 2 P, X W 9 Q R, 3 B. Проверка за налучкване: Частично! "
-            "Въпрос 1 от 4");
+  EXPECT_EQ(
+      Speak(guessed.view(), guessed.state(), evaluated).Text2[0].name,
+      "Резултат: 0 от 4, 0 процента. Код на резултата: K 7 M 2 P, X W 9 Q R, 3 B. Проверка за налучкване: Частично! "
+      "Въпрос 1 от 4");
   // A later page says it again with the score.
   const Speech later = Speak(guessed.view(), guessed.state(), {.result_code = "K7M2P-XW9QR-3B"}).Text2[0];
   EXPECT_EQ(later.name, "Въпрос 1 от 4");
-  EXPECT_TRUE(
-      later.description.ends_with("Няма въведен отговор! Резултат: 0/4 = 0%. Код на резултата: K 7 M 2 P, X W 9 Q R, 3 "
-                                  "B. Проверка за налучкване: Частично!"))
+  // A later page says it once, with the score.
+  EXPECT_NE(later.description.find("Няма въведен отговор! Резултат: 0 от 4, 0 процента. Код на резултата: K 7 M 2 P, "
+                                   "X W 9 Q R, 3 B. Проверка за налучкване: Частично!"),
+            std::string::npos)
       << later.description;
 }
 
@@ -212,17 +225,17 @@ TEST(AccessibleText, AReviewPageSaysTheMarksAndTheExplanation) {
   AnswerWith(run, 2, "1-2;");  // question 1's key
   ASSERT_TRUE(Deliver(run.window(), kEvaluate));
   const auto slot = [&](const std::string& text) { return std::string(1, "ABCDE"[run.SlotShowing(text)]); };
-  const std::string score = ". Резултат: 1/3 = 33%";
+  const std::string score = ". Резултат: 1 от 3, 33 процента";
   EXPECT_EQ(Speak(run.view(), run.state(), {.evaluated_now = true}).Text2[0].description,
-            "Чертеж към въпроса. Избран Отговор " + slot("3-1;") + ": 3-1;, грешен. Верен Отговор " + slot("3-4;") +
-                ": 3-4;. Обяснение: Обяснение на въпрос 3 Край");
+            "Избран Отговор " + slot("3-1;") + ": 3-1;, грешен. Верен Отговор " + slot("3-4;") +
+                ": 3-4;. Обяснение: Обяснение на въпрос 3 Край. Чертеж към въпроса");
   EXPECT_EQ(Speak(run.view(), run.state()).Text1[0].name, "Обяснение");
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
-  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Няма въведен отговор! Резултат: 1/3 = 33%");
+  EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description, "Няма въведен отговор! Резултат: 1 от 3, 33 процента");
   ASSERT_TRUE(Deliver(run.window(), kReviewForward));
   EXPECT_EQ(Speak(run.view(), run.state()).Text2[0].description,
-            "Чертеж към въпроса. Чертеж към въпрос 1. Избран Отговор " + slot("1-2;") +
-                ": 1-2;, верен. Обяснение: Обяснение на въпрос 1 Край" + score);
+            "Избран Отговор " + slot("1-2;") + ": 1-2;, верен" + score +
+                ". Обяснение: Обяснение на въпрос 1 Край. Чертеж към въпроса. Чертеж към въпрос 1");
 
   // The author's message in review is named so, and called no explanation.
   ASSERT_TRUE(Deliver(run.window(), UserEvent{UserAction::kAuthor, 0}));
@@ -260,6 +273,80 @@ TEST(AccessibleText, OptionsThatSoundAlikeSayWhatTellsThemApart) {
             std::string::npos)
       << speech.Text2[0].description;
   EXPECT_EQ(speech.Text2[slot("полу-остров") + 1].description, "с малко тире; с малка буква. избран, грешен");
+}
+
+// Signs a screen reader reads wrong or not at all are said in words; the
+// boxes show them as written.
+TEST(AccessibleText, TheGapUnitsAndNamesAreSaidInWords) {
+  BankDocument bank = NumberedBank(1, {.phrase = '1', .guessing = '0', .paging = '1'});
+  bank.questions[0].text = "Страната AB е ___ дълга.";
+  bank.questions[0].options = {"25см.;", "90\u00B0", "1 кв.см", "4"};
+  bank.questions[0].correct = 1;
+  bank.questions[0].explanation = {"Лицето е AH \u00B7 BH = 2 : 3"};
+  TestRun run(bank, {0.0F, 0.013F});
+  const auto slot = [&](const std::string& text) { return static_cast<std::size_t>(run.SlotShowing(text)); };
+  const auto letter = [&](const std::string& text) { return std::string(1, "ABCDE"[slot(text)]); };
+  ControlsSpeech speech = Speak(run.view(), run.state());
+  EXPECT_EQ(speech.Text2[0].text, "Страната А Бе е празно място дълга.");
+  EXPECT_EQ(run.view().Text2[0].text.substr(0, 21), "Страната AB е ___ дълга."s.substr(0, 21));
+  const std::map<std::string, std::string> said = {
+      {"25см.;", "25 сантиметра;"}, {"90\u00B0", "90 градуса"}, {"1 кв.см", "1 квадратен сантиметър"}, {"4", ""}};
+  for (const auto& [option, words] : said) {
+    SCOPED_TRACE(option);
+    EXPECT_EQ(speech.Option1[slot(option)].name, "Отговор " + letter(option) + ": " + (words.empty() ? option : words));
+    EXPECT_EQ(speech.Text2[slot(option) + 1].text, words);
+  }
+  AnswerWith(run, 0, "90\u00B0");
+  speech = Speak(run.view(), run.state());
+  EXPECT_NE(speech.Text2[0].description.find("Избран Отговор " + letter("90\u00B0") + ": 90 градуса"),
+            std::string::npos)
+      << speech.Text2[0].description;
+  EXPECT_NE(speech.Text2[6].text.find("90 градуса"), std::string::npos) << speech.Text2[6].text;
+  ASSERT_TRUE(Deliver(run.window(), kEvaluate));
+  speech = Speak(run.view(), run.state(), {.evaluated_now = true});
+  EXPECT_NE(speech.Text2[0].description.find("Обяснение: Лицето е А Аш по Бе Аш = 2 към 3"), std::string::npos)
+      << speech.Text2[0].description;
+}
+
+// Options a doubled or a voiced consonant tells apart are spelled, in
+// review too.
+TEST(AccessibleText, OptionsThatDifferInALetterTheEarMissesAreSpelled) {
+  BankDocument bank = NumberedBank(1, {.guessing = '0', .paging = '1'});
+  bank.questions[0].options = {"разсеян", "рассеян", "разсеяна", "весел"};
+  bank.questions[0].correct = 1;
+  TestRun run(bank, {0.0F, 0.013F});
+  const auto slot = [&](const std::string& text) { return static_cast<std::size_t>(run.SlotShowing(text)); };
+  const auto letter = [&](const std::string& text) { return std::string(1, "ABCDE"[slot(text)]); };
+  ControlsSpeech speech = Speak(run.view(), run.state());
+  EXPECT_EQ(speech.Option1[slot("рассеян")].name, "Отговор " + letter("рассеян") + ": рассеян, с две „с“");
+  EXPECT_EQ(speech.Option1[slot("разсеян")].name, "Отговор " + letter("разсеян") + ": разсеян, със „з“");
+  EXPECT_EQ(speech.Option1[slot("весел")].name, "Отговор " + letter("весел") + ": весел");
+  AnswerWith(run, 0, "рассеян");
+  ASSERT_TRUE(Deliver(run.window(), kEvaluate));
+  speech = Speak(run.view(), run.state(), {.evaluated_now = true});
+  EXPECT_NE(speech.Text2[0].description.find("Избран Отговор " + letter("рассеян") +
+                                             ": рассеян, с две „с“, грешен. Верен Отговор " + letter("разсеян") +
+                                             ": разсеян, със „з“."),
+            std::string::npos)
+      << speech.Text2[0].description;
+}
+
+// A key that changes nothing on screen says why, or the keys, before the
+// page's place; the option buttons stand in a group named for them.
+TEST(AccessibleText, AKeyThatChangesNothingSaysAWord) {
+  TestRun run = ThreeQuestionRun({.guessing = '0'});
+  const std::vector<std::pair<Notice, std::string>> notices = {
+      {Notice::kNone, "Въпрос 1 от 3"},
+      {Notice::kNoReviewPages, "Прегледът няма други страници. Въпрос 1 от 3"},
+      {Notice::kReviewKeepsMarks, "В прегледа отговорите не се променят. Въпрос 1 от 3"},
+  };
+  for (const auto& [notice, name] : notices) {
+    EXPECT_EQ(Speak(run.view(), run.state(), {.notice = notice}).Text2[0].name, name);
+  }
+  const std::string help = Speak(run.view(), run.state(), {.notice = Notice::kKeys}).Text2[0].name;
+  EXPECT_TRUE(help.starts_with("Клавиши: Page Down")) << help;
+  EXPECT_TRUE(help.ends_with("F1, тази помощ. Въпрос 1 от 3")) << help;
+  EXPECT_EQ(Speak(run.view(), run.state()).Frame1, (Speech{"Отговори", "", ""}));
 }
 
 TEST(AccessibleText, AfterEachCommandTheFocusGoesWhereItsNewsIsSaid) {
@@ -303,7 +390,7 @@ TEST(AccessibleText, WhileAnsweringTheStripSaysWhetherTheRowIsAnswered) {
 
 // The figure box says what the author wrote about the figure; the question
 // box, where the pupil reads the question, says it after the word that there
-// is a figure.
+// is a figure, at the end of the page's words.
 TEST(AccessibleText, TheFigureIsSaidInTheAuthorsWords) {
   struct Page {
     int row;
@@ -313,9 +400,9 @@ TEST(AccessibleText, TheFigureIsSaidInTheAuthorsWords) {
   };
   TestRun run = ThreeQuestionRun({.guessing = '0', .paging = '1'});
   const std::vector<Page> pages = {
-      {0, "Чертеж към въпроса", "", "Чертеж към въпроса. 4 отговора"},
+      {0, "Чертеж към въпроса", "", ". Чертеж към въпроса"},
       {1, "Няма чертеж", "", ""},
-      {2, "Чертеж към въпроса", "Чертеж към въпрос 1", "Чертеж към въпроса. Чертеж към въпрос 1. "},
+      {2, "Чертеж към въпроса", "Чертеж към въпрос 1", ". Чертеж към въпроса. Чертеж към въпрос 1"},
   };
   const auto check = [&run](const Page& page, const char* where) {
     const ControlsSpeech speech = Speak(run.view(), run.state());
@@ -325,7 +412,8 @@ TEST(AccessibleText, TheFigureIsSaidInTheAuthorsWords) {
     if (*page.in_question == '\0') {
       EXPECT_EQ(question.find("Чертеж"), std::string::npos) << where << ": " << question;
     } else {
-      EXPECT_NE(question.find(page.in_question), std::string::npos) << where << ": " << question;
+      // Last, after the mark and the count.
+      EXPECT_TRUE(question.ends_with(page.in_question)) << where << ": " << question;
     }
   };
   for (const Page& page : pages) {

@@ -28,7 +28,8 @@ constexpr KeyResult Delivers(UserAction action, int index) {
   return {KeyOutcome::kDeliver, {action, static_cast<std::int16_t>(index)}};
 }
 constexpr KeyResult kToolkit{KeyOutcome::kToolkit};
-constexpr KeyResult kNothing{KeyOutcome::kNothing};
+constexpr KeyResult Says(Notice notice) { return {KeyOutcome::kNotice, {}, -1, notice}; }
+constexpr KeyPress kF1{Key::kHelp, 0, Modifiers::kNone};
 
 struct Case {
   const char* name;
@@ -43,7 +44,7 @@ TEST(KeyMap, EachKeyInEachPlace) {
       {"page up answering", kPageUp, kAnswering, Delivers(UserAction::kCommand1, 1)},
       {"page down in review", kPageDown, kReviewPaging, Delivers(UserAction::kCommand2, 1)},
       {"page up in review", kPageUp, kReviewPaging, Delivers(UserAction::kCommand2, 2)},
-      {"page key in a review without paging", kPageDown, kReviewOnePage, kNothing},
+      {"page key in a review without paging", kPageDown, kReviewOnePage, Says(Notice::kNoReviewPages)},
       {"page key on a command button", kPageUp, At(FocusedControl::kCommandButton, kAnswering),
        Delivers(UserAction::kCommand1, 1)},
       {"page key in a long text box", kPageDown, At(FocusedControl::kScrollingTextBox, kAnswering), kToolkit},
@@ -53,7 +54,9 @@ TEST(KeyMap, EachKeyInEachPlace) {
        Delivers(UserAction::kCommand1, 0)},
       {"ctrl page up in a long text box in review", kCtrlPageUp, At(FocusedControl::kScrollingTextBox, kReviewPaging),
        Delivers(UserAction::kCommand2, 2)},
-      {"ctrl page key in a review without paging", kCtrlPageUp, kReviewOnePage, kNothing},
+      {"ctrl page key in a review without paging", kCtrlPageUp, kReviewOnePage, Says(Notice::kNoReviewPages)},
+      {"page key in a long text box in a review without paging", kPageDown,
+       At(FocusedControl::kScrollingTextBox, kReviewOnePage), kToolkit},
       {"shift page down", kShiftPageDown, kAnswering, kToolkit},
       {"enter on a command button",
        kEnter,
@@ -68,10 +71,14 @@ TEST(KeyMap, EachKeyInEachPlace) {
        Delivers(UserAction::kOption1, 1)},
       {"5 with four shown", Digit(5), kAnswering, {KeyOutcome::kNoSuchOption, {}, 4}},
       {"3 with two shown", Digit(3), {FocusedControl::kOther, false, false, 2}, {KeyOutcome::kNoSuchOption, {}, 2}},
-      {"a shown slot in review", Digit(2), kReviewPaging, kNothing},
+      {"a shown slot in review", Digit(2), kReviewPaging, Says(Notice::kReviewKeepsMarks)},
       {"a missing slot in review", Digit(5), kReviewPaging, {KeyOutcome::kNoSuchOption, {}, 4}},
       {"ctrl digit", Digit(1, Modifiers::kControl), kAnswering, kToolkit},
       {"alt digit", Digit(1, Modifiers::kOther), kAnswering, kToolkit},
+      {"F1 answering", kF1, kAnswering, Says(Notice::kKeys)},
+      {"F1 in review from a long text box", kF1, At(FocusedControl::kScrollingTextBox, kReviewOnePage),
+       Says(Notice::kKeys)},
+      {"ctrl F1", {Key::kHelp, 0, Modifiers::kControl}, kAnswering, kToolkit},
       {"another key", {Key::kOther, 0, Modifiers::kNone}, kAnswering, kToolkit},
       {"ctrl another key", {Key::kOther, 0, Modifiers::kControl}, kAnswering, kToolkit},
   };
@@ -85,6 +92,7 @@ TEST(KeyMap, EachKeyInEachPlace) {
     if (c.expected.outcome == KeyOutcome::kNoSuchOption) {
       EXPECT_EQ(result.slot, c.expected.slot) << c.name;
     }
+    EXPECT_EQ(result.notice, c.expected.notice) << c.name;
   }
 }
 

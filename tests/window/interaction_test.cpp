@@ -227,7 +227,10 @@ TEST(Accessibility, ControlsCanBeReadAndDrivenByName) {
 
   QAccessibleInterface* option = QAccessible::queryAccessibleInterface(w.Option1(2));
   ASSERT_NE(option, nullptr);
-  EXPECT_EQ(option->text(QAccessible::Name), QStringLiteral("Отговор C: ") + w.Text2(3)->toPlainText().simplified());
+  // The button says its option as the option's box says it, signs in words.
+  const QString said = QAccessible::queryAccessibleInterface(w.Text2(3))->textInterface()->text(0, -1);
+  EXPECT_EQ(option->text(QAccessible::Name), QStringLiteral("Отговор C: ") + said.simplified());
+  EXPECT_NE(said, w.Text2(3)->toPlainText()) << said.toStdString();
   ASSERT_NE(option->actionInterface(), nullptr);
   option->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
   EXPECT_TRUE(w.Option1(2)->isChecked());

@@ -134,12 +134,26 @@ TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
   Press(Qt::Key_PageDown);  // from the question box itself
   EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
   EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 3 от 21"));
-  EXPECT_TRUE(w.Text2(0)->accessibleDescription().endsWith(QStringLiteral("Въведени отговори: 0/21")))
+  EXPECT_TRUE(
+      w.Text2(0)->accessibleDescription().contains(QStringLiteral("Въведени отговори: 0 от 21 въпроса. Чертеж")))
       << w.Text2(0)->accessibleDescription().toStdString();
+  // The box shows its question as written and says its line with the
+  // point names and units in words.
+  int start = 0;
+  int end = 0;
+  const QString line = QAccessible::queryAccessibleInterface(w.Text2(0))
+                           ->textInterface()
+                           ->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+  EXPECT_TRUE(w.Text2(0)->toPlainText().contains(QStringLiteral("ABC"))) << w.Text2(0)->toPlainText().toStdString();
+  EXPECT_TRUE(line.contains(QStringLiteral("А Бе Це"))) << line.toStdString();
+  EXPECT_EQ(start, 0);
+  const QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(w.Text2(0))->textInterface();
+  EXPECT_EQ(text->text(0, end), line);
+  EXPECT_EQ(text->text(0, 2), w.Text2(0)->toPlainText().left(2));
 
   Press(Qt::Key_3);
   EXPECT_EQ(QApplication::focusWidget(), w.Option1(2));
-  EXPECT_EQ(w.Option1(2)->accessibleDescription(), QStringLiteral("Въведени отговори: 1/21"));
+  EXPECT_EQ(w.Option1(2)->accessibleDescription(), QStringLiteral("Въведени отговори: 1 от 21 въпроса"));
   Press(Qt::Key_3);  // the same mark again: said again, the count not
   EXPECT_EQ(QApplication::focusWidget(), w.Option1(2));
   EXPECT_EQ(w.Option1(2)->accessibleDescription(), QString());
@@ -177,11 +191,35 @@ TEST(Keys, EachCommandPresentsTheControlThatSaysItsNews) {
   Press(Qt::Key_Return);
   EXPECT_FALSE(w.Command2(0)->isEnabled());
   EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
-  const QString score = w.Label1(1)->text();
+  // The score as shown, "0/21 = 0%", is said in words.
+  EXPECT_EQ(w.Label1(1)->text(), QStringLiteral("Резултат: 0/21 = 0%"));
+  const QString score = QStringLiteral("Резултат: 0 от 21, 0 процента");
   EXPECT_TRUE(w.Text2(0)->accessibleName().startsWith(score + QStringLiteral(". Проверка за налучкване: Частично!")))
       << w.Text2(0)->accessibleName().toStdString();
   EXPECT_TRUE(w.Text2(0)->accessibleName().endsWith(QStringLiteral("Въпрос 1 от 21")));
   EXPECT_EQ(w.Text1(0)->accessibleName(), QStringLiteral("Обяснение"));
+  // In a review without its own pages a page key and a digit say why
+  // nothing changes, and F1 says the keys; the window shows the same.
+  const auto captions = [&w] {
+    QStringList shown_words;
+    for (int i = 0; i < 5; ++i) {
+      shown_words << w.Label1(i)->text();
+    }
+    return shown_words << w.Text2(0)->toPlainText() << w.Text1(0)->toPlainText();
+  };
+  const QStringList before = captions();
+  const std::vector<std::pair<Qt::Key, QString>> words = {
+      {Qt::Key_PageDown, QStringLiteral("Прегледът няма други страници. Въпрос 1 от 21")},
+      {Qt::Key_1, QStringLiteral("В прегледа отговорите не се променят. Въпрос 1 от 21")},
+      {Qt::Key_F1, QStringLiteral("Клавиши: Page Down")},
+  };
+  for (const auto& [key, said] : words) {
+    Press(key);
+    EXPECT_EQ(QApplication::focusWidget(), w.Text2(0));
+    EXPECT_TRUE(w.Text2(0)->accessibleName().startsWith(said)) << w.Text2(0)->accessibleName().toStdString();
+  }
+  EXPECT_EQ(captions(), before);
+  EXPECT_EQ(w.Frame1()->accessibleName(), QStringLiteral("Отговори"));
   w.Autor()->trigger();
   EXPECT_EQ(QApplication::focusWidget(), w.Text1(0));
   EXPECT_EQ(w.Text1(0)->accessibleName(), QStringLiteral("Автор"));
@@ -197,7 +235,7 @@ TEST(Keys, AClickedPageIsAccountedForWhenItsQuestionBoxTakesTheFocus) {
   EXPECT_EQ(w.Text2(0)->accessibleName(), QStringLiteral("Въпрос 2 от 21"));
   w.Text2(0)->setFocus(Qt::TabFocusReason);
   const QString page = w.Text2(0)->accessibleDescription();
-  EXPECT_TRUE(page.endsWith(QStringLiteral("Въведени отговори: 1/21"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral("Въведени отговори: 1 от 21 въпроса. Чертеж"))) << page.toStdString();
   EXPECT_TRUE(page.contains(QStringLiteral("Избран Отговор B: "))) << page.toStdString();
 }
 

@@ -144,9 +144,10 @@ TEST(ResultsWindow, TheResultIsHandedAtTheEvaluationAndItsCodeShownAndSaidAfterT
   EXPECT_EQ(attempt.started, "2027-01-02T09:00:00+02:00");
   EXPECT_TRUE(w.window().ResultCode()->isVisible());
   EXPECT_EQ(w.window().ResultCode()->text(), QStringLiteral("Код на резултата: K7M2P-XW9QR-0"));
-  EXPECT_TRUE(QAccessible::queryAccessibleInterface(w.window().Text2(0))
-                  ->text(QAccessible::Name)
-                  .startsWith(QStringLiteral("Резултат: 0/4 = 0%. Код на резултата: K 7 M 2 P, X W 9 Q R, 0. ")));
+  EXPECT_TRUE(
+      QAccessible::queryAccessibleInterface(w.window().Text2(0))
+          ->text(QAccessible::Name)
+          .startsWith(QStringLiteral("Резултат: 0 от 4, 0 процента. Код на резултата: K 7 M 2 P, X W 9 Q R, 0. ")));
   // Below the design, which keeps its size and places.
   const Controls design = DesignControls();
   EXPECT_GE(w.window().ResultCode()->geometry().top(),
@@ -290,7 +291,7 @@ TEST(ResultsWindow, WithoutResultsTheWindowKeepsItsDesign) {
   EXPECT_EQ(window.centralWidget()->size(), ToPixels({0, 0, design.client_width, design.client_height}).size());
   window.Command2(0)->click();
   EXPECT_EQ(QAccessible::queryAccessibleInterface(window.Text2(0))->text(QAccessible::Name),
-            QStringLiteral("Резултат: 0/4 = 0%. Проверка за налучкване: Частично! Въпрос 1 от 4"));
+            QStringLiteral("Резултат: 0 от 4, 0 процента. Проверка за налучкване: Частично! Въпрос 1 от 4"));
 }
 
 }  // namespace
