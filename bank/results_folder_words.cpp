@@ -44,9 +44,6 @@ constexpr std::array kWordings{
             "most {3}; choose a shorter path",
             "папката за резултатите „{1}“ е дълга {2} {2|знак|знака}, а може да има най-много {3}; "
             "изберете по-кратък път"},
-    Wording{FindingCode::kResultsFolderNotAText,
-            "\"results_folder\" must be a text in double quotes, the folder the pupils' results go to",
-            "„results_folder“ трябва да е текст в кавички – папката, в която отиват резултатите на учениците"},
 };
 
 }  // namespace

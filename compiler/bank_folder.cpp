@@ -1,20 +1,24 @@
 // The folder reader: bank.json and the pictures from the disk, handed to the
 // reader of the bank's text.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
 #include "compiler/bank_reader.h"
 #include "compiler/path_text.h"
+#include "compiler/teacher_file.h"
 
 namespace marvolin {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadFile(const fs::path& path) {
+// At most `limit` bytes and one more, so that a file growing while it is
+// read is still told from one of the size allowed.
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t limit) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) {
     return std::nullopt;
@@ -23,11 +27,20 @@ std::optional<std::string> ReadFile(const fs::path& path) {
   if (!in.is_open()) {
     return std::nullopt;
   }
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string bytes;
+  std::array<char, 65536> chunk{};
+  while (bytes.size() <= limit && in.read(chunk.data(), chunk.size()).gcount() > 0) {
+    bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+  }
   if (in.bad()) {
     return std::nullopt;
   }
   return bytes;
+}
+
+long long MegabyteCount(std::uintmax_t bytes) {
+  constexpr std::uintmax_t kMegabyte = std::uintmax_t{1024} * 1024;
+  return static_cast<long long>((bytes + kMegabyte - 1) / kMegabyte);
 }
 
 // True when the real path lies under the real folder: a link, or a linked
@@ -65,7 +78,7 @@ PictureFile FetchPicture(const fs::path& folder, const fs::path& real_folder, co
     file.found = PictureFile::Found::kYes;  // too large to be worth reading
     return file;
   }
-  const auto bytes = ReadFile(real_path);
+  const auto bytes = ReadFile(real_path, kMaxPictureBytes);
   if (!bytes) {
     return file;
   }
@@ -81,22 +94,27 @@ ReadResult ReadBank(const fs::path& folder, const PictureDecoder& decode) {
   const fs::path path = folder / kBankFileName;
   const std::string bank_file = PathText(path);
   ReadResult failed;
+  const auto fail = [&](FindingCode code, std::vector<FindingValue> values = {}) {
+    FindingPlace place;
+    place.file = bank_file;
+    failed.findings.push_back(MakeFinding(code, Severity::kError, place, std::move(values)));
+    return failed;
+  };
   std::error_code error;
   if (!fs::exists(path, error)) {
-    failed.errors.push_back(bank_file + ": " +
-                            (fs::is_directory(folder, error)
-                                 ? "the file does not exist; the bank folder must hold it"
-                                 : "the file does not exist (there is no folder " + PathText(folder) + ")"));
-    return failed;
+    return fs::is_directory(folder, error) ? fail(FindingCode::kBankFileMissing)
+                                           : fail(FindingCode::kBankFileMissingNoFolder, {PathText(folder)});
   }
-  const auto text = ReadFile(path);
-  if (!text) {
-    failed.errors.push_back(bank_file + ": the file cannot be read");
-    return failed;
+  const TeacherFile text = ReadTeacherFile(path, kMaxBankFileBytes);
+  if (text.refused == TeacherFile::Refused::kTooLarge) {
+    return fail(FindingCode::kBankFileTooLarge, {MegabyteCount(text.size), MegabyteCount(kMaxBankFileBytes)});
+  }
+  if (text.refused != TeacherFile::Refused::kNo) {
+    return fail(FindingCode::kBankFileUnreadable);
   }
   const fs::path real_folder = fs::canonical(folder);
   const PictureFiles pictures = [&](const std::string& name) { return FetchPicture(folder, real_folder, name); };
-  return ReadBank(bank_file, *text, pictures, decode);
+  return ReadBank(bank_file, text.bytes, pictures, decode);
 }
 
 }  // namespace marvolin

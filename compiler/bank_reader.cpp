@@ -12,6 +12,7 @@
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
 #include "bank/settings_rows.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/json_syntax.h"
 #include "text/cp1251.h"
 #include "text/utf8.h"
@@ -25,24 +26,6 @@ constexpr auto kGuessingRow = static_cast<std::size_t>(SettingsIndex(SettingsRow
 constexpr std::array<std::string_view, 3> kBankKeys{"settings", "questions", "results_folder"};
 constexpr std::array<std::string_view, 6> kQuestionKeys{"text",        "options", "correct",
                                                         "explanation", "image",   "image_description"};
-
-std::string Ordinal(std::size_t n) {
-  static constexpr std::array<std::string_view, 7> kWords{"0th", "1st", "2nd", "3rd", "4th", "5th", "6th"};
-  return n < kWords.size() ? std::string(kWords[n]) : std::to_string(n) + "th";
-}
-
-std::string Plural(std::size_t n, std::string_view one, std::string_view many) {
-  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
-}
-
-std::string KeyList(std::span<const std::string_view> keys) {
-  std::string list;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    list += i == 0 ? "" : (i + 1 == keys.size() ? " and " : ", ");
-    list += "\"" + std::string(keys[i]) + "\"";
-  }
-  return list;
-}
 
 bool Known(std::span<const std::string_view> keys, const std::string& key) {
   for (std::string_view known : keys) {
@@ -71,14 +54,14 @@ std::size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-std::string UnknownKey(const std::string& key, std::span<const std::string_view> keys, std::string_view owner) {
-  std::string what = "unknown key \"" + key + "\"";
+// A key as close as this to a known one is taken for a slip of the finger.
+std::optional<std::string_view> NearKey(const std::string& key, std::span<const std::string_view> keys) {
   for (std::string_view known : keys) {
     if (EditDistance(key, known) <= 2) {
-      return what + " (did you mean \"" + std::string(known) + "\"?)";
+      return known;
     }
   }
-  return what + "; " + std::string(owner) + " has the keys " + KeyList(keys);
+  return std::nullopt;
 }
 
 // Unicode's line and paragraph separators, which the window and HTML read as
@@ -97,9 +80,18 @@ bool InsideTheFolder(const std::string& name) {
   return std::none_of(relative.begin(), relative.end(), [](const std::filesystem::path& part) { return part == ".."; });
 }
 
-std::string Kilobytes(std::size_t bytes) { return std::to_string((bytes + 1023) / 1024) + " kB"; }
+long long Kilobytes(std::size_t bytes) { return static_cast<long long>((bytes + 1023) / 1024); }
 
-std::string Pixels(int width, int height) { return std::to_string(width) + " × " + std::to_string(height) + " pixels"; }
+long long Number(std::size_t n) { return static_cast<long long>(n); }
+
+FindingPlace At(Field field, std::size_t item = 0) { return question_rules::FieldPlace(field, item); }
+
+// "U+0007"
+std::string CodePoint(unsigned char c) {
+  char code[8];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return code;
+}
 
 const Json* Find(const Json& object, const char* key) {
   const auto it = object.find(key);
@@ -124,24 +116,44 @@ class Reader {
   }
 
  private:
-  void Fault(const std::string& what) { result_.errors.push_back(file_ + ": " + what); }
-  void QuestionFault(int k, const std::string& what) { Fault("question " + std::to_string(k) + ": " + what); }
+  void Add(Severity severity, FindingCode code, int k, FindingPlace place, std::vector<FindingValue> values) {
+    if (place.file.empty()) {
+      place.file = file_;
+    }
+    place.question = k;
+    result_.findings.push_back(MakeFinding(code, severity, std::move(place), std::move(values)));
+  }
+  void Fault(FindingCode code, std::vector<FindingValue> values = {}) {
+    Add(Severity::kError, code, 0, {}, std::move(values));
+  }
+  void QuestionFault(int k, FindingCode code, FindingPlace place = {}, std::vector<FindingValue> values = {}) {
+    Add(Severity::kError, code, k, std::move(place), std::move(values));
+  }
+  // A rule's finding, made without its question.
+  void QuestionFault(int k, Finding finding) {
+    Add(finding.severity, finding.code, k, std::move(finding.place), std::move(finding.values));
+  }
+
+  void FaultAt(FindingCode code, std::string_view text, std::size_t offset) {
+    const TextPlace at = TextPlaceOf(text, offset);
+    FindingPlace place;
+    place.line = at.line;
+    Add(Severity::kError, code, 0, place, {at.line, at.column});
+  }
 
   bool CheckBankText(std::string_view text) {
     if (text.empty()) {
-      Fault("the file is empty");
+      Fault(FindingCode::kBankFileEmpty);
       return false;
     }
     if (const std::size_t bad = utf8::FirstInvalid(text); bad != std::string::npos) {
-      Fault(TextPosition(text, bad) +
-            ": not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)");
+      FaultAt(FindingCode::kBankNotUtf8, text, bad);
       return false;
     }
     // The parser would stop at a NUL byte and take what comes before it for
     // the whole file.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-      Fault(TextPosition(text, nul) +
-            ": a NUL character (a zero byte), which the file may not hold; the file may be damaged or saved as UTF-16");
+      FaultAt(FindingCode::kBankNulByte, text, nul);
       return false;
     }
     return true;
@@ -150,35 +162,45 @@ class Reader {
   std::optional<Json> Parse(std::string_view text) {
     JsonSyntax syntax = CheckJsonSyntax(text);
     if (syntax.error) {
-      Fault(syntax.error->position + ": not valid JSON: " + syntax.error->reason);
+      const SyntaxError& error = *syntax.error;
+      FindingPlace place;
+      place.line = error.place.line;
+      Add(Severity::kError, error.reason, 0, place, {error.place.line, error.place.column, error.parser_says});
       return std::nullopt;
     }
     for (const DuplicateKey& duplicate : syntax.duplicates) {
-      const std::string what = "the key \"" + duplicate.key + "\" is written twice";
-      duplicate.question == 0 ? Fault(what) : QuestionFault(duplicate.question, what);
+      QuestionFault(duplicate.question, FindingCode::kBankDuplicateKey, {}, {duplicate.key});
     }
     return Json::parse(text);
   }
 
+  void UnknownKey(int k, const std::string& key, std::span<const std::string_view> keys) {
+    if (const auto near = NearKey(key, keys)) {
+      QuestionFault(k, FindingCode::kUnknownKeyNear, {}, {key, std::string(*near)});
+    } else {
+      QuestionFault(k, k == 0 ? FindingCode::kUnknownBankKey : FindingCode::kUnknownQuestionKey, {}, {key});
+    }
+  }
+
   void ReadRoot(const Json& root) {
     if (!root.is_object()) {
-      Fault("the bank must be one block in braces { } with the keys " + KeyList(kBankKeys));
+      Fault(FindingCode::kBankNotBlock);
       return;
     }
     for (const auto& [key, value] : root.items()) {
       if (!Known(kBankKeys, key)) {
-        Fault(UnknownKey(key, kBankKeys, "the bank"));
+        UnknownKey(0, key, kBankKeys);
       }
     }
     ReadSettings(Find(root, "settings"));
     ReadResultsFolder(Find(root, "results_folder"));
     const Json* questions = Find(root, "questions");
     if (questions == nullptr) {
-      Fault("\"questions\" is missing");
+      Fault(FindingCode::kQuestionsMissing);
       return;
     }
     if (!questions->is_array()) {
-      Fault("\"questions\" must be a list in brackets [ ] of questions in braces { }");
+      Fault(FindingCode::kQuestionsNotList);
       return;
     }
     CheckRunSize(questions->size());
@@ -186,7 +208,7 @@ class Reader {
     for (const Json& question : *questions) {
       ReadQuestion(++k, question);
     }
-    if (result_.errors.empty()) {
+    if (result_.ok()) {
       CheckBankSize();
     }
   }
@@ -196,10 +218,8 @@ class Reader {
   void CheckBankSize() {
     const std::size_t bytes = EncodeBank(LayOut(result_.document), "").size();
     if (bytes > kMaxBankBytes) {
-      Fault("the bank takes " + Kilobytes(bytes) + " (" + std::to_string(bytes) +
-            " bytes) with its pictures, and a test may take at most " + Kilobytes(kMaxBankBytes) + " (" +
-            std::to_string(kMaxBankBytes) +
-            " bytes); save the largest pictures smaller (the window shows 225 × 137 pixels of each)");
+      Fault(FindingCode::kBankTooLarge,
+            {Kilobytes(bytes), Number(bytes), Kilobytes(kMaxBankBytes), Number(kMaxBankBytes)});
     }
   }
 
@@ -207,7 +227,9 @@ class Reader {
   // its --results; empty is none.
   void ReadResultsFolder(const Json* folder) {
     if (folder != nullptr && !folder->is_string()) {
-      Fault("\"results_folder\" must be a text in double quotes, the folder the pupils' results go to");
+      FindingPlace place;
+      place.field = Field::kResults;
+      QuestionFault(0, FindingCode::kBankResultsFolderNotText, place);
     } else if (folder != nullptr) {
       result_.document.results_folder = folder->get<std::string>();
     }
@@ -215,22 +237,21 @@ class Reader {
 
   void ReadSettings(const Json* settings) {
     if (settings == nullptr) {
-      Fault("\"settings\" is missing; the bank needs its " + std::to_string(kSettingsRows) + " settings rows");
+      Fault(FindingCode::kSettingsMissing, {kSettingsRows});
       return;
     }
     if (!settings->is_array()) {
-      Fault("\"settings\" must be a list in brackets [ ] of " + std::to_string(kSettingsRows) + " texts");
+      Fault(FindingCode::kSettingsNotList, {kSettingsRows});
       return;
     }
     if (settings->size() != kSettingsRows) {
-      Fault("\"settings\" has " + Plural(settings->size(), "row", "rows") + "; it needs exactly " +
-            std::to_string(kSettingsRows));
+      Fault(FindingCode::kSettingsRowCount, {Number(settings->size()), kSettingsRows});
     }
     std::size_t row = 0;
     for (const Json& value : *settings) {
-      const std::string where = "the " + Ordinal(++row) + " settings row";
+      const FindingPlace where = At(Field::kSetting, ++row);
       if (!value.is_string()) {
-        Fault(where + " must be a text in double quotes");
+        QuestionFault(0, FindingCode::kValueNotText, where);
         result_.document.settings.emplace_back();
         continue;
       }
@@ -242,18 +263,17 @@ class Reader {
 
   // The title goes out as the category of a Moodle XML export, plain text
   // that no XML can hold these in; they would be lost on the way.
-  void CheckSettingsCharacters(const std::string& where, const std::string& row) {
-    std::string code;
-    for (std::size_t i = 0; i < row.size() && code.empty(); ++i) {
+  void CheckSettingsCharacters(const FindingPlace& where, const std::string& row) {
+    for (std::size_t i = 0; i < row.size(); ++i) {
       const auto c = static_cast<unsigned char>(row[i]);
       if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != 0) || c == 0x7F) {
-        code = "the control character U+00" + std::string(1, "0123456789ABCDEF"[c >> 4]) + "0123456789ABCDEF"[c & 15];
-      } else if (row.compare(i, 3, "\xEF\xBF\xBE") == 0 || row.compare(i, 3, "\xEF\xBF\xBF") == 0) {
-        code = std::string("the noncharacter U+") + (row[i + 2] == '\xBE' ? "FFFE" : "FFFF");
+        QuestionFault(0, FindingCode::kSettingControlCharacter, where, {CodePoint(c)});
+        return;
       }
-    }
-    if (!code.empty()) {
-      Fault(where + " holds " + code + ", which no export can carry; delete it (it is invisible in most editors)");
+      if (row.compare(i, 3, "\xEF\xBF\xBE") == 0 || row.compare(i, 3, "\xEF\xBF\xBF") == 0) {
+        QuestionFault(0, FindingCode::kSettingNoncharacter, where, {row[i + 2] == '\xBE' ? "U+FFFE" : "U+FFFF"});
+        return;
+      }
     }
   }
 
@@ -264,63 +284,51 @@ class Reader {
     if (run >= kMinRunQuestions && run <= kMaxRunQuestions) {
       return;
     }
-    std::string what = "the bank has " + Plural(questions, "question", "questions");
+    FindingPlace place = At(Field::kQuestions);
     if (guessing) {
-      what += ", and the guessing check (switched on in the " + Ordinal(kGuessingRow + 1) +
-              " settings row) adds a copy of question 1, making " + std::to_string(run);
+      QuestionFault(0, FindingCode::kRunSizeWithGuessing, place,
+                    {Number(questions), Number(run), kMinRunQuestions, kMaxRunQuestions});
+    } else {
+      QuestionFault(0, FindingCode::kRunSize, place, {Number(questions), kMinRunQuestions, kMaxRunQuestions});
     }
-    Fault(what + "; a test needs " + std::to_string(kMinRunQuestions) + " to " + std::to_string(kMaxRunQuestions) +
-          " questions" + (guessing ? " in all" : ""));
   }
 
   // Texts the window shows on one line each; explanation lines are one text
   // per line instead.
   enum class TextKind { kOneLine, kExplanationLine };
 
-  void Warn(int k, const std::string& what) {
-    result_.warnings.push_back(file_ + ": " + (k == 0 ? "" : "question " + std::to_string(k) + ": ") +
-                               "warning: " + what);
-  }
-
-  void CheckText(int k, const std::string& where, const std::string& text, TextKind kind = TextKind::kOneLine) {
+  void CheckText(int k, const FindingPlace& where, const std::string& text, TextKind kind = TextKind::kOneLine) {
     // The program's texts are kept in Windows-1251, as the tests that teachers
     // pass around are; a character it has no place for is lost there.
     if (const std::string outside = NotInCp1251(text); !outside.empty()) {
-      Warn(k, where + " holds characters that the Windows-1251 code page has no place for (" + outside +
-                  "); write them in words or with the letters and signs of a Bulgarian keyboard");
+      Add(Severity::kWarning, FindingCode::kTextNotCp1251, k, where, {outside});
     }
-    std::string what;
+    const bool explanation = kind == TextKind::kExplanationLine;
     if (text.find('\0') != std::string::npos) {
-      what = where + " contains a NUL character (\\u0000), which no text may hold";
-    } else if (text.find_first_of("\n\r") != std::string::npos || HasSeparator(text)) {
-      what = where + (HasSeparator(text) ? " holds Unicode's line or paragraph separator (\\u2028 or \\u2029), a line "
-                                           "break to the window and to HTML; a text stays on one line"
-                                         : " holds a line break (\\n or \\r); a text stays on one line");
-      what += kind == TextKind::kExplanationLine
-                  ? ": write each line of the explanation as a text of its own in \"explanation\""
-                  : "; only \"explanation\" has several lines, written as one text for each line";
+      QuestionFault(k, FindingCode::kTextNul, where);
+    } else if (HasSeparator(text)) {
+      QuestionFault(k, explanation ? FindingCode::kTextSeparatorInExplanation : FindingCode::kTextSeparator, where);
+    } else if (text.find_first_of("\n\r") != std::string::npos) {
+      QuestionFault(k, explanation ? FindingCode::kTextLineBreakInExplanation : FindingCode::kTextLineBreak, where);
     } else if (const std::size_t length = utf8::CharCount(text); k != 0 && length > kMaxTextChars) {
-      what = question_rules::TooLong(where, length);
-    } else if (kind == TextKind::kOneLine && k != 0 && !text.empty() &&
-               text.find_first_not_of(" \t\v\f") == std::string::npos) {
+      QuestionFault(k, question_rules::TooLong(where.field, static_cast<std::size_t>(where.item), length));
+    } else if (!explanation && k != 0 && !text.empty() && text.find_first_not_of(" \t\v\f") == std::string::npos) {
       // The window would show nothing, and no export carries blanks alone.
-      what = where + " is only blanks; write the text, or leave the " +
-             (where == question_rules::kQuestionTextName ? std::string("question") : std::string("option")) + " out";
-    } else {
-      return;
+      QuestionFault(k,
+                    where.field == Field::kQuestionText ? FindingCode::kTextOnlyBlanks : FindingCode::kOptionOnlyBlanks,
+                    where);
     }
-    k == 0 ? Fault(what) : QuestionFault(k, what);
   }
 
   void ReadQuestion(int k, const Json& question) {
     QuestionEntry& entry = result_.document.questions.emplace_back();
     if (!question.is_object()) {
-      QuestionFault(k, "must be a block in braces { } with the keys " + KeyList(kQuestionKeys));
+      QuestionFault(k, FindingCode::kQuestionNotBlock);
       return;
     }
     for (const auto& [key, value] : question.items()) {
       if (!Known(kQuestionKeys, key)) {
-        QuestionFault(k, UnknownKey(key, kQuestionKeys, "a question"));
+        UnknownKey(k, key, kQuestionKeys);
       }
     }
     ReadQuestionText(k, Find(question, "text"), entry);
@@ -335,50 +343,50 @@ class Reader {
     if (description == nullptr) {
       return;
     }
+    const FindingPlace where = At(Field::kImageDescription);
     if (!description->is_string()) {
-      QuestionFault(k, "\"image_description\" must be a text in double quotes");
+      QuestionFault(k, FindingCode::kValueNotText, where);
       return;
     }
     const auto& text = description->get_ref<const std::string&>();
     if (text.empty()) {
       return;
     }
-    if (const auto problem = ImageDescriptionProblem(text)) {
-      QuestionFault(k, "\"image_description\" " + *problem);
+    if (auto fault = ImageDescriptionFault(text)) {
+      QuestionFault(k, std::move(*fault));
       return;
     }
     // An "image" that is not a text has a fault of its own already.
     const bool no_image = image == nullptr || (image->is_string() && image->get_ref<const std::string&>().empty());
     if (no_image) {
-      QuestionFault(k, R"("image_description" is given, but the question has no "image"; the description says in )"
-                       "words what its picture shows");
+      QuestionFault(k, FindingCode::kDescriptionWithoutImage, where);
       return;
     }
     entry.image_description = text;
   }
 
   void ReadQuestionText(int k, const Json* text, QuestionEntry& entry) {
+    const FindingPlace where = At(Field::kQuestionText);
     if (text == nullptr) {
-      QuestionFault(k, "\"text\" is missing");
+      QuestionFault(k, FindingCode::kTextMissing, where);
     } else if (!text->is_string()) {
-      QuestionFault(k, "\"text\" must be a text in double quotes");
+      QuestionFault(k, FindingCode::kTextNotText, where);
     } else if (text->get_ref<const std::string&>().empty()) {
-      QuestionFault(k, "\"text\" is empty");
+      QuestionFault(k, FindingCode::kTextEmpty, where);
     } else {
       entry.text = text->get<std::string>();
-      CheckText(k, std::string(question_rules::kQuestionTextName), entry.text);
+      CheckText(k, where, entry.text);
     }
   }
 
   // True when every option is a text, so that options can be compared.
   bool ReadOptions(int k, const Json* options, QuestionEntry& entry) {
-    const std::string limits = question_rules::OptionRange();
     if (options == nullptr) {
-      QuestionFault(k, "\"options\" is missing; a question needs " + limits + " options");
+      QuestionFault(k, FindingCode::kOptionsMissing, At(Field::kOption), {kMinOptions, kMaxOptions});
       return false;
     }
     if (!options->is_array()) {
-      QuestionFault(k, "\"options\" must be a list in brackets [ ] of " + limits + " texts");
+      QuestionFault(k, FindingCode::kOptionsNotList, At(Field::kOption), {kMinOptions, kMaxOptions});
       return false;
     }
     if (!question_rules::OptionCountFits(options->size())) {
@@ -387,9 +395,9 @@ class Reader {
     bool all_texts = true;
     std::size_t p = 0;
     for (const Json& option : *options) {
-      const std::string where = question_rules::OptionName(++p);
+      const FindingPlace where = At(Field::kOption, ++p);
       if (!option.is_string()) {
-        QuestionFault(k, where + " must be a text in double quotes");
+        QuestionFault(k, FindingCode::kValueNotText, where);
         entry.options.emplace_back();
         all_texts = false;
         continue;
@@ -405,13 +413,15 @@ class Reader {
 
   void ReadCorrect(int k, const Json* correct, bool options_read, QuestionEntry& entry) {
     const std::size_t n = entry.options.size();
-    const std::string range = n > 0 ? " (1 to " + std::to_string(n) + ")" : "";
+    const FindingPlace where = At(Field::kCorrect);
     if (correct == nullptr) {
-      QuestionFault(k, "\"correct\" is missing; it must give the number of the correct option" + range);
+      n > 0 ? QuestionFault(k, FindingCode::kCorrectMissing, where, {Number(n)})
+            : QuestionFault(k, FindingCode::kCorrectMissingNoRange, where);
       return;
     }
     if (!correct->is_number_integer()) {
-      QuestionFault(k, "\"correct\" must be a whole number, the number of the correct option" + range);
+      n > 0 ? QuestionFault(k, FindingCode::kCorrectNotNumber, where, {Number(n)})
+            : QuestionFault(k, FindingCode::kCorrectNotNumberNoRange, where);
       return;
     }
     if (n == 0) {
@@ -420,38 +430,49 @@ class Reader {
     const bool in_range =
         correct->is_number_unsigned() && correct->get<std::uint64_t>() >= 1 && correct->get<std::uint64_t>() <= n;
     if (!in_range) {
-      QuestionFault(k,
-                    "\"correct\" is " + correct->dump() + ", but the options are numbered 1 to " + std::to_string(n));
+      QuestionFault(k, FindingCode::kCorrectOutOfRange, where, {correct->dump(), Number(n)});
       return;
     }
     entry.correct = correct->get<int>();
-    if (!options_read) {
-      return;
+    if (options_read) {
+      CheckSameOptions(k, entry);
     }
+  }
+
+  void CheckSameOptions(int k, const QuestionEntry& entry) {
     const auto key = static_cast<std::size_t>(entry.correct - 1);
-    for (std::size_t i = 0; i < entry.options.size(); ++i) {
-      if (i != key && entry.options[i] == entry.options[key]) {
-        const std::size_t first = std::min(i, key) + 1;
-        const std::size_t second = std::max(i, key) + 1;
-        QuestionFault(k, question_rules::SameAsCorrect(first, second, entry.options[key], key + 1));
+    const auto& options = entry.options;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      if (i != key && options[i] == options[key]) {
+        QuestionFault(k,
+                      question_rules::SameAsCorrect(std::min(i, key) + 1, std::max(i, key) + 1, options[key], key + 1));
+      }
+    }
+    // Two wrong options alike, each pair once; empty ones have a fault of
+    // their own.
+    for (std::size_t i = 0; i < options.size(); ++i) {
+      for (std::size_t j = i + 1; j < options.size(); ++j) {
+        if (i != key && j != key && !options[i].empty() && options[i] == options[j]) {
+          QuestionFault(k, question_rules::SameWrongOptions(i + 1, j + 1, options[i]));
+        }
       }
     }
   }
 
   void ReadExplanation(int k, const Json* explanation, QuestionEntry& entry) {
     if (explanation == nullptr) {
-      QuestionFault(k, R"("explanation" is missing; write "explanation": [] when there is none)");
+      QuestionFault(k, FindingCode::kExplanationMissing, At(Field::kExplanation));
       return;
     }
     if (!explanation->is_array()) {
-      QuestionFault(k, "\"explanation\" must be a list in brackets [ ] of texts, one for each line");
+      QuestionFault(k, FindingCode::kExplanationNotList, At(Field::kExplanation));
       return;
     }
     std::size_t line = 0;
     for (const Json& row : *explanation) {
-      const std::string where = question_rules::ExplanationLineName(++line);
+      const FindingPlace where = At(Field::kExplanation, ++line);
       if (!row.is_string()) {
-        QuestionFault(k, where + " must be a text in double quotes");
+        QuestionFault(k, FindingCode::kValueNotText, where);
         continue;
       }
       entry.explanation.push_back(row.get<std::string>());
@@ -463,8 +484,9 @@ class Reader {
     if (image == nullptr) {
       return;
     }
+    const FindingPlace where = At(Field::kPicture);
     if (!image->is_string()) {
-      QuestionFault(k, R"("image" must be a file name in double quotes, such as "images/q01.jpg")");
+      QuestionFault(k, FindingCode::kImageNotText, where);
       return;
     }
     const auto& name = image->get_ref<const std::string&>();
@@ -472,56 +494,64 @@ class Reader {
       return;
     }
     if (name.find('\0') != std::string::npos) {
-      CheckText(k, "\"image\"", name);
+      CheckText(k, where, name);
       return;
     }
     if (name.find('\\') != std::string::npos) {
-      QuestionFault(k, R"("image" is ")" + name + R"("; write / between folders, not \, as in "images/q01.jpg")");
+      QuestionFault(k, FindingCode::kImageBackslash, where, {name});
       return;
     }
     if (!InsideTheFolder(name)) {
-      QuestionFault(k, R"("image" must name a file inside the bank folder, such as "images/q01.jpg")");
+      QuestionFault(k, FindingCode::kImageOutsideFolder, where);
       return;
     }
     result_.picture_names.push_back(name);
-    PictureFile file = pictures_(name);
-    const auto fault = [&](const std::string& what) {
-      result_.errors.push_back(file.shown_as + ": question " + std::to_string(k) + ": " + what);
+    ReadPicture(k, pictures_(name), entry);
+  }
+
+  void ReadPicture(int k, PictureFile file, QuestionEntry& entry) {
+    FindingPlace where = At(Field::kPicture);
+    where.file = file.shown_as;
+    const auto fault = [&](FindingCode code, std::vector<FindingValue> values = {}) {
+      QuestionFault(k, code, where, std::move(values));
     };
     switch (file.found) {
       case PictureFile::Found::kYes:
         break;
       case PictureFile::Found::kMissing:
-        fault("the image file does not exist");
-        return;
+        return fault(FindingCode::kImageMissing);
       case PictureFile::Found::kNotAFile:
-        fault("the image file cannot be read");
-        return;
+        return fault(FindingCode::kImageUnreadable);
       case PictureFile::Found::kOutside:
-        fault("the image file is a link to a file outside the bank folder; copy the picture into the folder");
-        return;
+        return fault(FindingCode::kImageLinkOutside);
     }
     if (file.size > kMaxPictureBytes) {
-      fault("the picture is " + Kilobytes(file.size) + " (" + std::to_string(file.size) +
-            " bytes); a picture may be at most " + Kilobytes(kMaxPictureBytes) +
-            "; save it smaller or with a lower JPEG quality");
-      return;
+      return fault(FindingCode::kPictureTooLarge,
+                   {Kilobytes(file.size), Number(file.size), Kilobytes(kMaxPictureBytes)});
     }
     if (file.bytes.empty()) {
-      fault("not a usable JPEG picture: the file is empty");
-      return;
+      return fault(FindingCode::kPictureEmpty);
     }
     const PictureFacts facts = decode_(file.bytes);
     if (facts.width > kMaxPictureSide || facts.height > kMaxPictureSide) {
-      fault("the picture is " + Pixels(facts.width, facts.height) + "; a picture may be at most " +
-            Pixels(kMaxPictureSide, kMaxPictureSide) + ", and the window shows 225 × 137 pixels of it");
-      return;
+      return fault(FindingCode::kPictureTooManyPixels, {facts.width, facts.height, kMaxPictureSide, kMaxPictureSide});
     }
     if (facts.problem) {
-      fault("not a usable JPEG picture: " + *facts.problem);
-      return;
+      return fault(PictureCode(facts.fault), {facts.said});
     }
     entry.image = std::move(file.bytes);
+  }
+
+  static FindingCode PictureCode(PictureFault fault) {
+    switch (fault) {
+      case PictureFault::kOtherFormat:
+        return FindingCode::kPictureOtherFormat;
+      case PictureFault::kNotJpeg:
+        return FindingCode::kPictureNotJpeg;
+      case PictureFault::kDamaged:
+        break;
+    }
+    return FindingCode::kPictureDamaged;
   }
 
   std::string file_;
@@ -532,32 +562,46 @@ class Reader {
 
 }  // namespace
 
-std::optional<std::string> ImageDescriptionProblem(std::string_view text) {
+std::optional<Finding> ImageDescriptionFault(std::string_view text) {
+  const auto fault = [](FindingCode code, std::vector<FindingValue> values = {}, Severity severity = Severity::kError) {
+    return MakeFinding(code, severity, At(Field::kImageDescription), std::move(values));
+  };
   if (text.find('\0') != std::string_view::npos) {
-    return "contains a NUL character (\\u0000), which no text may hold";
+    return fault(FindingCode::kTextNul);
   }
   if (text.find_first_of("\n\r") != std::string_view::npos) {
-    return "holds a line break (\\n or \\r); a description stays on one line";
+    return fault(FindingCode::kDescriptionLineBreak);
   }
   // An alt text is an attribute of HTML, which holds no control character:
   // the exports would drop it.
   for (const char c : text) {
     if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F') {
-      char code[8];
-      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(static_cast<unsigned char>(c)));
-      return "holds the control character " + std::string(code) +
-             ", which a picture's description cannot carry; delete it (it is invisible in most editors)";
+      return fault(FindingCode::kDescriptionControlCharacter, {CodePoint(static_cast<unsigned char>(c))});
     }
   }
   if (const std::string outside = NotInCp1251(text); !outside.empty()) {
-    return "holds characters that the Windows-1251 code page has no place for (" + outside +
-           "); write them in words or with the letters and signs of a Bulgarian keyboard";
+    return fault(FindingCode::kTextNotCp1251, {outside});
   }
   if (const std::size_t length = utf8::CharCount(text); length > kMaxImageDescriptionChars) {
-    return "is " + std::to_string(length) + " characters long; a description may be at most " +
-           std::to_string(kMaxImageDescriptionChars);
+    return fault(FindingCode::kDescriptionTooLong, {Number(length), Number(kMaxImageDescriptionChars)});
   }
   return std::nullopt;
+}
+
+std::optional<std::string> ImageDescriptionProblem(std::string_view text) {
+  const auto fault = ImageDescriptionFault(text);
+  if (!fault) {
+    return std::nullopt;
+  }
+  // The words without the field's name they start with.
+  const std::string words = RenderBankFinding(*fault, Language::kEnglish);
+  const std::string field = FieldName(fault->place, Language::kEnglish) + " ";
+  return words.starts_with(field) ? words.substr(field.size()) : words;
+}
+
+std::size_t ReadResult::ErrorCount() const {
+  return static_cast<std::size_t>(
+      std::count_if(findings.begin(), findings.end(), [](const Finding& f) { return f.severity == Severity::kError; }));
 }
 
 ReadResult ReadBank(std::string_view bank_file, std::string_view text, const PictureFiles& pictures,

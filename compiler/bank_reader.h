@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +13,8 @@
 #include "bank/bank_document.h"
 #include "bank/written_bank.h"
 #include "compiler/question_rules.h"
+#include "compiler/teacher_file.h"
+#include "text/finding.h"
 
 namespace marvolin {
 
@@ -29,26 +32,32 @@ inline constexpr std::size_t kMaxProgramNameBytes = 256;
 inline constexpr std::size_t kMaxBankBytes =
     bank_area::kBytes - bank_area::kHeaderBytes - kMaxProgramNameBytes - kMaxEditionBytes;
 
+// No bank.json that passes comes near this, nor any question file: one
+// beyond it is not one a teacher wrote, and reading it would take minutes
+// and gigabytes.
+inline constexpr std::size_t kMaxBankFileBytes = kMaxTeacherFileBytes;
+
 // A screen reader says the whole description each time the figure is reached;
 // longer than this, it is a text to read rather than a picture in words.
 inline constexpr std::size_t kMaxImageDescriptionChars = 500;
 
-// Why a text cannot serve as a picture's description (starting with a verb:
-// "holds a line break ..."), or nothing when it can.
+// Why a text cannot serve as a picture's description (its place's field is
+// the description), or nothing when it can.
+std::optional<Finding> ImageDescriptionFault(std::string_view text);
+// The same in English words, starting with a verb ("holds a line break
+// ..."), for the imports' notes that are still sentences.
 std::optional<std::string> ImageDescriptionProblem(std::string_view text);
 
 struct ReadResult {
   BankDocument document;
-  // One message per fault, each naming the file, the question where there is
-  // one, and what is wrong. Empty when the bank is well formed.
-  std::vector<std::string> errors;
-  // What the bank may hold but an author should know of, as the errors are
-  // written, with "warning:" before what is said: texts with characters that
-  // the Windows-1251 code page has no place for.
-  std::vector<std::string> warnings;
+  // Every fault (an error) and everything the bank may hold but an author
+  // should know of (a warning), each with its file and question; no error
+  // when the bank is well formed.
+  std::vector<Finding> findings;
   // Every picture name the bank asked for, found or not, in question order.
   std::vector<std::string> picture_names;
-  [[nodiscard]] bool ok() const { return errors.empty(); }
+  [[nodiscard]] bool ok() const { return ErrorCount() == 0; }
+  [[nodiscard]] std::size_t ErrorCount() const;
 };
 
 // A picture file as fetched by its name in bank.json.
@@ -62,11 +71,21 @@ struct PictureFile {
 };
 using PictureFiles = std::function<PictureFile(const std::string& name)>;
 
+// Why the decoder cannot show a picture.
+enum class PictureFault : std::uint8_t {
+  kDamaged,      // said: the decoder's own words
+  kOtherFormat,  // said: the format's name ("PNG")
+  kNotJpeg,      // said: the decoder's own words
+};
+
 // What the picture decoder says about a picture's bytes.
 struct PictureFacts {
-  std::optional<std::string> problem;  // why it cannot be shown, in words
+  std::optional<std::string> problem;  // why it cannot be shown, in English words
   int width = 0;
   int height = 0;
+  // When there is a problem: which, and what the decoder said.
+  PictureFault fault = PictureFault::kDamaged;
+  std::string said;
 };
 // Must report the size of a picture with a side above kMaxPictureSide without
 // decoding it.

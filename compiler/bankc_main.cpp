@@ -17,6 +17,7 @@
 
 #include "bank/bank_layout.h"
 #include "build_settings.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/bank_reader.h"
 #include "compiler/exit_codes.h"
@@ -115,14 +116,18 @@ int Compile(const Request& request) {
   const fs::path& output = request.output;
   const std::optional<fs::path>& depfile = request.depfile;
   const marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
-  for (const std::string& warning : result.warnings) {
+  // The build's own output is read by developers, in English.
+  using marvolin::Language;
+  using marvolin::Severity;
+  for (const std::string& warning :
+       marvolin::BankFindingLines(result.findings, Severity::kWarning, Language::kEnglish)) {
     std::cerr << warning << '\n';
   }
   if (!result.ok()) {
-    for (const std::string& error : result.errors) {
+    for (const std::string& error : marvolin::BankFindingLines(result.findings, Severity::kError, Language::kEnglish)) {
       std::cerr << error << '\n';
     }
-    const std::size_t count = result.errors.size();
+    const std::size_t count = result.ErrorCount();
     std::cerr << "marvolin_bankc: " << count << (count == 1 ? " fault" : " faults") << " in the bank in "
               << folder.string() << "; no program is built until " << (count == 1 ? "it is" : "they are") << " fixed\n";
     RemoveOutput(output);

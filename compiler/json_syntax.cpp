@@ -13,18 +13,23 @@ using Json = nlohmann::json;
 
 bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
+SyntaxError Because(FindingCode reason, std::string_view parser_says = {}) {
+  return SyntaxError{{}, reason, std::string(parser_says)};
+}
+
 // The parser's report has the form "... syntax error while parsing <what> -
 // <problem>[; last read: '<token>'][; expected <token>]". `before` is the
 // last character before the fault that is not a blank: the parser's report
 // is the same for a comma and a colon followed by a closing bracket.
-std::string ExplainParseError(std::string_view report, char before) {
+SyntaxError ExplainParseError(std::string_view report, char before) {
   const std::size_t dash = report.find(" - ");
   if (dash == std::string_view::npos) {
     if (report.find("number overflow") != std::string_view::npos) {
-      return "a number is too large";
+      return Because(FindingCode::kJsonNumberTooLarge);
     }
     const std::size_t tag_end = report.find("] ");
-    return std::string(tag_end == std::string_view::npos ? report : report.substr(tag_end + 2));
+    return Because(FindingCode::kJsonParserSays,
+                   tag_end == std::string_view::npos ? report : report.substr(tag_end + 2));
   }
   const std::string_view rest = report.substr(dash + 3);
   const std::string_view problem = rest.substr(0, rest.find("; "));
@@ -36,58 +41,57 @@ std::string ExplainParseError(std::string_view report, char before) {
 
   if (StartsWith(problem, "invalid string: control character U+000A") ||
       StartsWith(problem, "invalid string: control character U+000D")) {
-    return "a text in quotes runs over a line break; each text must stay on one line "
-           "(write the lines of an explanation as separate texts)";
+    return Because(FindingCode::kJsonLineBreakInText);
   }
   if (StartsWith(problem, "invalid string: control character")) {
-    return "a text in quotes holds a tab or another control character; write a tab as \\t";
+    return Because(FindingCode::kJsonControlInText);
   }
   if (problem == "invalid string: missing closing quote") {
-    return "a text has no closing double quote \"";
+    return Because(FindingCode::kJsonNoClosingQuote);
   }
   if (problem == "invalid string: forbidden character after backslash") {
-    return R"(a backslash \ in a text must be doubled (\\) or start an escape such as \" or \n)";
+    return Because(FindingCode::kJsonBadBackslash);
   }
   if (StartsWith(problem, "invalid string")) {
-    return "a \\u escape in a text is written wrongly";
+    return Because(FindingCode::kJsonBadEscape);
   }
   if (StartsWith(problem, "invalid number")) {
-    return "a number is written wrongly";
+    return Because(FindingCode::kJsonBadNumber);
   }
   if (problem == "unexpected end of input") {
-    return "the file ends too early; a closing quote \", bracket ] or brace } is missing";
+    return Because(FindingCode::kJsonEndsEarly);
   }
   if (expected == "end of input") {
-    return "there is more text after the closing brace } of the bank";
+    return Because(FindingCode::kJsonTextAfterEnd);
   }
   if (problem == "invalid literal") {
     if (expected == "string literal") {
-      return "a key name must be in double quotes, such as \"text\"";
+      return Because(FindingCode::kJsonKeyNotQuoted);
     }
-    return "unexpected characters; a text must be written in double quotes \"like this\"";
+    return Because(FindingCode::kJsonUnexpectedCharacters);
   }
   if (closing && before == ':') {
-    return "a value is missing after the colon :";
+    return Because(FindingCode::kJsonValueAfterColon);
   }
   if (closing && (expected == "string literal" || StartsWith(expected, "'[', '{'"))) {
-    return "a comma is followed by no item; remove the comma after the last item";
+    return Because(FindingCode::kJsonTrailingComma);
   }
   if (problem == "unexpected '}'" && expected == "']'") {
-    return "a list that opens with [ is closed with } instead of ]";
+    return Because(FindingCode::kJsonListClosedByBrace);
   }
   if (problem == "unexpected ']'" && expected == "'}'") {
-    return "a block that opens with { is closed with ] instead of }";
+    return Because(FindingCode::kJsonBlockClosedByBracket);
   }
   if (expected == "'}'" || expected == "']'") {
-    return "a comma is missing before this point, or a bracket ] or brace } is not closed";
+    return Because(FindingCode::kJsonCommaMissing);
   }
   if (expected == "':'") {
-    return "a colon : is missing after a key name";
+    return Because(FindingCode::kJsonColonMissing);
   }
   if (StartsWith(expected, "'[', '{'")) {
-    return "a value is missing here";
+    return Because(FindingCode::kJsonValueMissing);
   }
-  return "the JSON parser reports: " + std::string(rest);
+  return Because(FindingCode::kJsonParserSays, rest);
 }
 
 // "unexpected string literal", "unexpected number literal" and the like: a
@@ -148,7 +152,8 @@ class Checker : public nlohmann::json_sax<Json> {
     if (UnexpectedLiteral(report) && last_token.size() <= position) {
       offset = position - last_token.size();
     }
-    result_.error = SyntaxError{TextPosition(text_, offset), ExplainParseError(report, LastMarkBefore(offset))};
+    result_.error = ExplainParseError(report, LastMarkBefore(offset));
+    result_.error->place = TextPlaceOf(text_, offset);
     return false;
   }
 
@@ -191,7 +196,7 @@ JsonSyntax CheckJsonSyntax(std::string_view text) {
   return checker.Take();
 }
 
-std::string TextPosition(std::string_view text, std::size_t offset) {
+TextPlace TextPlaceOf(std::string_view text, std::size_t offset) {
   offset = std::min(offset, text.size());
   const std::string_view before = text.substr(0, offset);
   const std::size_t newline = before.rfind('\n');
@@ -201,7 +206,7 @@ std::string TextPosition(std::string_view text, std::size_t offset) {
   }
   const auto line = std::count(before.begin(), before.end(), '\n') + 1;
   const std::size_t column = utf8::CharCount(before.substr(line_start)) + 1;
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  return TextPlace{static_cast<int>(line), static_cast<int>(column)};
 }
 
 }  // namespace marvolin

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/finding.h"
+
 namespace marvolin {
 
 // A key written twice in one object: the parser would silently keep the last.
@@ -14,9 +16,16 @@ struct DuplicateKey {
   std::string key;
 };
 
+// A place in a text: 1-based, columns counted in characters.
+struct TextPlace {
+  int line = 1;
+  int column = 1;
+};
+
 struct SyntaxError {
-  std::string position;  // "line L, column C"
-  std::string reason;    // in words for the bank's author
+  TextPlace place;
+  FindingCode reason{};     // one of the bank's kJson codes
+  std::string parser_says;  // for kJsonParserSays: the parser's own words
 };
 
 struct JsonSyntax {
@@ -28,7 +37,7 @@ struct JsonSyntax {
 // bank's author rather than the parser's.
 JsonSyntax CheckJsonSyntax(std::string_view text);
 
-// "line L, column C" of a byte offset, columns counted in characters.
-std::string TextPosition(std::string_view text, std::size_t offset);
+// Where a byte offset is in the text.
+TextPlace TextPlaceOf(std::string_view text, std::size_t offset);
 
 }  // namespace marvolin

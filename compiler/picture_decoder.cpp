@@ -101,9 +101,15 @@ PictureFacts DecodeWithQt(std::span<const unsigned char> bytes) {
     reader.setAutoDetectImageFormat(false);
     if (!reader.canRead()) {
       facts.problem = OtherFormat(buffer);
-      if (!facts.problem) {
-        facts.problem = "it is not a JPEG picture, or one damaged at its start (the decoder says \"" +
-                        Std(complaints, reader.errorString()) + "\"); save the picture as JPEG";
+      if (facts.problem) {
+        facts.fault = PictureFault::kOtherFormat;
+        buffer.seek(0);
+        facts.said = QImageReader::imageFormat(&buffer).toUpper().toStdString();
+      } else {
+        facts.fault = PictureFault::kNotJpeg;
+        facts.said = Std(complaints, reader.errorString());
+        facts.problem = "it is not a JPEG picture, or one damaged at its start (the decoder says \"" + facts.said +
+                        "\"); save the picture as JPEG";
       }
       return facts;
     }
@@ -116,6 +122,7 @@ PictureFacts DecodeWithQt(std::span<const unsigned char> bytes) {
     QImage image;
     if (!reader.read(&image)) {
       facts.problem = Damaged(complaints, reader.errorString());
+      facts.said = Std(complaints, reader.errorString());
       return facts;
     }
     facts.width = image.width();
@@ -123,6 +130,7 @@ PictureFacts DecodeWithQt(std::span<const unsigned char> bytes) {
   }
   if (!complaints.isEmpty()) {
     facts.problem = Damaged(complaints, {});
+    facts.said = Std(complaints, {});
   }
   return facts;
 }

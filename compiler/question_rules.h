@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "bank/bank_source.h"
+#include "text/finding.h"
 
 namespace marvolin {
 
@@ -13,39 +14,52 @@ namespace marvolin {
 inline constexpr std::size_t kMaxTextChars = 10000;
 
 // The rules that the bank's check and the imports of question files both
-// apply, each with the one wording its fault is told in: a teacher who
-// imports a file and one who writes bank.json read the same message, and the
-// catalog translates it once.
+// apply, each with the one finding its fault is told by: a teacher who
+// imports a file and one who writes bank.json read the same words. The
+// caller adds the file, the line and the question to the place.
 namespace question_rules {
 
-inline std::string OptionName(std::size_t position) { return "option " + std::to_string(position); }
-inline std::string ExplanationLineName(std::size_t line) { return "explanation line " + std::to_string(line); }
-inline constexpr std::string_view kQuestionTextName = "the text";
+inline FindingPlace FieldPlace(Field field, std::size_t item = 0) {
+  FindingPlace place;
+  place.field = field;
+  place.item = static_cast<int>(item);
+  return place;
+}
 
 inline bool OptionCountFits(std::size_t count) {
   return count >= static_cast<std::size_t>(kMinOptions) && count <= static_cast<std::size_t>(kMaxOptions);
 }
 
-inline std::string OptionRange() { return std::to_string(kMinOptions) + " to " + std::to_string(kMaxOptions); }
-
 // "has 6 options; a question needs 2 to 5"
-inline std::string WrongOptionCount(std::size_t count) {
-  return "has " + std::to_string(count) + (count == 1 ? " option" : " options") + "; a question needs " + OptionRange();
+inline Finding WrongOptionCount(std::size_t count) {
+  return MakeFinding(FindingCode::kWrongOptionCount, Severity::kError, FieldPlace(Field::kOption),
+                     {static_cast<long long>(count), kMinOptions, kMaxOptions});
 }
 
-inline std::string EmptyOption(std::size_t position) { return OptionName(position) + " is empty"; }
+inline Finding EmptyOption(std::size_t position) {
+  return MakeFinding(FindingCode::kOptionEmpty, Severity::kError, FieldPlace(Field::kOption, position));
+}
 
 // The answer is checked by its exact text, so no other option may have the
-// correct one's.
-inline std::string SameAsCorrect(std::size_t first, std::size_t second, std::string_view text, std::size_t correct) {
-  return "options " + std::to_string(first) + " and " + std::to_string(second) + " are both \"" + std::string(text) +
-         "\"; no other option may have the exact text of the correct option " + std::to_string(correct);
+// correct one's. The finding points at the other option, the one to change.
+inline Finding SameAsCorrect(std::size_t first, std::size_t second, std::string_view text, std::size_t correct) {
+  return MakeFinding(FindingCode::kSameAsCorrect, Severity::kError,
+                     FieldPlace(Field::kOption, first == correct ? second : first),
+                     {static_cast<long long>(first), static_cast<long long>(second), std::string(text),
+                      static_cast<long long>(correct)});
 }
 
-// `what` names the text: kQuestionTextName, OptionName(2), ExplanationLineName(3).
-inline std::string TooLong(std::string_view what, std::size_t characters) {
-  return std::string(what) + " is " + std::to_string(characters) + " characters long, and a text may be at most " +
-         std::to_string(kMaxTextChars) + "; shorten it or split it";
+// Two wrong options alike: the pupil sees one option twice. The bank allows
+// it, so that it warns.
+inline Finding SameWrongOptions(std::size_t first, std::size_t second, std::string_view text) {
+  return MakeFinding(FindingCode::kSameWrongOptions, Severity::kWarning, FieldPlace(Field::kOption, second),
+                     {static_cast<long long>(first), static_cast<long long>(second), std::string(text)});
+}
+
+// `field` and `item` name the text: the question's, option 2, explanation line 3.
+inline Finding TooLong(Field field, std::size_t item, std::size_t characters) {
+  return MakeFinding(FindingCode::kTextTooLong, Severity::kError, FieldPlace(field, item),
+                     {static_cast<long long>(characters), static_cast<long long>(kMaxTextChars)});
 }
 
 }  // namespace question_rules

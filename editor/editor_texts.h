@@ -25,25 +25,27 @@ inline constexpr const char* kAddQuestion = "&Нов въпрос";
 inline constexpr const char* kDuplicateQuestion = "&Дублирай въпроса";
 inline constexpr const char* kDeleteQuestion = "&Изтрий въпроса";
 inline constexpr const char* kMoveUp = "Премести на&горе";
-inline constexpr const char* kMoveDown = "Премести на&долу";
+inline constexpr const char* kMoveDown = "Премести надо&лу";
 inline constexpr const char* kTestMenu = "&Тест";
 inline constexpr const char* kPreview = "&Изпробвай";
 inline constexpr const char* kMakeWindows = "Направи програма за &Windows…";
 inline constexpr const char* kMakeDebian = "Направи пакет за &Debian…";
-inline constexpr const char* kNextProblem = "Следващ &проблем";
+inline constexpr const char* kNextProblem = "Следва&щ проблем";
+inline constexpr const char* kResults = "&Резултати…";
 
 inline constexpr const char* kHelpMenu = "По&мощ";
 inline constexpr const char* kHelpGuide = "&Как се прави тест";
 inline constexpr const char* kHelpGuideTitle = "Как се прави тест";
-inline constexpr const char* kHelpBankFormat = "&Банката с въпроси (bank.json)";
+inline constexpr const char* kHelpBankFormat = "&Папката на теста (bank.json)";
 inline constexpr const char* kHelpImport = "&Въпроси от Moodle (GIFT, Aiken, Moodle XML)";
 inline constexpr const char* kHelpWindows = "Тестът на &училищните компютри с Windows";
 // The teachers' guide, in plain HTML for the help window.
 inline constexpr const char* kGuide = R"(<h2>Как се прави тест</h2>
 <ol>
 <li><b>Въпросите.</b> „Нов въпрос“ (Ctrl+Enter) добавя въпрос след избрания. Напишете текста му и от 2 до 5
-отговора. Точката пред отговора отбелязва верния; ученикът вижда отговорите с букви A до E, всеки път в нов
-ред. Интервалите в началото и в края на отговор се броят и редакторът ги показва до него.</li>
+отговора. Точката пред отговора отбелязва верния; ученикът вижда отговорите с букви A до E, при всяко
+стартиране в различен ред. Интервалите в началото и в края на отговор се броят и редакторът ги показва до
+него.</li>
 <li><b>Обяснението</b> се показва в прегледа след оценяването, по един ред за всеки ред, който напишете.</li>
 <li><b>Чертежът.</b> „Отвори чертеж…“, „Постави чертеж“ (от системния буфер) или пуснете файла върху
 въпроса. По-голям чертеж се смалява до полето на чертежа (225 × 137 точки) и се записва като JPEG. Полето
@@ -109,7 +111,7 @@ inline constexpr const char* kPictureBoxName = "Чертеж към въпрос
 inline constexpr const char* kNoPicture = "Няма чертеж";
 inline constexpr const char* kOpenPicture = "Отвори &чертеж…";
 inline constexpr const char* kPastePicture = "По&стави чертеж";
-inline constexpr const char* kRemovePicture = "Ма&хни чертежа";
+inline constexpr const char* kRemovePicture = "Према&хни чертежа";
 inline constexpr const char* kDescriptionLabel = "Описание на ч&ертежа за незрящ ученик:";
 inline constexpr const char* kDescriptionCount = "%1 от 500 знака";
 
@@ -118,8 +120,14 @@ inline constexpr const char* kProblemsDock = "Проблеми";
 inline constexpr const char* kProblemsList = "Списък на проблемите в теста";
 inline constexpr const char* kProblemAtQuestion = "Въпрос %1: %2";
 inline constexpr const char* kProblemOfTest = "Тест: %1";
+// A warning leaves the test to be made; it says so before its words.
+inline constexpr const char* kWarningOf = "Предупреждение: %1";
 inline constexpr const char* kNoProblems = "Няма проблеми: тестът може да се изпробва и да се направи.";
+inline constexpr const char* kNoErrors = "Няма грешки: тестът може да се изпробва и да се направи.";
+inline constexpr const char* kProblemsCountOne = "Тестът има 1 грешка; поправете я, за да го изпробвате или направите.";
 inline constexpr const char* kProblemsCount = "Тестът има %1 грешки; поправете ги, за да го изпробвате или направите.";
+inline constexpr const char* kWarningsCountOne = "Има 1 предупреждение.";
+inline constexpr const char* kWarningsCount = "Има %1 предупреждения.";
 inline constexpr const char* kMakeDisabledWhy = "Недостъпно: тестът има грешки (вижте „Проблеми“).";
 inline constexpr const char* kImportWarning = "Внасяне: %1";
 
@@ -133,7 +141,7 @@ inline constexpr const char* kMoodleXmlFilter = "Moodle XML (*.xml)";
 inline constexpr const char* kExportGiftTitle = "Изнеси като GIFT";
 inline constexpr const char* kExportMoodleXmlTitle = "Изнеси като Moodle XML";
 inline constexpr const char* kPictureTitle = "Отвори чертеж";
-inline constexpr const char* kPictureFilter = "Картини (*.jpg *.jpeg *.png *.gif *.bmp)";
+inline constexpr const char* kPictureFilter = "Изображения (*.jpg *.jpeg *.png *.gif *.bmp)";
 
 // The buttons of the editor's own questions.
 inline constexpr const char* kButtonSave = "&Запиши";
@@ -154,7 +162,6 @@ inline constexpr const char* kNotABank = "Папката не може да се
 inline constexpr const char* kOpenedWithFaults =
     "Тестът е отворен, но има грешки (вижте „Проблеми“). Чертеж, който не може да се прочете, е пропуснат:\n%1";
 inline constexpr const char* kImportFailed = "Въпросите не могат да се внесат; нищо не е променено:\n%1";
-inline constexpr const char* kImported = "Внесени са %1 от %2 въпроса.";
 inline constexpr const char* kSaveRefusedFaults =
     "Тестът не е записан: има грешки (вижте „Проблеми“). Работата ви не е загубена: редакторът пази копие от нея.";
 inline constexpr const char* kSaveFailed = "Тестът не е записан; записаният преди тест в папката е непокътнат.\n%1";
@@ -167,13 +174,13 @@ inline constexpr const char* kRecovered =
     "Работата, която не беше записана при последното затваряне на редактора (например при спиране на тока), е "
     "възстановена от автоматичното копие. Запишете я, ако искате да я запазите.";
 inline constexpr const char* kAutosaveFailed = "Автоматичното копие не може да се запише: %1";
-inline constexpr const char* kPictureUnreadable = "Файлът не е картина, която редакторът може да покаже: %1";
-inline constexpr const char* kPictureTooLarge = "Файлът е %1 MB; картина може да е най-много %2 MB.";
+inline constexpr const char* kPictureUnreadable = "Файлът не е изображение, което редакторът може да покаже: %1";
+inline constexpr const char* kPictureTooLarge = "Файлът е %1 МБ; изображение може да е най-много %2 МБ.";
 inline constexpr const char* kPictureFitted =
     "Чертежът беше %1 × %2 точки и е смален до %3 × %4, за да се събере в "
     "полето за чертеж.";
 inline constexpr const char* kPictureConverted = "Чертежът е записан като JPEG.";
-inline constexpr const char* kNoPictureOnClipboard = "В системния буфер няма картина.";
+inline constexpr const char* kNoPictureOnClipboard = "В системния буфер няма изображение.";
 inline constexpr const char* kMakeWindowsTitle = "Направи програма за Windows";
 inline constexpr const char* kMakeDebianTitle = "Направи пакет за Debian";
 inline constexpr const char* kMakeNameLabel =
@@ -183,5 +190,66 @@ inline constexpr const char* kWaitForMake = "Изчакайте програма
 inline constexpr const char* kMaking = "Програмата се прави…";
 inline constexpr const char* kMade = "Готово. Файловете са в %1:\n%2";
 inline constexpr const char* kMakeFailed = "Програмата не е направена:\n%1";
+
+// The results window.
+inline constexpr const char* kResultsTitle = "Марволин – резултати";
+inline constexpr const char* kResultsFolder = "&Папка с резултати…";
+inline constexpr const char* kResultsFiles = "&Файлове с резултати…";
+inline constexpr const char* kResultsFolderTitle = "Папка с резултатите на учениците";
+inline constexpr const char* kResultsFilesTitle = "Файлове с резултати";
+inline constexpr const char* kResultsFilter = "Резултати от тест (*.marvolin-result)";
+inline constexpr const char* kResultsTestLabel = "Т&ест:";
+inline constexpr const char* kResultsTestItem = "%1 (%2), версия %3";
+inline constexpr const char* kScaleLabel = "Ска&ла:";
+inline constexpr const char* kScaleLinear = "2 + 4 × верни / въпроси, до стотни";
+inline constexpr const char* kScaleThresholds = "по най-малкия процент за 3, 4, 5 и 6";
+inline constexpr const char* kThresholdsLabel = "П&рагове в %:";
+inline constexpr const char* kThresholdsWrong =
+    "Праговете са четири цели числа от 0 до 100, всяко поне колкото предното, например 50,65,80,90.";
+inline constexpr const char* kResultsNothingRead = "Изберете папката, в която учениците записват резултатите си.";
+inline constexpr const char* kResultsSummary = "{1} ({2}), версия {3}: {4} {4|опит|опита}, {5} {5|отчетен|отчетени}";
+inline constexpr const char* kResultsNoTests = "Няма прочетени резултати.";
+inline constexpr const char* kResultsUnreadCount = "{1} {1|файл не е прочетен|файла не са прочетени}";
+inline constexpr const char* kResultsTabs = "Таблици и графики";
+inline constexpr const char* kResultsPupilsTab = "&Ученици";
+inline constexpr const char* kResultsPupilsTable = "Таблица на учениците";
+inline constexpr const char* kResultsQuestionsTab = "&Въпроси";
+inline constexpr const char* kResultsQuestionsTable = "Таблица на въпросите";
+inline constexpr const char* kResultsChartsTab = "&Графики";
+inline constexpr const char* kResultsUnreadTab = "&Непрочетени файлове и бележки";
+inline constexpr const char* kResultsUnreadList = "Непрочетените файлове и бележките за прочетените";
+inline constexpr const char* kResultsKeyMark = "%1 (верен)";
+inline constexpr const char* kResultsDrawsMoreMark = "%1 (повече от верния)";
+inline constexpr const char* kResultsRowFindings = "Във файла: %1";
+// The charts: a title, and for a screen reader the figures behind the bars.
+inline constexpr const char* kGradeChart = "Разпределение на оценките";
+inline constexpr const char* kGradeChartBar = "{1} ({2}): {3} {3|ученик|ученици}";
+inline constexpr const char* kGradeChartAxis = "оценка";
+inline constexpr const char* kShareChart = "Верни отговори по въпроси, %";
+inline constexpr const char* kShareChartAxis = "въпрос";
+inline constexpr const char* kShareChartBar = "въпрос {1}: {2} % верни";
+inline constexpr const char* kChartEmpty = "%1: няма данни.";
+inline constexpr const char* kChartText = "%1: %2.";
+// A result typed in from a pupil's code.
+inline constexpr const char* kCodeGroup = "Резултат по &код от екрана на ученика";
+inline constexpr const char* kCodeName = "&Име:";
+inline constexpr const char* kCodeClass = "&Клас:";
+inline constexpr const char* kCodeCode = "К&од:";
+inline constexpr const char* kCodeAdd = "&Добави";
+inline constexpr const char* kCodeNoName = "Напишете името на ученика.";
+inline constexpr const char* kCodeAdded = "Резултатът на %1 е добавен.";
+inline constexpr const char* kCodeFile = "код %1";
+// Saving and printing.
+inline constexpr const char* kResultsSaveCsv = "Запиши като &CSV…";
+inline constexpr const char* kResultsSavePdf = "Запиши като P&DF…";
+inline constexpr const char* kResultsPrint = "Пе&чат…";
+inline constexpr const char* kResultsClose = "&Затвори";
+inline constexpr const char* kCsvTitle = "Запиши таблиците като CSV";
+inline constexpr const char* kCsvFilter = "Таблица CSV (*.csv)";
+inline constexpr const char* kPdfTitle = "Запиши таблиците като PDF";
+inline constexpr const char* kPdfFilter = "Документ PDF (*.pdf)";
+inline constexpr const char* kResultsSaved = "Таблиците са записани в %1";
+inline constexpr const char* kResultsNotSaved = "Таблиците не са записани в %1: %2";
+inline constexpr const char* kResultsPrinted = "Таблиците са изпратени за печат.";
 
 }  // namespace marvolin::editor::texts

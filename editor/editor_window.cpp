@@ -43,19 +43,23 @@
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "bank/settings_rows.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/path_text.h"
 #include "compiler/picture_decoder.h"
 #include "editor/edit_command.h"
 #include "editor/editor_texts.h"
+#include "editor/finding_text.h"
 #include "editor/line_box.h"
 #include "editor/notice.h"
 #include "editor/preview.h"
 #include "editor/question_form.h"
+#include "editor/results_window.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/make_command.h"
 #include "tool/bank_tool/message_catalog.h"
+#include "tool/formats/import_words.h"
 
 namespace marvolin::editor {
 namespace {
@@ -86,16 +90,19 @@ constexpr int kTitleRow = SettingsIndex(SettingsRow::kTitle);
 constexpr int kExplanationsRow = SettingsIndex(SettingsRow::kExplanations);
 constexpr int kPagingRow = SettingsIndex(SettingsRow::kReviewPaging);
 
-// The line of the teacher's file a warning names ("file:17: ..."), or 0.
-int WarningLine(const std::string& warning, const std::string& file) {
-  if (!warning.starts_with(file + ":")) {
-    return 0;
+// The errors, which keep the test from being made, and the warnings, which
+// do not, counted with their nouns' forms.
+QString ProblemSummary(std::size_t errors, std::size_t all) {
+  const std::size_t warnings = all - errors;
+  if (all == 0) {
+    return T(texts::kNoProblems);
   }
-  int line = 0;
-  for (std::size_t i = file.size() + 1; i < warning.size() && warning[i] >= '0' && warning[i] <= '9'; ++i) {
-    line = line * 10 + (warning[i] - '0');
+  QString summary =
+      errors == 0 ? T(texts::kNoErrors) : T(errors == 1 ? texts::kProblemsCountOne : texts::kProblemsCount).arg(errors);
+  if (warnings > 0) {
+    summary += QLatin1Char(' ') + T(warnings == 1 ? texts::kWarningsCountOne : texts::kWarningsCount).arg(warnings);
   }
-  return line;
+  return summary;
 }
 
 // The buttons in the editor's language, also where the toolkit's own
@@ -111,6 +118,26 @@ void NameButtons(QMessageBox& box) {
     if (QAbstractButton* shown = box.button(button)) {
       shown->setText(T(name));
     }
+  }
+}
+
+// The form's field for the part of a question an import's finding is about.
+Field FormField(marvolin::Field field) {
+  switch (field) {
+    case marvolin::Field::kQuestionText:
+      return Field::kText;
+    case marvolin::Field::kOption:
+      return Field::kOption;
+    case marvolin::Field::kCorrect:
+      return Field::kCorrect;
+    case marvolin::Field::kExplanation:
+      return Field::kExplanation;
+    case marvolin::Field::kPicture:
+      return Field::kImage;
+    case marvolin::Field::kImageDescription:
+      return Field::kImageDescription;
+    default:
+      return Field::kTest;
   }
 }
 
@@ -317,6 +344,11 @@ void EditorWindow::BuildMenus() {
 #if defined(Q_OS_WIN)
   make_debian_->setVisible(false);
 #endif
+  test->addSeparator();
+  test->addAction(T(texts::kResults), this, [this] {
+    auto* results = new ResultsWindow(TeacherResultKeys(), this);
+    results->show();
+  });
 
   QMenu* help = menuBar()->addMenu(T(texts::kHelpMenu));
   help->addAction(T(texts::kHelpGuide), QKeySequence::HelpContents, this,
@@ -448,7 +480,8 @@ void EditorWindow::RefreshList() {
   }
   std::vector<bool> faulty(static_cast<std::size_t>(count) + 1, false);
   for (const auto& problem : problems_) {
-    if (problem.place.question >= 1 && problem.place.question <= count) {
+    const bool error = problem.finding.severity == Severity::kError;
+    if (error && problem.place.question >= 1 && problem.place.question <= count) {
       faulty[static_cast<std::size_t>(problem.place.question)] = true;
     }
   }
@@ -506,25 +539,27 @@ void EditorWindow::ShowProblems() {
   for (const auto& problem : problems_) {
     // In Bulgarian; the tool's own words, as `marvolin-bank check` prints
     // them, in the item's tip.
-    const QString what = Q(InBulgarian(problem.what));
+    const QString what = FindingText(problem.finding);
     const QString text = problem.place.question > 0 ? T(texts::kProblemAtQuestion).arg(problem.place.question).arg(what)
                                                     : T(texts::kProblemOfTest).arg(what);
     auto* item = new QListWidgetItem(text, problem_list_);
     item->setData(Qt::UserRole, problem.place.question);
     item->setData(Qt::UserRole + 1, static_cast<int>(problem.place.field));
     item->setData(Qt::UserRole + 2, problem.place.item);
-    item->setToolTip(Q(problem.message));
+    item->setToolTip(Q(RenderBankFindingLine(problem.finding, Language::kEnglish)));
   }
   for (const ImportWarning& warning : import_warnings_) {
     auto* item = new QListWidgetItem(T(texts::kImportWarning).arg(warning.text), problem_list_);
-    item->setData(Qt::UserRole, warning.question);
-    item->setData(Qt::UserRole + 1, static_cast<int>(Field::kTest));
+    item->setToolTip(warning.english);
+    item->setData(Qt::UserRole, warning.place.question);
+    item->setData(Qt::UserRole + 1, static_cast<int>(warning.place.field));
+    item->setData(Qt::UserRole + 2, warning.place.item);
   }
-  problem_summary_->setText(problems_.empty() ? T(texts::kNoProblems) : T(texts::kProblemsCount).arg(problems_.size()));
+  problem_summary_->setText(ProblemSummary(authoring::ErrorCount(problems_), problems_.size()));
 }
 
 void EditorWindow::UpdateCommands() {
-  const bool sound = problems_.empty() && !making_ && ResultsFolderSound();
+  const bool sound = !authoring::HasErrors(problems_) && !making_ && ResultsFolderSound();
   const QString why = sound ? QString() : T(texts::kMakeDisabledWhy);
   for (QAction* action : {preview_, make_windows_, make_debian_}) {
     action->setEnabled(sound);
@@ -593,8 +628,9 @@ bool EditorWindow::OpenFolder(const fs::path& folder) {
   ReadResult read = ReadBankFolder(folder);
   if (!read.ok() && read.document.questions.empty()) {
     QStringList faults;
-    for (std::size_t i = 0; i < read.errors.size() && i < 10; ++i) {
-      faults << Q(read.errors[i]);
+    const auto lines = BankFindingLines(read.findings, Severity::kError, Language::kBulgarian);
+    for (std::size_t i = 0; i < lines.size() && i < 10; ++i) {
+      faults << Q(lines[i]);
     }
     Tell(QMessageBox::Warning, T(texts::kNotABank).arg(faults.join(QLatin1Char('\n'))));
     return false;
@@ -602,8 +638,9 @@ bool EditorWindow::OpenFolder(const fs::path& folder) {
   LoadTest(std::move(read.document), folder, false);
   if (!read.ok()) {
     QStringList faults;
-    for (std::size_t i = 0; i < read.errors.size() && i < 10; ++i) {
-      faults << Q(read.errors[i]);
+    const auto lines = BankFindingLines(read.findings, Severity::kError, Language::kBulgarian);
+    for (std::size_t i = 0; i < lines.size() && i < 10; ++i) {
+      faults << Q(lines[i]);
     }
     Tell(QMessageBox::Warning, T(texts::kOpenedWithFaults).arg(faults.join(QLatin1Char('\n'))));
   }
@@ -612,24 +649,27 @@ bool EditorWindow::OpenFolder(const fs::path& folder) {
 
 bool EditorWindow::ImportFile(const fs::path& file, QuestionFile kind) {
   const ImportedQuestions imported = ImportQuestions(kind, file);
-  if (!imported.error.empty()) {
-    Tell(QMessageBox::Warning, T(texts::kImportFailed).arg(Q(imported.error)));
+  if (imported.error) {
+    Tell(QMessageBox::Warning, T(texts::kImportFailed).arg(Q(ImportLine({*imported.error, ""}, Language::kBulgarian))));
     return false;
   }
   LoadTest(MakeBank(imported, ImportTitle(imported, file, std::nullopt)), {}, true);
-  const std::string name = PathText(file);
-  for (const std::string& warning : imported.warnings) {
-    const int line = WarningLine(warning, name);
-    int question = 0;
-    for (std::size_t k = 0; k < imported.questions.size(); ++k) {
-      if (imported.questions[k].line == line) {
-        question = static_cast<int>(k) + 1;
-      }
+  for (const ImportFinding& found : imported.findings) {
+    // A note says more of the finding before it, on the same line.
+    if (found.finding.severity == Severity::kNote && !import_warnings_.empty()) {
+      import_warnings_.back().text += QStringLiteral("; ") + Q(ImportWords(found.finding, Language::kBulgarian));
+      import_warnings_.back().english += QStringLiteral("; ") + Q(ImportWords(found.finding, Language::kEnglish));
+      continue;
     }
-    import_warnings_.push_back({Q(warning), question});
+    const FindingPlace& place = found.finding.place;
+    import_warnings_.push_back({Q(ImportLine(found, Language::kBulgarian)),
+                                Q(ImportLine(found, Language::kEnglish)),
+                                {place.question, FormField(place.field), place.item}});
   }
   ShowProblems();
-  Say(T(texts::kImported).arg(imported.questions.size()).arg(imported.found));
+  Say(Q(ImportWords(MakeFinding(FindingCode::kImportEditorSummary, Severity::kNote, {},
+                                {ImportCount(imported.questions.size()), static_cast<long long>(imported.found)}),
+                    Language::kBulgarian)));
   autosave_timer_.start();
   return true;
 }
@@ -643,7 +683,7 @@ bool EditorWindow::Save() {
 
 bool EditorWindow::SaveTo(const fs::path& folder) {
   RunChecksNow();
-  if (!problems_.empty()) {
+  if (authoring::HasErrors(problems_)) {
     Tell(QMessageBox::Warning, T(texts::kSaveRefusedFaults));
     AutosaveNow();
     return false;
@@ -661,6 +701,7 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
   std::ostringstream err;
   Placing placing;
   placing.replace = true;  // the teacher's own bank, or one they chose to replace
+  placing.language = Language::kBulgarian;
   if (const auto failure = PutBankInPlace(bank_, folder, placing, err)) {
     Tell(QMessageBox::Warning, T(texts::kSaveFailed).arg(Q(err.str() + *failure)));
     AutosaveNow();
@@ -679,7 +720,7 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
 
 bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
   RunChecksNow();
-  if (!problems_.empty()) {
+  if (authoring::HasErrors(problems_)) {
     Tell(QMessageBox::Warning, T(texts::kExportRefusedFaults));
     return false;
   }
@@ -691,7 +732,7 @@ bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
     Tell(QMessageBox::Warning, T(texts::kExportFailed).arg(Q(*failure)));
     return false;
   }
-  if (ExportCommand(format, folder, file, out, err) != 0) {
+  if (ExportCommand(format, folder, file, out, err, Language::kBulgarian) != 0) {
     Tell(QMessageBox::Warning, T(texts::kExportFailed).arg(Q(err.str()).replace(Q(folder), QString())));
     return false;
   }
@@ -701,7 +742,7 @@ bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
 
 QWidget* EditorWindow::Preview() {
   RunChecksNow();
-  if (!problems_.empty()) {
+  if (authoring::HasErrors(problems_)) {
     Tell(QMessageBox::Information, T(texts::kMakeDisabledWhy));
     return nullptr;
   }
@@ -710,7 +751,7 @@ QWidget* EditorWindow::Preview() {
 
 void EditorWindow::Make(bool windows) {
   RunChecksNow();
-  if (!problems_.empty() || !ResultsFolderSound()) {
+  if (authoring::HasErrors(problems_) || !ResultsFolderSound()) {
     Tell(QMessageBox::Information, T(texts::kMakeDisabledWhy));
     return;
   }
@@ -730,7 +771,7 @@ void EditorWindow::Make(bool windows) {
 
 bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, bool windows) {
   RunChecksNow();
-  if (making_ || !problems_.empty() || !ResultsFolderSound()) {
+  if (making_ || authoring::HasErrors(problems_) || !ResultsFolderSound()) {
     return false;
   }
   // The tool makes the programs from a bank folder: the saved one when it
@@ -741,7 +782,9 @@ bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, boo
   if (Modified() || folder_.empty()) {
     bank = P(scratch->path()) / "bank";
     std::ostringstream err;
-    if (const auto failure = PutBankInPlace(bank_, bank, Placing{}, err)) {
+    Placing placing;
+    placing.language = Language::kBulgarian;
+    if (const auto failure = PutBankInPlace(bank_, bank, placing, err)) {
       Tell(QMessageBox::Warning, T(texts::kMakeFailed).arg(Q(err.str() + *failure)));
       return false;
     }
@@ -866,7 +909,7 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
   }
   // A test with faults cannot be saved into a folder: its copy is kept for
   // the next start instead ("Retry" stands for keeping it).
-  if (Modified() && !problems_.empty()) {
+  if (Modified() && authoring::HasErrors(problems_)) {
     const auto answer =
         Ask(T(texts::kUnsavedWithFaults), QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) {

@@ -168,7 +168,8 @@ class EditorWindow : public QMainWindow {
   std::vector<authoring::Problem> problems_;
   struct ImportWarning {
     QString text;
-    int question = 0;
+    QString english;         // the tool's words, in the item's tip
+    authoring::Place place;  // of a question the import kept; question 0 for none
   };
   std::vector<ImportWarning> import_warnings_;
   QString autosave_file_;

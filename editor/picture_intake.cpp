@@ -6,6 +6,7 @@
 #include "compiler/picture_decoder.h"
 #include "editor/editor_texts.h"
 #include "tool/bank_tool/picture_fitting.h"
+#include "tool/formats/import_words.h"
 
 namespace marvolin::editor {
 
@@ -14,12 +15,13 @@ TakenPicture TakePicture(std::span<const unsigned char> bytes) {
   PictureFacts facts = DecodeWithQt(bytes);
   // The same decision as the import's: other formats and pictures larger
   // than the box or the limit are fitted; the rest stay byte for byte.
-  const bool other_format = facts.problem && facts.problem->find("; save the picture as JPEG") != std::string::npos;
+  const bool other_format = facts.problem && facts.fault == PictureFault::kOtherFormat;
   if (other_format ||
       (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || bytes.size() > kMaxPictureBytes))) {
     const FittedPicture fitted = FitIntoFigureBox(bytes);
     if (fitted.problem) {
-      taken.note = QString::fromUtf8(texts::kPictureUnreadable).arg(QString::fromStdString(*fitted.problem));
+      taken.note = QString::fromUtf8(texts::kPictureUnreadable)
+                       .arg(QString::fromStdString(ImportWords(*fitted.problem, Language::kBulgarian)));
       return taken;
     }
     if (fitted.fitted_width != fitted.width || fitted.fitted_height != fitted.height) {

@@ -21,11 +21,12 @@
 #include <QRadioButton>
 #include <QTextCursor>
 
+#include "compiler/bank_check_words.h"
 #include "editor/editor_texts.h"
+#include "editor/finding_text.h"
 #include "editor/line_box.h"
 #include "editor/picture_intake.h"
 #include "text/utf8.h"
-#include "tool/bank_tool/message_catalog.h"
 #include "tool/bank_tool/picture_fitting.h"
 
 namespace marvolin::editor {
@@ -75,6 +76,16 @@ void SetLineText(QLineEdit* box, const QString& text) {
   if (box->text() != text) {
     box->setText(text);
   }
+}
+
+// The right option empty, and another one too: the empty option's own
+// finding says it.
+bool SameAsEmptyCorrect(const Finding& finding) {
+  if (finding.code != FindingCode::kSameAsCorrect || finding.values.size() < 3) {
+    return false;
+  }
+  const auto* text = std::get_if<std::string>(&finding.values[2]);
+  return text != nullptr && text->empty();
 }
 
 }  // namespace
@@ -378,7 +389,7 @@ void QuestionForm::ShowProblems(const std::vector<authoring::Problem>& problems)
     if (p.place.question != question_) {
       continue;
     }
-    const QString what = Q(InBulgarian(p.what));
+    const QString what = FindingText(p.finding);
     switch (p.place.field) {
       case Field::kText:
         text << what;
@@ -386,7 +397,7 @@ void QuestionForm::ShowProblems(const std::vector<authoring::Problem>& problems)
       case Field::kOption:
         // An empty option is the same as an empty right one, which its
         // own message says already.
-        if (p.what.find(" are both \"\";") != std::string::npos) {
+        if (SameAsEmptyCorrect(p.finding)) {
           break;
         }
         if (p.place.item >= 1 && p.place.item <= kMaxOptions) {

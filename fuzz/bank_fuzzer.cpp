@@ -5,6 +5,8 @@
 //    the rows, picture bytes and picture descriptions of the layout;
 //  - the document, written out again as bank.json, reads back to the same
 //    document, and that gives the very same encoding, byte for byte.
+// Every finding of any input has words in both languages, each placeholder
+// of its pattern filled by a value it carries.
 // Pictures are served by name and checked by a stand-in decoder: Qt's reader
 // is not what is fuzzed here.
 #include <algorithm>
@@ -17,10 +19,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "bank/bank_layout.h"
 #include "bank/written_bank.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_reader.h"
 
 namespace {
@@ -129,11 +133,35 @@ bool SameDocument(const BankDocument& a, const BankDocument& b) {
   return true;
 }
 
+// A value the pattern quotes but the finding lacks shows as "?", and a
+// "{field}" not replaced stays; the values themselves may hold either.
+void RequireWords(const marvolin::Finding& finding) {
+  for (const auto language : {marvolin::Language::kEnglish, marvolin::Language::kBulgarian}) {
+    marvolin::Finding bare = finding;
+    for (marvolin::FindingValue& value : bare.values) {
+      if (std::holds_alternative<std::string>(value)) {
+        value = std::string("x");
+      }
+    }
+    const std::string words = marvolin::RenderBankFinding(bare, language);
+    const auto table = marvolin::BankCheckWordings();
+    const auto wording =
+        std::find_if(table.begin(), table.end(), [&](const auto& w) { return w.code == finding.code; });
+    Require(wording != table.end());
+    const std::string_view pattern = language == marvolin::Language::kEnglish ? wording->english : wording->bulgarian;
+    Require(std::count(words.begin(), words.end(), '?') == std::count(pattern.begin(), pattern.end(), '?'));
+    Require(words.find("{field}") == std::string::npos);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const ReadResult read = marvolin::ReadBank("bank.json", text, PictureNamed, StandInDecoder);
+  for (const marvolin::Finding& finding : read.findings) {
+    RequireWords(finding);
+  }
   if (!read.ok()) {
     return 0;
   }

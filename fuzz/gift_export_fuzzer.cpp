@@ -23,7 +23,12 @@ marvolin::PictureFile PictureNamed(const std::string& name) {
   return file;
 }
 
-marvolin::PictureFacts AnyPicture(std::span<const unsigned char> /*bytes*/) { return {std::nullopt, 10, 10}; }
+marvolin::PictureFacts AnyPicture(std::span<const unsigned char> /*bytes*/) {
+  marvolin::PictureFacts facts;
+  facts.width = 10;
+  facts.height = 10;
+  return facts;
+}
 
 bool HasSeparator(const std::string& text) {
   return text.find("\u2028") != std::string::npos || text.find("\u2029") != std::string::npos;

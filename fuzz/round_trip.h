@@ -52,7 +52,7 @@ inline ImportedQuestions ReadGiftText(const std::string& text) {
 }
 
 inline void RequireSame(const BankDocument& bank, const ImportedQuestions& back, bool title_carried = true) {
-  Require(back.error.empty());
+  Require(!back.error);
   Require(back.questions.size() == bank.questions.size());
   Require(!title_carried || back.title == bank.settings[3]);
   for (std::size_t k = 0; k < bank.questions.size(); ++k) {

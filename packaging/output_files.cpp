@@ -12,10 +12,12 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 #include "compiler/path_text.h"
+#include "packaging/removal_on_stop.h"
 
 namespace marvolin {
 namespace {
@@ -121,15 +123,38 @@ std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const 
   return std::nullopt;
 }
 
+namespace {
+
+// The folder holds the test's answers: on a shared computer it is the run's
+// user's alone from its first moment (rwx------), and a name taken already,
+// perhaps by another user, is never used.
+bool MakePrivateFolder(const fs::path& folder) {
+#ifdef _WIN32
+  return fs::create_directory(folder);  // in the user's own temporary folder, which others cannot read
+#else
+  if (::mkdir(folder.c_str(), S_IRWXU) == 0) {
+    return true;
+  }
+  if (errno != EEXIST) {
+    throw fs::filesystem_error("mkdir", folder, std::error_code(errno, std::generic_category()));
+  }
+  return false;
+#endif
+}
+
+}  // namespace
+
 ScratchFolder::ScratchFolder() {
   const fs::path base = fs::temp_directory_path();
-  while (!fs::create_directory(path_ = base / ("marvolin-make-" + RandomSuffix()))) {
+  while (!MakePrivateFolder(path_ = base / ("marvolin-make-" + RandomSuffix()))) {
   }
+  RemoveOnStop(path_);
 }
 
 ScratchFolder::~ScratchFolder() {
   std::error_code ignored;
   fs::remove_all(path_, ignored);
+  ForgetOnStop(path_);
 }
 
 }  // namespace marvolin

@@ -17,9 +17,10 @@ ManifestSupportedOS all
 ; A file that cannot be written stops the setup: no "Ignore" that leaves the old one.
 AllowSkipFiles off
 
-!define TITLE "Марволин: инструменти за учители"
+!define TITLE "Марволин – инструменти за учители"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\marvolin-tools"
-!define SHORTCUT "$SMPROGRAMS\Марволин - инструменти за учители.lnk"
+!define SHORTCUT "$SMPROGRAMS\Марволин – инструменти за учители.lnk"
+!define EDITOR_SHORTCUT "$SMPROGRAMS\Марволин – редактор на тестове.lnk"
 
 !include "MUI2.nsh"
 !include "x64.nsh"
@@ -69,7 +70,11 @@ ShowUninstDetails show
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TITLE "Инструментите са инсталирани"
 !define MUI_FINISHPAGE_TEXT_LARGE
-!define MUI_FINISHPAGE_TEXT "В менюто „Старт“ „Марволин - инструменти за учители“ отваря команден ред, в който marvolin-bank make прави тест от вашите въпроси. Упътванията са в папката docs."
+!ifdef EDITOR
+  !define MUI_FINISHPAGE_TEXT "В менюто „Старт“ „Марволин – редактор на тестове“ прави от вашите въпроси тест и програмите за учениците, а „Марволин – инструменти за учители“ отваря команден ред, в който marvolin-bank make прави същото. Упътванията са в папката docs."
+!else
+  !define MUI_FINISHPAGE_TEXT "В менюто „Старт“ „Марволин – инструменти за учители“ отваря команден ред, в който marvolin-bank make прави тест от вашите въпроси. Упътванията са в папката docs."
+!endif
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -115,7 +120,7 @@ Section
     '/k "set "PATH=$INSTDIR;%PATH%" && cd /d "%USERPROFILE%\Documents" && marvolin-bank --help"' \
     "$INSTDIR\marvolin-bank.exe" 0 SW_SHOWNORMAL "" "Прави тестове от въпросите на учителя"
   !ifdef EDITOR
-    CreateShortcut "$SMPROGRAMS\Марволин - въпроси и тестове.lnk" "$INSTDIR\marvolin-editor.exe"
+    CreateShortcut "${EDITOR_SHORTCUT}" "$INSTDIR\marvolin-editor.exe"
   !endif
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"
@@ -144,7 +149,7 @@ Section "Uninstall"
   RMDir "$PROGRAMFILES64\Marvolin"
   Delete "${SHORTCUT}"
   !ifdef EDITOR
-    Delete "$SMPROGRAMS\Марволин - въпроси и тестове.lnk"
+    Delete "${EDITOR_SHORTCUT}"
   !endif
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
 SectionEnd

@@ -28,8 +28,8 @@ rm -rf "$stage"
 cp -a "$root" "$stage"
 doc=$stage/usr/share/doc/marvolin-tools
 mkdir -p "$doc" "$stage/usr/share/man/man1" "$stage/DEBIAN"
-install -m 0644 docs/bank-format.md docs/gift-import.md docs/windows.md docs/bank-format.bg.md docs/gift-import.bg.md \
-  docs/windows.bg.md "$doc/"
+install -m 0644 docs/bank-format.md docs/gift-import.md docs/windows.md docs/results.md docs/bank-format.bg.md \
+  docs/gift-import.bg.md docs/windows.bg.md docs/results.bg.md "$doc/"
 gzip -9n <tool/bank_tool/marvolin-bank.1 >"$stage/usr/share/man/man1/marvolin-bank.1.gz"
 gzip -9n <editor/marvolin-editor.1 >"$stage/usr/share/man/man1/marvolin-editor.1.gz"
 # Dated by the newest commit, so that the same tree gives the same package.

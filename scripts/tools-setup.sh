@@ -58,8 +58,8 @@ if [ -f "$build/window/marvolin-prebuilt-setup.exe" ]; then
   install -m 0644 "$build/window/marvolin-prebuilt-setup.exe" "$stage/prebuilt/"
 fi
 cp window/icons/hicolor/* "$stage/prebuilt/icons/"
-install -m 0644 docs/bank-format.md docs/gift-import.md docs/windows.md docs/bank-format.bg.md docs/gift-import.bg.md \
-  docs/windows.bg.md "$stage/docs/"
+install -m 0644 docs/bank-format.md docs/gift-import.md docs/windows.md docs/results.md docs/bank-format.bg.md \
+  docs/gift-import.bg.md docs/windows.bg.md docs/results.bg.md "$stage/docs/"
 install -m 0644 LICENSE "$stage/LICENSE.txt"
 
 # The uninstaller removes these files by name, then the folders if empty,

@@ -126,7 +126,6 @@ TEST(ResultsFolder, EveryFindingHasWordsInBothLanguages) {
       FindingCode::kResultsFolderReservedName,
       FindingCode::kResultsFolderNameTooLong,
       FindingCode::kResultsFolderTooLong,
-      FindingCode::kResultsFolderNotAText,
   };
   EXPECT_EQ(MissingWordings(codes, ResultsFolderWordings()), std::vector<FindingCode>{});
   const std::vector<Finding> long_one = ResultsFolderFindings(std::string(201, 'x'));

@@ -15,6 +15,7 @@
 #include "bank/bank_layout.h"
 #include "bank/bank_source.h"
 #include "bank/bolk_danni.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/bank_reader.h"
 #include "text/cp1251.h"
@@ -180,7 +181,8 @@ TEST_F(ShippedBank, FreeSlotsCarryTheirPlaceholders) {
 // The build must carry exactly what the author's folder says, nothing stale.
 TEST_F(ShippedBank, EqualsTheSourceFolderReadAndLaidOut) {
   const ReadResult read = ReadBankFolder(MARVOLIN_TEST_BANK_DIR);
-  ASSERT_TRUE(read.ok()) << ::testing::PrintToString(read.errors);
+  ASSERT_TRUE(read.ok()) << ::testing::PrintToString(
+      BankFindingLines(read.findings, Severity::kError, Language::kEnglish));
   const BankLayout layout = LayOut(read.document);
   for (int k = 0; k < kList1Slots; ++k) {
     EXPECT_EQ(bank.List1(k).Rows(), layout.list1[static_cast<std::size_t>(k)]) << "List1(" << k << ")";

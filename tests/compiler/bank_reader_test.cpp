@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/picture_decoder.h"
 #include "temp_folder.h"
@@ -59,6 +61,14 @@ Json WithQuestions(std::size_t count, int guessing_flag) {
     questions.push_back(Question("Въпрос " + std::to_string(questions.size() + 1), {"а", "б"}, 1, {}));
   }
   return bank;
+}
+
+// The findings as `check` prints them in English.
+std::vector<std::string> Errors(const ReadResult& result) {
+  return BankFindingLines(result.findings, Severity::kError, Language::kEnglish);
+}
+std::vector<std::string> Warnings(const ReadResult& result) {
+  return BankFindingLines(result.findings, Severity::kWarning, Language::kEnglish);
 }
 
 // The text of bank.json for one case.
@@ -158,7 +168,7 @@ class WellFormedBankTest : public ::testing::TestWithParam<PassingCase> {};
 
 TEST_P(WellFormedBankTest, HasNoFaults) {
   const ReadResult result = ReadInMemory(GetParam().text());
-  EXPECT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
+  EXPECT_TRUE(result.ok()) << ::testing::PrintToString(Errors(result));
 }
 
 const PassingCase kPassing[] = {
@@ -207,11 +217,19 @@ class BrokenBankTest : public ::testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenBankTest, GivesOneMessageNamingFileAndPlace) {
   const BrokenCase& c = GetParam();
   const ReadResult result = ReadInMemory(c.text(), c.files);
-  ASSERT_EQ(result.errors.size(), 1U) << ::testing::PrintToString(result.errors);
-  const std::string& message = result.errors.front();
+  ASSERT_EQ(Errors(result).size(), 1U) << ::testing::PrintToString(Errors(result));
+  const std::string message = Errors(result).front();
   const std::string start = std::string(kFolder) + "/" + c.file + ": " + c.where;
   EXPECT_EQ(message.substr(0, start.size()), start) << message;
   EXPECT_NE(message.find(c.what), std::string::npos) << message;
+  // The same finding in Bulgarian names the same file, in Cyrillic words.
+  const auto error = std::find_if(result.findings.begin(), result.findings.end(),
+                                  [](const Finding& f) { return f.severity == Severity::kError; });
+  const std::string bulgarian = RenderBankFindingLine(*error, Language::kBulgarian);
+  EXPECT_EQ(bulgarian.substr(0, std::string(kFolder).size() + 1 + std::string(c.file).size() + 2),
+            std::string(kFolder) + "/" + c.file + ": ")
+      << bulgarian;
+  EXPECT_NE(bulgarian.find('\xD0'), std::string::npos) << bulgarian;
 }
 
 const BrokenCase kBroken[] = {
@@ -656,15 +674,15 @@ TEST(ReadBankTest, EveryFaultGetsItsOwnMessageInOrder) {
     b["questions"][1]["options"] = {"1", "2", "3", "4", "5", "6"};
     b["questions"][2]["image"] = "images/missing.jpg";
   })());
-  EXPECT_EQ(result.errors, (std::vector<std::string>{
-                               "my-test/bank.json: question 2: has 6 options; a question needs 2 to 5",
-                               "my-test/images/missing.jpg: question 3: the image file does not exist",
-                           }));
+  EXPECT_EQ(Errors(result), (std::vector<std::string>{
+                                "my-test/bank.json: question 2: has 6 options; a question needs 2 to 5",
+                                "my-test/images/missing.jpg: question 3: the image file does not exist",
+                            }));
 }
 
 TEST(ReadBankTest, KeepsTextsAndPicturesExactly) {
   const ReadResult result = ReadInMemory(ValidBank().dump());
-  ASSERT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
+  ASSERT_TRUE(result.ok()) << ::testing::PrintToString(Errors(result));
   const BankDocument& document = result.document;
   ASSERT_EQ(document.settings.size(), 6U);
   EXPECT_EQ(document.settings[3], "Проба");
@@ -685,7 +703,7 @@ TEST(ReadBankTest, KeepsTextsAndPicturesExactly) {
 TEST(ReadBankTest, KeepsTheResultsFolder) {
   for (const std::string folder : {"rezultati", "\\\\server\\share\\7а", "/srv/results"}) {
     const ReadResult result = ReadInMemory(Changed([&](Json& b) { b["results_folder"] = folder; })());
-    ASSERT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
+    ASSERT_TRUE(result.ok()) << ::testing::PrintToString(Errors(result));
     EXPECT_EQ(result.document.results_folder, folder);
   }
 }
@@ -699,23 +717,23 @@ TEST(ReadBankTest, WarnsOfCharactersOutsideTheCodePageInEveryText) {
   bank["questions"][0]["options"][1] = "√2;";
   bank["questions"][2]["explanation"][1] = "≈ 1,41";
   const ReadResult result = ReadInMemory(bank.dump());
-  ASSERT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
+  ASSERT_TRUE(result.ok()) << ::testing::PrintToString(Errors(result));
   EXPECT_EQ(result.document.questions[0].text, "c² = a² + b²?");
   const std::string outside = " holds characters that the Windows-1251 code page has no place for (";
-  EXPECT_EQ(result.warnings,
+  EXPECT_EQ(Warnings(result),
             (std::vector<std::string>{
                 "my-test/bank.json: warning: the 4th settings row" + outside + "²)" + kWriteInWords,
                 "my-test/bank.json: question 1: warning: the text" + outside + "²²²)" + kWriteInWords,
                 "my-test/bank.json: question 1: warning: option 2" + outside + "√)" + kWriteInWords,
                 "my-test/bank.json: question 3: warning: explanation line 2" + outside + "≈)" + kWriteInWords,
             }));
-  EXPECT_TRUE(ReadInMemory(ValidBank().dump()).warnings.empty());
+  EXPECT_TRUE(Warnings(ReadInMemory(ValidBank().dump())).empty());
 }
 
 // Bytes after the end-of-image marker harm no one: the decoder ignores them.
 TEST(ReadBankTest, PictureAtTheByteLimitIsKept) {
   const ReadResult result = ReadInMemory(ValidBank().dump(), {{"images/q2.jpg", PaddedTo(kMaxPictureBytes)}});
-  ASSERT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
+  ASSERT_TRUE(result.ok()) << ::testing::PrintToString(Errors(result));
   EXPECT_EQ(result.document.questions[1].image.size(), kMaxPictureBytes);
 }
 
@@ -744,12 +762,12 @@ TEST_P(FolderBankTest, FollowsLinksAndNamesTheFile) {
   c.arrange(bank, elsewhere);
   const ReadResult result = ReadBankFolder(bank.path());
   if (c.file == nullptr) {
-    EXPECT_TRUE(result.ok()) << ::testing::PrintToString(result.errors);
+    EXPECT_TRUE(result.ok()) << ::testing::PrintToString(Errors(result));
     EXPECT_EQ(result.document.questions.at(1).image, TinyJpeg());
     return;
   }
-  ASSERT_EQ(result.errors.size(), 1U) << ::testing::PrintToString(result.errors);
-  EXPECT_EQ(result.errors[0], (bank.path() / c.file).string() + ": " + c.what);
+  ASSERT_EQ(Errors(result).size(), 1U) << ::testing::PrintToString(Errors(result));
+  EXPECT_EQ(Errors(result).at(0), (bank.path() / c.file).string() + ": " + c.what);
 }
 
 namespace fs = std::filesystem;
@@ -793,8 +811,25 @@ const FolderCase kFolders[] = {
        bank.Write("bank.json", Changed([](Json& b) { b["questions"][1]["image"] = "."; })());
      },
      ".", "question 2: the image file cannot be read"},
+    // Refused by its size before it is read: a file of no size on the disk.
+    {"BankFileTooLarge",
+     [](const TempFolder& bank, const TempFolder&) {
+       fs::resize_file(bank.path() / "bank.json", kMaxBankFileBytes + 1);
+     },
+     "bank.json", "the file is 21 MB, and a bank.json may be at most 20 MB; a whole test takes less than 1 MB"},
     {"NoBankFile", [](const TempFolder& bank, const TempFolder&) { fs::remove(bank.path() / "bank.json"); },
      "bank.json", "the file does not exist; the bank folder must hold it"},
+    {"BankFileTooLargeToRead",
+     [](const TempFolder& bank, const TempFolder&) {
+       fs::resize_file(bank.path() / "bank.json", std::uintmax_t{50} * 1024 * 1024);
+     },
+     "bank.json", "the file is 50 MB, and a bank.json may be at most 20 MB; a whole test takes less than 1 MB"},
+    {"BankFileIsADevice",
+     [](const TempFolder& bank, const TempFolder&) {
+       fs::remove(bank.path() / "bank.json");
+       fs::create_symlink("/dev/zero", bank.path() / "bank.json");
+     },
+     "bank.json", "the file cannot be read"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Folders, FolderBankTest, ::testing::ValuesIn(kFolders),

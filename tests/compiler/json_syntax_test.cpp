@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "compiler/bank_check_words.h"
+
 namespace marvolin {
 namespace {
 
@@ -44,10 +46,14 @@ TEST_P(JsonSyntaxTest, SaysWhereAndWhyInTheAuthorsWords) {
   const SyntaxCase& c = GetParam();
   const JsonSyntax syntax = CheckJsonSyntax(c.text);
   ASSERT_TRUE(syntax.error.has_value());
-  EXPECT_EQ(syntax.error->position, c.position);
-  EXPECT_NE(syntax.error->reason.find(c.reason), std::string::npos) << syntax.error->reason;
+  const TextPlace& at = syntax.error->place;
+  EXPECT_EQ("line " + std::to_string(at.line) + ", column " + std::to_string(at.column), c.position);
+  const Finding finding =
+      MakeFinding(syntax.error->reason, Severity::kError, {}, {at.line, at.column, syntax.error->parser_says});
+  const std::string words = RenderBankFinding(finding, Language::kEnglish);
+  EXPECT_NE(words.find(c.reason), std::string::npos) << words;
   // The parser's own wording never reaches the teacher.
-  EXPECT_EQ(syntax.error->reason.find("JSON parser reports"), std::string::npos) << syntax.error->reason;
+  EXPECT_NE(syntax.error->reason, FindingCode::kJsonParserSays) << syntax.error->parser_says;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, JsonSyntaxTest, ::testing::ValuesIn(kCases),

@@ -7,6 +7,7 @@
 
 #include "bank/bank_layout.h"
 #include "bank/bank_source.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 
 namespace marvolin {
@@ -18,7 +19,10 @@ std::vector<unsigned char> Bytes(Image image) { return {image.begin(), image.end
 
 class CompiledBankTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(read_.ok()) << ::testing::PrintToString(read_.errors); }
+  void SetUp() override {
+    ASSERT_TRUE(read_.ok()) << ::testing::PrintToString(
+        BankFindingLines(read_.findings, Severity::kError, Language::kEnglish));
+  }
 
   ReadResult read_ = ReadBankFolder(MARVOLIN_ROUNDTRIP_BANK);
   BankLayout layout_ = LayOut(read_.document);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 #include "authoring/draft_file.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
-#include "tool/bank_tool/message_catalog.h"
+#include "compiler/bank_check_words.h"
+#include "compiler/bank_checks.h"
+#include "tool/bank_tool/bank_folder_writer.h"
 
 namespace marvolin::authoring {
 namespace {
@@ -21,6 +24,8 @@ PictureFacts FakeDecode(std::span<const unsigned char> bytes) {
   PictureFacts facts;
   if (!bytes.empty() && bytes[0] == 'X') {
     facts.problem = "it is a PNG file; save the picture as JPEG";
+    facts.fault = PictureFault::kOtherFormat;
+    facts.said = "PNG";
     return facts;
   }
   facts.width = 100;
@@ -170,42 +175,75 @@ TEST(TestSettingsTest, SwitchesAreReadAndWrittenByTheirLastDigit) {
   EXPECT_TRUE(SettingsOf(bank).explanations_in_review);
 }
 
-TEST(LocateTest, EachCheckMessageLeadsToItsQuestionAndField) {
+// Each fault's finding leads to its question and field in the editor by its
+// place alone.
+TEST(PlaceOfTest, EachFindingLeadsToItsQuestionAndField) {
   struct Case {
-    std::string message;
+    const char* name;
+    std::function<void(BankDocument&)> change;
+    FindingCode code;
     Place place;
   };
   const std::vector<Case> cases = {
-      {"bank.json: question 2: \"text\" is empty", {2, Field::kText, 0}},
-      {"bank.json: question 3: option 2 is empty", {3, Field::kOption, 2}},
-      {"bank.json: question 3: has 6 options; a question needs 2 to 5", {3, Field::kOption, 0}},
-      {"bank.json: question 9: options 1 and 3 are both \"2см.\"; no other option may have the exact text of the "
-       "correct option 1",
-       {9, Field::kOption, 3}},
-      {"bank.json: question 9: options 1 and 3 are both \"x\"; no other option may have the exact text of the "
-       "correct option 3",
-       {9, Field::kOption, 1}},
-      {"bank.json: question 7: \"correct\" is 0, but the options are numbered 1 to 4", {7, Field::kCorrect, 0}},
-      {"bank.json: question 4: explanation line 2 holds a line break (\\n or \\r); a text stays on one line",
-       {4, Field::kExplanation, 2}},
-      {"bank.json: question 16: \"image_description\" holds characters that the Windows-1251 code page has no place "
-       "for (²)",
-       {16, Field::kImageDescription, 0}},
-      {"images/q14-1.jpg: question 14: not a usable JPEG picture: it is a PNG file", {14, Field::kImage, 0}},
-      {"bank.json: the bank has 2 questions, and the guessing check (switched on in the 3rd settings row) adds a "
-       "copy of question 1, making 3",
+      {"EmptyText",
+       [](BankDocument& b) { b.questions[1].text.clear(); },
+       FindingCode::kTextEmpty,
+       {2, Field::kText, 0}},
+      {"EmptyOption",
+       [](BankDocument& b) { b.questions[2].options[1].clear(); },
+       FindingCode::kOptionEmpty,
+       {3, Field::kOption, 2}},
+      {"SixOptions",
+       [](BankDocument& b) {
+         b.questions[2].options.insert(b.questions[2].options.end(), {"о", "п"});
+       },
+       FindingCode::kWrongOptionCount,
+       {3, Field::kOption, 0}},
+      {"SameAsTheRightFirst",
+       [](BankDocument& b) { b.questions[0].options[2] = "а"; },
+       FindingCode::kSameAsCorrect,
+       {1, Field::kOption, 3}},
+      {"SameAsTheRightLast",
+       [](BankDocument& b) {
+         b.questions[0].options[0] = "в";
+         b.questions[0].correct = 3;
+       },
+       FindingCode::kSameAsCorrect,
+       {1, Field::kOption, 1}},
+      {"NoRightOption",
+       [](BankDocument& b) { b.questions[0].correct = 0; },
+       FindingCode::kCorrectOutOfRange,
+       {1, Field::kCorrect, 0}},
+      {"ExplanationLineBreak",
+       [](BankDocument& b) { b.questions[1].explanation[1] = "а\nб"; },
+       FindingCode::kTextLineBreakInExplanation,
+       {2, Field::kExplanation, 2}},
+      {"DescriptionOutsideTheCodePage",
+       [](BankDocument& b) { b.questions[2].image_description = "x²"; },
+       FindingCode::kTextNotCp1251,
+       {3, Field::kImageDescription, 0}},
+      {"PictureNotJpeg",
+       [](BankDocument& b) { b.questions[2].image = {'X'}; },
+       FindingCode::kPictureOtherFormat,
+       {3, Field::kImage, 0}},
+      {"TooFewWithTheGuessingCopy",
+       [](BankDocument& b) { b.questions.resize(1); },
+       FindingCode::kRunSizeWithGuessing,
        {0, Field::kTest, 0}},
-      {"bank.json: the 4th settings row holds a line break (\\n or \\r)", {0, Field::kSettings, 0}},
-      // A file name with ": question " in it is not taken for the question.
-      {"my: question 5/bank.json: question 2: \"text\" is empty", {2, Field::kText, 0}},
+      {"SettingsRowLineBreak",
+       [](BankDocument& b) { b.settings[3] = "а\nб"; },
+       FindingCode::kTextLineBreak,
+       {0, Field::kSettings, 4}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.message);
-    const Problem problem = Locate(c.message);
-    EXPECT_EQ(problem.place, c.place);
-    EXPECT_EQ(problem.message, c.message);
+    SCOPED_TRACE(c.name);
+    BankDocument bank = ThreeQuestions();
+    c.change(bank);
+    const std::vector<Problem> problems = CheckDraft(bank, FakeDecode);
+    ASSERT_EQ(problems.size(), 1U);
+    EXPECT_EQ(problems[0].finding.code, c.code) << FindingCodeName(problems[0].finding.code);
+    EXPECT_EQ(problems[0].place, c.place);
   }
-  EXPECT_EQ(Locate("bank.json: question 2: \"text\" is empty").what, "\"text\" is empty");
 }
 
 TEST(CheckDraftTest, TheBankChecksRunOverTheTestInMemory) {
@@ -226,12 +264,18 @@ TEST(CheckDraftTest, TheBankChecksRunOverTheTestInMemory) {
       places,
       (std::vector<Place>{
           {1, Field::kText, 0}, {2, Field::kOption, 1}, {3, Field::kImage, 0}, {3, Field::kImageDescription, 0}}));
-  EXPECT_NE(problems[2].message.find("not a usable JPEG picture: it is a PNG file"), std::string::npos);
+  EXPECT_NE(
+      RenderBankFindingLine(problems[2].finding, Language::kEnglish).find("images/q03-") /* the picture's own file */,
+      std::string::npos);
+  EXPECT_NE(
+      RenderBankFinding(problems[2].finding, Language::kEnglish).find("not a usable JPEG picture: it is a PNG file"),
+      std::string::npos);
 
   // A new test is one question short of a test: the checks say so.
   const std::vector<Problem> fresh = CheckDraft(NewTest("Нов"), FakeDecode);
   EXPECT_TRUE(std::any_of(fresh.begin(), fresh.end(), [](const Problem& p) {
-    return p.place == Place{0, Field::kTest, 0} && p.what.starts_with("the bank has 1 question");
+    return p.place == Place{0, Field::kTest, 0} &&
+           RenderBankFinding(p.finding, Language::kEnglish).starts_with("the bank has 1 question,");
   }));
 }
 
@@ -303,8 +347,7 @@ TEST(MessageCatalogTest, TheChecksMessagesReadInBulgarianAndUnknownOnesStayWhole
   bank.questions.back().options.resize(1);
   std::vector<std::string> bulgarian;
   for (const Problem& problem : CheckDraft(bank, FakeDecode)) {
-    bulgarian.push_back(InBulgarian(problem.what));
-    EXPECT_NE(bulgarian.back(), problem.what) << problem.what;
+    bulgarian.push_back(RenderBankFinding(problem.finding, Language::kBulgarian, BankReader::kEditor));
   }
   const std::string same =
       "Отговори 1 и 2 са еднакви („да“); никой друг отговор не може да има точно текста на верния отговор 1.";
@@ -318,10 +361,56 @@ TEST(MessageCatalogTest, TheChecksMessagesReadInBulgarianAndUnknownOnesStayWhole
                            same,
                            code_page,
                            "Текстът на въпроса е празен.",
-                           "Въпросът има 1 отговора, а трябва да има от 2 до 5.",
+                           "Въпросът има 1 отговор, а трябва да има от 2 до 5.",
                            "Отговор 1 е празен.",
                        }));
-  EXPECT_EQ(InBulgarian("something new"), "something new");
+  // The form's words where the tool's name a key of bank.json.
+  BankDocument unmarked = ThreeQuestions();
+  unmarked.questions[0].correct = 0;
+  const std::vector<Problem> problems = CheckDraft(unmarked, FakeDecode);
+  ASSERT_EQ(problems.size(), 1U);
+  EXPECT_EQ(RenderBankFinding(problems[0].finding, Language::kBulgarian, BankReader::kEditor),
+            "Не е избран верен отговор: отбележете го с точката до него.");
+  EXPECT_EQ(RenderBankFinding(problems[0].finding, Language::kBulgarian),
+            "„correct“ е 0, а отговорите са номерирани от 1 до 3.");
+}
+
+// The editor keeps the warnings, and finds what `check` finds in the folder
+// that saving writes: four options with a sign outside the code page are
+// four warnings in both.
+TEST(CheckDraftTest, FindsTheWarningsThatCheckFindsInTheSavedFolder) {
+  BankDocument bank = ThreeQuestions();
+  bank.questions[2].image.clear();
+  bank.questions[2].image_description.clear();
+  bank.questions[2].text = "Кое е решение?";
+  bank.questions[2].options = {"x² = 4", "x² = 4 ", "x² = 4  ", "x² = 4   "};
+  bank.questions[1].options = {"г", "д", "д"};  // two wrong options alike: the import warns of it too
+  bank.questions[1].correct = 1;
+  const std::vector<Problem> problems = CheckDraft(bank, FakeDecode);
+  EXPECT_FALSE(HasErrors(problems));
+
+  const auto folder = std::filesystem::temp_directory_path() / ("authoring-check-" + std::to_string(::getpid()));
+  ASSERT_FALSE(WriteBankFolder(bank, folder).has_value());
+  const ReadResult checked = ReadBankFolder(folder);
+  std::filesystem::remove_all(folder);
+  ASSERT_EQ(problems.size(), checked.findings.size());
+  std::size_t warnings = 0;
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    const Finding& draft = problems[i].finding;
+    const Finding& saved = checked.findings[i];
+    EXPECT_EQ(draft.code, saved.code);
+    EXPECT_EQ(draft.severity, saved.severity);
+    EXPECT_EQ(draft.place.question, saved.place.question);
+    EXPECT_EQ(draft.place.field, saved.place.field);
+    EXPECT_EQ(draft.place.item, saved.place.item);
+    EXPECT_EQ(draft.values, saved.values);
+    warnings += draft.severity == Severity::kWarning ? 1 : 0;
+  }
+  EXPECT_EQ(warnings, 5U);
+  const auto same = std::find_if(problems.begin(), problems.end(),
+                                 [](const Problem& p) { return p.finding.code == FindingCode::kSameWrongOptions; });
+  ASSERT_NE(same, problems.end());
+  EXPECT_EQ(same->place, (Place{2, Field::kOption, 3}));
 }
 
 }  // namespace

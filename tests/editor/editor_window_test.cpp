@@ -36,6 +36,7 @@
 #include <memory>
 #include <utility>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/bank_reader.h"
 #include "editor/notice.h"
@@ -198,6 +199,34 @@ TEST_F(EditorTest, TheQuestionListAddsDuplicatesMovesAndDeletesByKeyboard) {
   EXPECT_EQ(editor.w().Test().questions.size(), 3U);
 }
 
+// Warnings show as errors do, at their fields and in the list, as many as
+// `check` gives, but leave the preview and make on.
+TEST_F(EditorTest, WarningsShowAtTheirFieldsAndInTheListAndLeaveMakeOn) {
+  Editor editor(data_.path());
+  editor.MakeThreeQuestions();
+  editor.w().AddQuestion();
+  editor.TypeQuestion(QStringLiteral("Кое е вярно?"),
+                      {"x² = 4 при x = 2", "x² = 4 при x = 3", "x² = 4 при x = 4", "x² = 4 при x = 5"}, 1);
+  editor.w().RunChecksNow();
+  ASSERT_EQ(editor.w().Problems().size(), 4U);
+  EXPECT_EQ(editor.w().ProblemList()->count(), 4);
+  for (int option = 1; option <= 4; ++option) {
+    const auto& problem = editor.w().Problems()[static_cast<std::size_t>(option - 1)];
+    EXPECT_EQ(problem.finding.severity, Severity::kWarning);
+    EXPECT_EQ(problem.place, (authoring::Place{4, Field::kOption, option}));
+    EXPECT_TRUE(
+        editor.form()
+            .ProblemAt(Field::kOption, option)
+            .startsWith(QStringLiteral("Предупреждение: Отговор %1 съдържа знаци, които програмата не може да пази (²)")
+                            .arg(option)))
+        << editor.form().ProblemAt(Field::kOption, option).toStdString();
+  }
+  EXPECT_TRUE(editor.w().ProblemList()->item(0)->text().startsWith(
+      QStringLiteral("Въпрос 4: Предупреждение: Отговор 1 съдържа")));
+  EXPECT_TRUE(editor.w().PreviewAction()->isEnabled());
+  EXPECT_TRUE(editor.w().MakeDebianAction()->isEnabled());
+}
+
 TEST_F(EditorTest, TheChecksShowAtTheirFieldAndKeepThePreviewAndMakeOffUntilFixed) {
   Editor editor(data_.path());
   editor.w().RunChecksNow();
@@ -219,12 +248,13 @@ TEST_F(EditorTest, TheChecksShowAtTheirFieldAndKeepThePreviewAndMakeOffUntilFixe
   Type(editor.form().OptionBox(0), QStringLiteral("2"));
   editor.w().RunChecksNow();
   ASSERT_EQ(editor.w().Problems().size(), 1U);
-  EXPECT_EQ(editor.w().Problems()[0].message,
+  EXPECT_EQ(RenderBankFindingLine(editor.w().Problems()[0].finding, Language::kEnglish),
             "bank.json: question 3: options 1 and 2 are both \"2\"; no other option may have the exact text of the "
             "correct option 2");
   EXPECT_EQ(editor.form().ProblemAt(Field::kOption, 1).toStdString(),
             "Отговори 1 и 2 са еднакви („2“); никой друг отговор не може да има точно текста на верния отговор 2.");
-  EXPECT_EQ(editor.w().ProblemList()->item(0)->toolTip().toStdString(), editor.w().Problems()[0].message);
+  EXPECT_EQ(editor.w().ProblemList()->item(0)->toolTip().toStdString(),
+            RenderBankFindingLine(editor.w().Problems()[0].finding, Language::kEnglish));
   EXPECT_EQ(editor.form().OptionBox(0)->accessibleDescription(), editor.form().ProblemAt(Field::kOption, 1));
   EXPECT_FALSE(editor.w().PreviewAction()->isEnabled());
   // The problem in the list leads to its field.
@@ -463,8 +493,8 @@ TEST_F(EditorTest, PicturesAreFittedAsTheImportFitsThemAndBadOnesRefusedWithTheO
     const char* note;
   };
   const std::vector<Case> cases = {
-      {"no picture", "This is a letter, not a picture.", false, "не е картина"},
-      {"a cut JPEG", Picture(100, 60, "JPEG").left(200), false, "не е картина"},
+      {"no picture", "This is a letter, not a picture.", false, "не е изображение"},
+      {"a cut JPEG", Picture(100, 60, "JPEG").left(200), false, "не е изображение"},
       {"a huge PNG", Picture(3000, 2000, "PNG"), true, "3000 × 2000"},
   };
   for (const Case& c : cases) {
@@ -487,7 +517,7 @@ TEST_F(EditorTest, PicturesAreFittedAsTheImportFitsThemAndBadOnesRefusedWithTheO
   WriteBytes(giant, "x");
   fs::resize_file(giant, std::uintmax_t{65} * 1024 * 1024);
   EXPECT_FALSE(form.TakePictureFile(QString::fromStdString(giant.string())));
-  EXPECT_NE(form.PictureNote()->text().indexOf(QStringLiteral("65 MB")), -1);
+  EXPECT_NE(form.PictureNote()->text().indexOf(QStringLiteral("65 МБ")), -1);
   editor.w().Undo().undo();  // back to the small picture
   EXPECT_EQ(editor.w().Test().questions[0].image, kept);
 }
@@ -545,15 +575,31 @@ TEST_F(EditorTest, ImportListsTheToolsWarningsAtTheirQuestionsAndABadFileChanges
   ASSERT_TRUE(editor.w().ImportFile(gift, QuestionFile::kGift));
   ASSERT_EQ(editor.w().Test().questions.size(), 3U);
   EXPECT_TRUE(editor.w().Modified());
-  EXPECT_TRUE(editor.w().Problems().empty());
-  // The warnings are listed after the checks' problems, each with its question.
+  // The checks warn of the two wrong options alike, as the import does.
+  ASSERT_EQ(editor.w().Problems().size(), 1U);
+  EXPECT_EQ(editor.w().Problems()[0].finding.code, FindingCode::kSameWrongOptions);
+  EXPECT_EQ(editor.w().Problems()[0].place, (authoring::Place{2, Field::kOption, 3}));
+  EXPECT_TRUE(editor.w().PreviewAction()->isEnabled());
+  // The import's warnings are listed after the checks' problems, each with its question.
   QListWidget* list = editor.w().ProblemList();
-  ASSERT_EQ(list->count(), 2);
-  EXPECT_NE(list->item(0)->text().indexOf(QStringLiteral("numerical")), -1);
-  EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), 0);  // skipped: no question to go to
-  EXPECT_NE(list->item(1)->text().indexOf(QStringLiteral("same")), -1) << list->item(1)->text().toStdString();
-  EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), 2);
-  emit list->itemActivated(list->item(1));
+  ASSERT_EQ(list->count(), 3);
+  // The bank's own check of the test as it now stands, then the import's
+  // findings in Bulgarian, with the tool's English words in the tip.
+  EXPECT_EQ(list->item(0)->text().toStdString(),
+            "Въпрос 2: Предупреждение: Отговори 2 и 3 са еднакви („6“); ученикът вижда един и същ отговор два пъти.");
+  EXPECT_NE(
+      list->item(1)->text().indexOf(QStringLiteral("questions.gift:3: въпрос „Число“: пропуснат: въпрос с число")), -1)
+      << list->item(1)->text().toStdString();
+  EXPECT_NE(list->item(1)->toolTip().indexOf(QStringLiteral("a numerical question")), -1);
+  EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), 0);  // skipped: no question to go to
+  EXPECT_NE(list->item(2)->text().indexOf(QStringLiteral("два грешни отговора са еднакви („6“)")), -1)
+      << list->item(2)->text().toStdString();
+  EXPECT_NE(list->item(2)->toolTip().indexOf(QStringLiteral("two wrong answers read \"6\"")), -1);
+  EXPECT_EQ(list->item(2)->data(Qt::UserRole).toInt(), 2);
+  // At the field it is about: the second option of that text, the third.
+  EXPECT_EQ(list->item(2)->data(Qt::UserRole + 1).toInt(), static_cast<int>(authoring::Field::kOption));
+  EXPECT_EQ(list->item(2)->data(Qt::UserRole + 2).toInt(), 3);
+  emit list->itemActivated(list->item(2));
   EXPECT_EQ(editor.w().CurrentQuestion(), 2);
 }
 

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/bank_reader.h"
 #include "editor/editor_window.h"
@@ -100,7 +101,8 @@ TEST(WholePathTest, ATeacherMakesATestFromNothingAndItsPackage) {
   ASSERT_TRUE(form.TakePictureBytes(Triangle()));
   Type(form.DescriptionBox(), QStringLiteral("Правоъгълен триъгълник с катети 3 см и 4 см."));
   window.RunChecksNow();
-  ASSERT_TRUE(window.Problems().empty()) << window.Problems().front().message;
+  ASSERT_TRUE(window.Problems().empty()) << RenderBankFindingLine(window.Problems().front().finding,
+                                                                  Language::kEnglish);
 
   ASSERT_TRUE(window.SaveTo(folder / "bank"));
   const ReadResult saved = ReadBankFolder(folder / "bank");

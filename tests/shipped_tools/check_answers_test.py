@@ -98,7 +98,7 @@ MUTATIONS = [
     ("q1: 81 + 144 = 226", edit_line(1, "= 225.", "= 226."), "question 1: 225 != 226"),
     ("q3: AB = 18 см where it is 17", edit_line(3, "AB = 17 см", "AB = 18 см"), "question 3: 17 != 18"),
     ("q10: CH = 300/25 = 13 см", edit_line(10, "= 12 см.", "= 13 см."), "question 10: 12 != 13"),
-    ("q20: CL : LB = 0.5 : 1 -> 0.4 : 1", edit_line(20, "AB = 0.5 : 1", "AB = 0.4 : 1"), "question 20: 0.5 != 0.4"),
+    ("q20: CL : LB = 0,5 : 1 -> 0,4 : 1", edit_line(20, "AB = 0,5 : 1", "AB = 0,4 : 1"), "question 20: 0.5 != 0.4"),
     ("q2: a number no equation checks", edit_line(2, "Числото 144 е", "Числото 145 е"), "the number 145"),
     # A wrong option that no longer models its mistake, or two equal options.
     ("q1: 21см. -> 22см.", edit_option(1, "21см.;", "22см.;"), "'22см.;' is neither a named mistake"),

@@ -11,6 +11,7 @@
 #include "bank/bank_layout.h"
 #include "bank/bank_source.h"
 #include "bank/built_in_bank.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "shell/user_events.h"
 #include "support/test_random.h"
@@ -56,7 +57,8 @@ UserEvent RandomEvent(std::mt19937& dice) {
 TEST(WrittenBankRunTest, TheWrittenAndTheFolderBankRunAlike) {
   ASSERT_TRUE(BuiltInBankIsWhole());
   const ReadResult read = ReadBankFolder(MARVOLIN_TEST_BANK_DIR);
-  ASSERT_TRUE(read.ok()) << ::testing::PrintToString(read.errors);
+  ASSERT_TRUE(read.ok()) << ::testing::PrintToString(
+      BankFindingLines(read.findings, Severity::kError, Language::kEnglish));
   const BankLayout layout = LayOut(read.document);
   const BankSourceView folder_source(layout);
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tool/import_findings.h"
+
 namespace marvolin {
 namespace {
 
@@ -19,8 +21,8 @@ struct Expected {
 };
 
 struct AikenCase {
-  AikenCase(std::string_view name_, std::string aiken_, std::vector<Expected> questions_,
-            std::vector<std::string> warnings_, int found_ = -1)
+  AikenCase(std::string_view name_, std::string aiken_, std::vector<Expected> questions_, std::vector<Told> warnings_,
+            int found_ = -1)
       : name(name_),
         aiken(std::move(aiken_)),
         questions(std::move(questions_)),
@@ -29,7 +31,7 @@ struct AikenCase {
   std::string_view name;
   std::string aiken;
   std::vector<Expected> questions;
-  std::vector<std::string> warnings;
+  std::vector<Told> warnings;
   int found;  // -1: as many as the questions
 };
 
@@ -62,17 +64,17 @@ const std::vector<AikenCase>& Cases() {
        "\n"
        "Добър\nA. a\nB. b\nANSWER: A\n",
        {{"Добър", {"a", "b"}, 1}},
-       {"t.txt:1: question \"Шест\": skipped: has 6 options; a question needs 2 to 5",
-        "t.txt:10: question \"Без отговор\": skipped: has no ANSWER: line",
-        "t.txt:14: question \"Лош ключ\": skipped: ANSWER: C (line 17) names no option",
-        "t.txt:19: question \"Разбъркани\": skipped: its options must be lettered A, B, C",
-        "t.txt:24: question \"Двойно\": skipped: options 1 and 2 are both \"a\"; no other option may have the exact",
-        "t.txt:29: question \"Един\": skipped: has 1 option; a question needs 2 to 5"},
+       {Skip(FindingCode::kImportOptionCount, 1, {6LL, 2LL, 5LL}, "Шест"),
+        Skip(FindingCode::kImportAikenNoAnswerLine, 10, {}, "Без отговор"),
+        Skip(FindingCode::kImportAikenAnswerNamesNoOption, 14, {"C", 17LL, "B"}, "Лош ключ"),
+        Skip(FindingCode::kImportAikenLetters, 19, {2LL, "C"}, "Разбъркани"),
+        Skip(FindingCode::kImportSameAsCorrect, 24, {1LL, 2LL, "a", 1LL}, "Двойно"),
+        Skip(FindingCode::kImportOptionCount, 29, {1LL, 2LL, 5LL}, "Един")},
        7},
       {"answer_without_a_question",
        "ANSWER: A\n\nQ\nA. a\nB. b\nANSWER: A\n",
        {{"Q", {"a", "b"}, 1}},
-       {"t.txt:1: an ANSWER: line without a question before it"}},
+       {Warn(FindingCode::kImportAikenStrayAnswer, 1)}},
       {"texts_read_as_moodle_shows_them",
        "Tom &amp; Jerry <b>са</b>:\nA. a &lt; b\nB. x<br>y\nANSWER: A\n",
        {{"Tom & Jerry са:", {"a < b", "x y"}, 1}},
@@ -80,7 +82,7 @@ const std::vector<AikenCase>& Cases() {
       {"the_last_question_without_an_answer",
        "Q\nA. a\nB. b\nANSWER: A\n\nR\nA. a\nB. b",
        {{"Q", {"a", "b"}, 1}},
-       {"t.txt:6: question \"R\": skipped: has no ANSWER: line"},
+       {Skip(FindingCode::kImportAikenNoAnswerLine, 6, {}, "R")},
        2},
   };
   return cases;
@@ -91,18 +93,15 @@ class AikenCases : public testing::TestWithParam<AikenCase> {};
 TEST_P(AikenCases, Reads) {
   const AikenCase& c = GetParam();
   const ImportedQuestions read = ReadAiken("t.txt", c.aiken, kMarkup);
-  EXPECT_EQ(read.error, "");
-  ASSERT_EQ(read.questions.size(), c.questions.size()) << testing::PrintToString(read.warnings);
+  EXPECT_FALSE(read.error) << Error(read);
+  ASSERT_EQ(read.questions.size(), c.questions.size()) << Printed(read);
   for (std::size_t i = 0; i < c.questions.size(); ++i) {
     SCOPED_TRACE("question " + std::to_string(i + 1));
     EXPECT_EQ(read.questions[i].entry.text, c.questions[i].text);
     EXPECT_EQ(read.questions[i].entry.options, c.questions[i].options);
     EXPECT_EQ(read.questions[i].entry.correct, c.questions[i].correct);
   }
-  ASSERT_EQ(read.warnings.size(), c.warnings.size()) << testing::PrintToString(read.warnings);
-  for (std::size_t i = 0; i < c.warnings.size(); ++i) {
-    EXPECT_NE(read.warnings[i].find(c.warnings[i]), std::string::npos) << read.warnings[i];
-  }
+  ExpectTold(read, c.warnings, "t.txt");
   EXPECT_EQ(read.found, c.found < 0 ? static_cast<int>(c.questions.size()) : c.found);
 }
 
@@ -115,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Aiken, AikenCases, testing::ValuesIn(Cases()), CaseName
 TEST(Aiken, AGapOnlyFromThreeUnderscores) {
   const ImportedQuestions read = ReadAiken(
       "t.txt", "snake_case е:\nA. стил\nB. змия\nANSWER: A\n\nАз ___ ученик.\nA. съм\nB. си\nANSWER: A\n", kMarkup);
-  ASSERT_EQ(read.questions.size(), 2U) << testing::PrintToString(read.warnings);
+  ASSERT_EQ(read.questions.size(), 2U) << Printed(read);
   EXPECT_FALSE(read.questions[0].missing_word);
   EXPECT_TRUE(read.questions[1].missing_word);
 }
@@ -124,11 +123,9 @@ TEST(Aiken, OldMacLineEndsAndEncodings) {
   const ImportedQuestions read = ReadAiken("t.txt", "Q\rA. a\rB. b\rANSWER: B\r\rR\rA. c\rB. d\rANSWER: C\r", kMarkup);
   ASSERT_EQ(read.questions.size(), 1U);
   EXPECT_EQ(read.questions[0].entry.options, (std::vector<std::string>{"a", "b"}));
-  ASSERT_EQ(read.warnings.size(), 1U);
-  EXPECT_NE(read.warnings[0].find("t.txt:6: question \"R\": skipped: ANSWER: C (line 9)"), std::string::npos)
-      << read.warnings[0];
-  EXPECT_NE(ReadAiken("t.txt", std::string("\xFE\xFF\0Q", 4), kMarkup).error.find("t.txt: the file is saved as UTF-16"),
-            std::string::npos);
+  ExpectTold(read, {Skip(FindingCode::kImportAikenAnswerNamesNoOption, 6, {"C", 9LL, "B"}, "R")}, "t.txt");
+  ExpectRefused(ReadAiken("t.txt", std::string("\xFE\xFF\0Q", 4), kMarkup), FindingCode::kImportFileIsUtf16, "t.txt", 0,
+                {"UTF-16"});
 }
 
 }  // namespace

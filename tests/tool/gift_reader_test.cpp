@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tool/formats/html_text.h"
+#include "tool/import_findings.h"
 
 namespace marvolin {
 namespace {
@@ -28,8 +29,8 @@ struct Expected {
 };
 
 struct GiftCase {
-  GiftCase(std::string_view name_, std::string gift_, std::vector<Expected> questions_,
-           std::vector<std::string> warnings_, int found_ = -1, std::string title_ = "")
+  GiftCase(std::string_view name_, std::string gift_, std::vector<Expected> questions_, std::vector<Told> warnings_,
+           int found_ = -1, std::string title_ = "")
       : name(name_),
         gift(std::move(gift_)),
         questions(std::move(questions_)),
@@ -39,8 +40,8 @@ struct GiftCase {
   std::string_view name;
   std::string gift;
   std::vector<Expected> questions;
-  std::vector<std::string> warnings;  // each found in the warning of the same place
-  int found;                          // -1: as many as the questions
+  std::vector<Told> warnings;
+  int found;  // -1: as many as the questions
   std::string title;
 };
 
@@ -125,11 +126,19 @@ const std::vector<GiftCase>& Cases() {
        "[html]<p>Фигура <img src\\=\"pic.png\"> </p>{=<p> a </p> ~b <br>c ~<span style\\=\"white-space\\:pre-wrap\">d  "
        "</span>}",
        {{"Фигура", {"a", "b c", "d  "}, 1}},
-       {"the picture pic.png is left out"}},
+       {Warn(FindingCode::kImportPictureNamedAsFile, 1, {"pic.png"})}},
       {"code_in_html_needs_the_fixed_pitch_font",
        "[html]What does <code>printf(\"%d\", 3)</code> print? {=3 ~<tt>%d</tt> ~<kbd>x</kbd> ~<samp>y</samp> "
        "~<pre>z</pre>}",
        {{"What does printf(\"%d\", 3) print?", {"3", "%d", "x", "y", "z"}, 1}},
+       {}},
+      // A browser reads these as elements without content; Qt's reader took
+      // the text after them for theirs and hid it.
+      {"html_empty_elements_hide_no_text",
+       "[html]<b>Bold</b> <link> tail text?{=a ~b}\n\n"
+       "[html]<link rel\\=\"stylesheet\" href\\=\"x.css\">Question?{=c ~d}\n\n"
+       "[html]A<meta charset\\=\"utf-8\"> B<wbr>C<base href\\=\"x\"> D<LINK/> E<source> F<track> G?{=e ~f}",
+       {{"Bold tail text?", {"a", "b"}, 1}, {"Question?", {"c", "d"}, 1}, {"A BC D E F G?", {"e", "f"}, 1}},
        {}},
       {"html_line_breaks_and_tables",
        "[html]Q<br>second line{=a ~b ####one<br>two<table><tr><td>x</td><td>y</td></tr></table>}",
@@ -170,74 +179,68 @@ const std::vector<GiftCase>& Cases() {
        "\n"
        "Добър {=a ~b}\n",
        {{"Добър", {"a", "b"}, 1, {}}},
-       {"t.gift:1: question \"Кой е погребан?\": skipped: a short-answer question",
-        "t.gift:3: question \"Кога?\": skipped: a numerical question",
-        "t.gift:5: question \"Съчетай\": skipped: a matching question",
-        "t.gift:7: question \"Опиши\": skipped: an essay question",
-        "t.gift:9: question \"Само текст без отговори\": skipped: a description",
-        "t.gift:11: question \"Два верни\": skipped: several right answers",
-        "t.gift:13: question \"Шест отговора\": skipped: has 6 options; a question needs 2 to 5",
-        "t.gift:15: question \"Двойно\": skipped: options 1 and 2 are both \"a\"; no other option may have the exact",
-        "t.gift:17: question \"Пропуск\": skipped: answers in more than one place",
-        "t.gift:19: question \"Частично\": skipped: partial credit (an answer weighted 50%); the test counts each",
-        "t.gift:21: question \"Без верен\": skipped: no answer is marked right",
-        "t.gift:23: question \"Скоба\": skipped: the brace { in \"Скоба { без край\" has no partner; write \\{"},
+       {Skip(FindingCode::kImportShortAnswer, 1, {}, "Кой е погребан?"),
+        Skip(FindingCode::kImportNumerical, 3, {}, "Кога?"), Skip(FindingCode::kImportMatching, 5, {}, "Съчетай"),
+        Skip(FindingCode::kImportEssay, 7, {}, "Опиши"),
+        Skip(FindingCode::kImportDescriptionOnly, 9, {}, "Само текст без отговори"),
+        Skip(FindingCode::kImportSeveralRightAnswers, 11, {}, "Два верни"),
+        Skip(FindingCode::kImportOptionCount, 13, {6LL, 2LL, 5LL}, "Шест отговора"),
+        Skip(FindingCode::kImportSameAsCorrect, 15, {1LL, 2LL, "a", 1LL}, "Двойно"),
+        Skip(FindingCode::kImportAnswersInTwoPlaces, 17, {"и {=c ~d}."}, "Пропуск"),
+        Skip(FindingCode::kImportPartialCredit, 19, {"50"}, "Частично"),
+        Skip(FindingCode::kImportNoRightAnswer, 21, {}, "Без верен"),
+        Skip(FindingCode::kImportBraceWithoutPartner, 23, {"{", "Скоба { без край"}, "Скоба")},
        13},
       // Messages that name the teacher's own line and say how to escape.
       {"questions_without_an_empty_line_between_are_each_named",
        "::Първи:: Q1 {=a ~b}\n::Втори:: Q2 {=c ~d}\nQ3 {=e ~f}\n\nДобър {=a ~b}",
        {{"Добър", {"a", "b"}, 1}},
-       {"t.gift:1: question \"Първи\": skipped: no empty line between it and question \"Втори\" on line 2; 3 questions "
-        "are written together here: put an empty line between questions",
-        "t.gift:2: question \"Втори\": skipped: no empty line between it and question \"Първи\" on line 1",
-        "t.gift:3: question \"Q3\": skipped: no empty line between it and question \"Втори\" on line 2"},
+       {Skip(FindingCode::kImportRunTogether, 1, {"Втори", 2LL, 3LL}, "Първи"),
+        Skip(FindingCode::kImportRunTogether, 2, {"Първи", 1LL, 3LL}, "Втори"),
+        Skip(FindingCode::kImportRunTogether, 3, {"Втори", 2LL, 3LL}, "Q3")},
        4},
       {"an_equals_sign_inside_a_feedback",
        "Q {=5 см #c² = 9 + 16 = 25 ~7 см}",
        {},
-       {"t.gift:1: question \"Q\": skipped: several right answers; the test has exactly one right option per question; "
-        "the = in \"=5 см #c² = 9 + 16 = 25\" starts a new answer inside a feedback: write \\= for an = that is part "
-        "of the text"},
+       {Skip(FindingCode::kImportSeveralRightAnswers, 1, {}, "Q"),
+        Hint(FindingCode::kImportHintNewAnswerInFeedback, 1, {"=", "=5 см #c² = 9 + 16 = 25"})},
        1},
       {"an_equals_sign_inside_an_answer",
        "Q {=x=5 ~y}",
        {},
-       {"skipped: several right answers; the test has exactly one right option per question; the = in \"=x=5 ~y\" "
-        "starts "
-        "a new answer: write \\= for an = that is part of the text"},
+       {Skip(FindingCode::kImportSeveralRightAnswers, 1), Hint(FindingCode::kImportHintNewAnswer, 1, {"=", "=x=5 ~y"})},
        1},
       {"a_tilde_inside_an_answer",
        "Q {=1 ~2~3 ~4 ~5 ~6}",
        {},
-       {"skipped: has 6 options; a question needs 2 to 5; the ~ in \"=1 ~2~3 ~4 ~5 ~6\" starts a new answer: write "
-        "\\~ for a ~ that is part of the text"},
+       {Skip(FindingCode::kImportOptionCount, 1, {6LL, 2LL, 5LL}),
+        Hint(FindingCode::kImportHintNewAnswer, 1, {"~", "=1 ~2~3 ~4 ~5 ~6"})},
        1},
       {"a_hash_inside_an_answer",
        "Езици {=C# ~C#++ ~Java}",
        {},
-       {"skipped: options 1 and 2 are both \"C\"; no other option may have the exact text of the correct option 1; "
-        "the # in \"=C# ~C#++ ~Java\" starts the answer's feedback: write \\# for a # that is part of the text"},
+       {Skip(FindingCode::kImportSameAsCorrect, 1, {1LL, 2LL, "C", 1LL}),
+        Hint(FindingCode::kImportHintHash, 1, {"=C# ~C#++ ~Java"})},
        1},
       {"braces_in_the_question_text",
        "Множеството {1, 2, 3} има: {=3 елемента ~2 елемента}",
        {},
-       {"skipped: answers in more than one place (a second { in \"има: {=3 елемента\"); a question has one group "
-        "of answers { }; write \\{ and \\} for braces that are part of the text"},
+       {Skip(FindingCode::kImportAnswersInTwoPlaces, 1, {"има: {=3 елемента"})},
        1},
       {"a_brace_doubled_at_the_start",
        "Q {{=a ~b}} end",
        {},
-       {"skipped: a second { inside the answers, in \"Q {{=a ~b}} end\""},
+       {Skip(FindingCode::kImportSecondBraceInAnswers, 1, {"Q {{=a ~b}} end"})},
        1},
       {"a_brace_doubled_at_the_end",
        "Q {=a ~b}} end",
        {},
-       {R"(skipped: the brace } in "} end" has no partner; write \})"},
+       {Skip(FindingCode::kImportBraceWithoutPartner, 1, {"}", "} end"})},
        1},
       {"old_mac_line_ends",
        "// CR only\rQ1 {\r=a\r~b\r####one\rtwo\r}\r\r::Второ::Q2 {=c ~d}\r\rQ3 {=e}",
        {{"Q1", {"a", "b"}, 1, {"one", "two"}}, {"Q2", {"c", "d"}, 1}},
-       {"t.gift:11: question \"Q3\": skipped: a short-answer question"},
+       {Skip(FindingCode::kImportShortAnswer, 11, {}, "Q3")},
        3},
       {"a_line_break_escape_in_a_name_and_an_option",
        "::Две\\nчасти:: Q {=a\\nb ~c}",
@@ -248,7 +251,7 @@ const std::vector<GiftCase>& Cases() {
       {"character_entities_for_a_nul_and_a_line_break",
        "[html]Q&#13;R&#0;S {=a ~b}",
        {{"Q RS", {"a", "b"}, 1}},
-       {"t.gift:1: question \"Q&#13;R&#0;S\": a NUL character or a line break written as an entity"}},
+       {Warn(FindingCode::kImportEntityLeftOut, 1, {}, "Q&#13;R&#0;S")}},
       // Read as Moodle reads.
       {"moodle_texts_are_html",
        "Tom &amp; Jerry <b>и</b> приятели\nна два реда {=a&lt;b ~c #<i>не</i>}",
@@ -257,7 +260,7 @@ const std::vector<GiftCase>& Cases() {
       {"the_title_never_from_a_skipped_question",
        "::Пропуснат:: Q {=a}\n\n::Взет:: R {=a ~b}",
        {{"R", {"a", "b"}, 1}},
-       {"question \"Пропуснат\": skipped: a short-answer question"},
+       {Skip(FindingCode::kImportShortAnswer, 1, {}, "Пропуснат")},
        2,
        "Взет"},
       {"true_false_with_only_the_wrong_answers_feedback",
@@ -271,11 +274,7 @@ const std::vector<GiftCase>& Cases() {
          1,
          {"По Питагор.", "„14 см“: Това е сборът на катетите.", "Общо."}}},
        {}},
-      {"a_negative_weight_is_a_penalty",
-       "Q {=a ~%-50%b}",
-       {},
-       {"skipped: a penalty (an answer weighted -50%); the test takes nothing off for a wrong answer"},
-       1},
+      {"a_negative_weight_is_a_penalty", "Q {=a ~%-50%b}", {}, {Skip(FindingCode::kImportPenalty, 1, {"-50"})}, 1},
       {"categories_under_moodles_root",
        "$CATEGORY: $course$/top/top\n\nQ {=a ~b}",
        {{"Q", {"a", "b"}, 1}},
@@ -285,7 +284,7 @@ const std::vector<GiftCase>& Cases() {
       {"a_long_question_is_named_by_its_first_words",
        "// one\n// two\nЕдин много дълъг въпрос, който продължава и продължава без край {=a}",
        {},
-       {"t.gift:3: question \"Един много дълъг въпрос, който...\": skipped: a short-answer"},
+       {Skip(FindingCode::kImportShortAnswer, 3, {}, "Един много дълъг въпрос, който...")},
        1},
       {"pictures_in_html",
        "[html]Фигура <img src=\"data:image/jpeg;base64,/9j/AA==\"> {=a ~b}\n\n"
@@ -299,12 +298,10 @@ const std::vector<GiftCase>& Cases() {
         {"Q", {"e", "f"}, 1, {}},
         {"R", {"g", "h"}, 1, {}},
         {"S", {"i", "j"}, 1, {}}},
-       {"t.gift:3: question \"Файл\": the picture @@PLUGINFILE@@/pic.png is left out; Moodle's GIFT export names its "
-        "pictures without carrying them: export the questions from Moodle as \"Moodle XML format\" instead",
-        "t.gift:5: question \"Две\": a second picture is left out",
-        "t.gift:7: question \"В отговор\": the picture in an answer is left out",
-        "t.gift:9: question \"WebP\": the picture data:image/webp;base64,UklGRg== is left out; only JPEG, PNG and "
-        "GIF"}},
+       {Warn(FindingCode::kImportPictureInMoodleStore, 3, {"@@PLUGINFILE@@/pic.png"}, "Файл"),
+        Warn(FindingCode::kImportSecondPicture, 5, {}, "Две"),
+        Warn(FindingCode::kImportPictureOutsideText, 7, {"data:image/jpeg;base64,/9j/AA=="}, "В отговор"),
+        Warn(FindingCode::kImportPictureNotTaken, 9, {"data:image/webp;base64,UklGRg=="}, "WebP")}},
   };
   return cases;
 }
@@ -314,8 +311,8 @@ class GiftCases : public testing::TestWithParam<GiftCase> {};
 TEST_P(GiftCases, ReadsAsMoodleDoes) {
   const GiftCase& c = GetParam();
   const ImportedQuestions read = ReadGift("t.gift", c.gift, {ReadHtml, ReadMarkdown});
-  EXPECT_EQ(read.error, "");
-  ASSERT_EQ(read.questions.size(), c.questions.size()) << testing::PrintToString(read.warnings);
+  EXPECT_FALSE(read.error) << Error(read);
+  ASSERT_EQ(read.questions.size(), c.questions.size()) << Printed(read);
   for (std::size_t i = 0; i < c.questions.size(); ++i) {
     SCOPED_TRACE("question " + std::to_string(i + 1));
     const Expected& want = c.questions[i];
@@ -326,10 +323,7 @@ TEST_P(GiftCases, ReadsAsMoodleDoes) {
     EXPECT_EQ(got.explanation, want.explanation);
     EXPECT_EQ(read.questions[i].missing_word, want.missing_word);
   }
-  ASSERT_EQ(read.warnings.size(), c.warnings.size()) << testing::PrintToString(read.warnings);
-  for (std::size_t i = 0; i < c.warnings.size(); ++i) {
-    EXPECT_NE(read.warnings[i].find(c.warnings[i]), std::string::npos) << read.warnings[i];
-  }
+  ExpectTold(read, c.warnings, "t.gift");
   EXPECT_EQ(read.found, c.found < 0 ? static_cast<int>(c.questions.size()) : c.found);
   if (!c.title.empty()) {
     EXPECT_EQ(read.title, c.title);
@@ -359,8 +353,8 @@ TEST(GiftPictures, FoundAsABrowserFindsThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ImportedQuestions read = ReadGift("t.gift", c.gift, {ReadHtml, ReadMarkdown});
-    ASSERT_EQ(read.questions.size(), 1U) << testing::PrintToString(read.warnings);
-    EXPECT_TRUE(read.warnings.empty()) << testing::PrintToString(read.warnings);
+    ASSERT_EQ(read.questions.size(), 1U) << Printed(read);
+    EXPECT_TRUE(read.findings.empty()) << Printed(read);
     EXPECT_EQ(read.questions[0].entry.text, c.text);
     EXPECT_EQ(read.questions[0].entry.image, (std::vector<unsigned char>{0xFF, 0xD8, 0xFF, 0x00}));
   }
@@ -372,15 +366,15 @@ TEST(GiftLimits, DeepHtmlLongQuestionsAndLongTexts) {
   struct Case {
     std::string_view name;
     std::string gift;
-    std::string warning;
+    Told warning;
   };
   std::string deep;
   for (int i = 0; i < 150; ++i) {
     deep += "<div>";
   }
   const std::vector<Case> cases = {
-      {"nested elements", "[html]" + deep + "Q{=a ~b}", "skipped: its HTML nests 150 elements deep, and at most 100"},
-      {"nested in a [moodle] answer", "Q{=" + deep + "a ~b}", "skipped: its HTML nests 150 elements deep"},
+      {"nested elements", "[html]" + deep + "Q{=a ~b}", Skip(FindingCode::kImportHtmlTooDeep, 1, {150LL, 100LL})},
+      {"nested in a [moodle] answer", "Q{=" + deep + "a ~b}", Skip(FindingCode::kImportHtmlTooDeep, 1, {150LL, 100LL})},
       {"thousands of pictures",
        "[html]Q" +
            [] {
@@ -391,18 +385,17 @@ TEST(GiftLimits, DeepHtmlLongQuestionsAndLongTexts) {
              return pictures;
            }() +
            "{=a ~b}",
-       "skipped: its HTML holds 5000 pictures, and at most 20 are read in one text"},
+       Skip(FindingCode::kImportHtmlTooManyPictures, 1, {5000LL, 20LL})},
       {"a question over a megabyte", "Q " + std::string(std::size_t{1100} * 1024, 'x') + "{=a ~b}",
-       "skipped: it is 1100 kB long, and a question may be at most 1024 kB"},
+       Skip(FindingCode::kImportQuestionTooBig, 1, {1100LL, 1024LL})},
       {"a text over the length limit", "Q {=" + std::string(10001, 'x') + " ~b}",
-       "skipped: option 1 is 10001 characters long, and a text may be at most 10000; shorten it or split it"},
+       Skip(FindingCode::kImportOptionTooLong, 1, {1LL, 10001LL, 10000LL})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ImportedQuestions read = ReadGift("t.gift", c.gift, {ReadHtml, ReadMarkdown});
     EXPECT_TRUE(read.questions.empty());
-    ASSERT_EQ(read.warnings.size(), 1U) << testing::PrintToString(read.warnings);
-    EXPECT_NE(read.warnings[0].find(c.warning), std::string::npos) << read.warnings[0];
+    ExpectTold(read, {c.warning}, "t.gift");
   }
 }
 
@@ -422,23 +415,43 @@ TEST(GiftPictures, TheAltTextOfTheFigureIsItsDescription) {
     const char* name;
     std::string tag;
     std::string description;
-    std::string warning;  // found in the one warning, or no warning when empty
+    std::vector<Told> warnings;
   };
   const std::string jpeg = "data:image/jpeg;base64,/9j/AQ==";
   const std::vector<Case> cases = {
-      {"plain", "<img src=\"" + jpeg + "\" alt=\"Триъгълник ABC с прав ъгъл при C\">",
-       "Триъгълник ABC с прав ъгъл при C", ""},
-      {"entities", "<img alt=\"ъгъл &quot;C&quot; &amp; 90&deg; &lt;B\" src=\"" + jpeg + "\">", "ъгъл \"C\" & 90° <B",
-       ""},
-      {"single_quotes_around_a_bracket", "<img src=\"" + jpeg + "\" alt='AC > BC'>", "AC > BC", ""},
-      {"unquoted_in_capitals", "<IMG ALT=Чертеж SRC=" + jpeg + ">", "Чертеж", ""},
-      {"blanks_and_lines_as_a_browser_shows_them", "<img src=\"" + jpeg + "\" alt=\"  два\n   реда  \">", "два реда",
-       ""},
-      {"another_attribute_that_ends_in_alt", "<img data-alt=\"не\" src=\"" + jpeg + "\">", "", ""},
-      {"the_picture_left_out_takes_its_words_along", "<img src=\"figure.jpg\" alt=\"Чертеж\">", "",
-       "not named as a file"},
-      {"outside_the_code_page", "<img src=\"" + jpeg + "\" alt=\"AB² = AC² + BC²\">", "",
-       "the picture's alt text is left out: it holds characters that the Windows-1251 code page has no place for"},
+      {"plain",
+       "<img src=\"" + jpeg + "\" alt=\"Триъгълник ABC с прав ъгъл при C\">",
+       "Триъгълник ABC с прав ъгъл при C",
+       {}},
+      {"entities",
+       "<img alt=\"ъгъл &quot;C&quot; &amp; 90&deg; &lt;B\" src=\"" + jpeg + "\">",
+       "ъгъл \"C\" & 90° <B",
+       {}},
+      {"single_quotes_around_a_bracket", "<img src=\"" + jpeg + "\" alt='AC > BC'>", "AC > BC", {}},
+      {"unquoted_in_capitals", "<IMG ALT=Чертеж SRC=" + jpeg + ">", "Чертеж", {}},
+      {"blanks_and_lines_as_a_browser_shows_them",
+       "<img src=\"" + jpeg + "\" alt=\"  два\n   реда  \">",
+       "два реда",
+       {}},
+      {"another_attribute_that_ends_in_alt", "<img data-alt=\"не\" src=\"" + jpeg + "\">", "", {}},
+      {"the_picture_left_out_takes_its_words_along",
+       "<img src=\"figure.jpg\" alt=\"Чертеж\">",
+       "",
+       {Warn(FindingCode::kImportPictureNamedAsFile, 1, {"figure.jpg"})}},
+      {"outside_the_code_page",
+       "<img src=\"" + jpeg + "\" alt=\"AB² = AC² + BC²\">",
+       "",
+       {Warn(FindingCode::kImportAltTextOutsideCodePage, 1, {"²²²"})}},
+      {"a_control_character",
+       "<img src=\"" + jpeg +
+           "\" alt=\"a\x01"
+           "b\">",
+       "",
+       {Warn(FindingCode::kImportAltTextControl, 1, {"U+0001"})}},
+      {"too_long",
+       "<img src=\"" + jpeg + "\" alt=\"" + std::string(501, 'x') + "\">",
+       "",
+       {Warn(FindingCode::kImportAltTextTooLong, 1, {501LL, 500LL})}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -446,41 +459,44 @@ TEST(GiftPictures, TheAltTextOfTheFigureIsItsDescription) {
     ASSERT_EQ(read.questions.size(), 1U);
     EXPECT_EQ(read.questions[0].entry.text, "Въпрос");
     EXPECT_EQ(read.questions[0].entry.image_description, c.description);
-    ASSERT_EQ(read.warnings.size(), c.warning.empty() ? 0U : 1U) << testing::PrintToString(read.warnings);
-    if (!c.warning.empty()) {
-      EXPECT_NE(read.warnings[0].find(c.warning), std::string::npos) << read.warnings[0];
-    }
+    ExpectTold(read, c.warnings, "t.gift");
   }
 }
 
 // A file that is not UTF-8 text is named for what it is, at its line.
 TEST(GiftFile, EncodingsAndDocumentsAreNamed) {
-  const std::vector<std::pair<std::string, std::string>> cases = {
-      {std::string("\xFF\xFEQ\0 \0{\0", 8),
-       "t.gift: the file is saved as UTF-16 text; save it with the UTF-8 encoding"},
-      {std::string("Q\0 \0{\0=\0a\0 \0~\0b\0}\0", 18), "t.gift: the file is saved as UTF-16 text"},
-      {std::string("\xFF\xFE\0\0Q\0\0\0", 8), "t.gift: the file is saved as UTF-32 text"},
-      {"PK\x03\x04\x14\0", "t.gift: the file is a ZIP archive, such as a Word (.docx) or LibreOffice (.odt) document"},
-      {"%PDF-1.4", "t.gift: the file is a PDF document"},
-      {"Q {=a ~b}\r\rR \xCA\xE0\xEA {=a ~b}",
-       "t.gift:3: not UTF-8 text; save the file with the UTF-8 encoding (it may "
-       "have been saved as Windows-1251)"},
-      {"Q {=a ~b}\n\nR caf\xE9 {=a ~b}",
-       "t.gift:3: not UTF-8 text; save the file with the UTF-8 encoding (it may have "
-       "been saved in an 8-bit code page such as Windows-1252)"},
-      {std::string("Q {=a ~b}\r\n\r\nR \0 {=a ~b}", 24), "t.gift:3: a NUL character (a zero byte)"},
+  const struct {
+    std::string text;
+    FindingCode code;
+    int line;
+    std::vector<FindingValue> values;
+  } cases[] = {
+      {std::string("\xFF\xFEQ\0 \0{\0", 8), FindingCode::kImportFileIsUtf16, 0, {"UTF-16"}},
+      {std::string("Q\0 \0{\0=\0a\0 \0~\0b\0}\0", 18), FindingCode::kImportFileIsUtf16, 0, {"UTF-16"}},
+      {std::string("\xFF\xFE\0\0Q\0\0\0", 8), FindingCode::kImportFileIsUtf16, 0, {"UTF-32"}},
+      {std::string("PK\x03\x04\x14\0", 6),
+       FindingCode::kImportFileIsDocument,
+       0,
+       {"ZIP: Word .docx, LibreOffice .odt, Moodle .mbz"}},
+      {"%PDF-1.4", FindingCode::kImportFileIsDocument, 0, {"PDF"}},
+      {"Q {=a ~b}\r\rR \xCA\xE0\xEA {=a ~b}", FindingCode::kImportFileNotUtf8Cp1251, 3, {}},
+      {"Q {=a ~b}\n\nR caf\xE9 {=a ~b}", FindingCode::kImportFileNotUtf8, 3, {}},
+      {std::string("Q {=a ~b}\r\n\r\nR \0 {=a ~b}", 24), FindingCode::kImportFileHasNul, 3, {}},
   };
-  for (const auto& [text, message] : cases) {
-    const ImportedQuestions read = ReadGift("t.gift", text, {ReadHtml, ReadMarkdown});
-    EXPECT_TRUE(read.questions.empty());
-    EXPECT_NE(read.error.find(message), std::string::npos) << read.error;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(FindingCodeName(c.code));
+    ExpectRefused(ReadGift("t.gift", c.text, {ReadHtml, ReadMarkdown}), c.code, "t.gift", c.line, c.values);
   }
+  const ImportedQuestions pdf = ReadGift("t.gift", "%PDF-1.4", {ReadHtml, ReadMarkdown});
+  EXPECT_EQ(
+      Error(pdf),
+      "t.gift: the file is a document of the kind PDF, not a text file; save the questions as plain text with the "
+      "UTF-8 encoding");
 }
 
 TEST(GiftFile, NotUtf8IsRefusedWithItsLine) {
   const ImportedQuestions read = ReadGift("t.gift", "Q{=a ~b}\n\nВъпрос \xE2\x28{=a ~b}", {ReadHtml, ReadMarkdown});
-  EXPECT_TRUE(read.questions.empty());
-  EXPECT_NE(read.error.find("t.gift:3: not UTF-8 text"), std::string::npos) << read.error;
+  ExpectRefused(read, FindingCode::kImportFileNotUtf8Cp1251, "t.gift", 3);
 }
 
 }  // namespace

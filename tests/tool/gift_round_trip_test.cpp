@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "tool/bank_tool/import_command.h"
 #include "tool/formats/gift/gift_reader.h"
@@ -13,6 +14,7 @@
 #include "tool/formats/html_text.h"
 #include "tool/formats/moodle_xml/moodle_xml_reader.h"
 #include "tool/formats/moodle_xml/moodle_xml_writer.h"
+#include "tool/import_findings.h"
 
 namespace marvolin {
 namespace {
@@ -29,10 +31,10 @@ void ExpectSameQuestions(const BankDocument& bank) {
   for (const Via via : {Via::kGift, Via::kMoodleXml}) {
     SCOPED_TRACE(via == Via::kGift ? "GIFT" : "Moodle XML");
     const ImportedQuestions back = ReadBack(bank, via);
-    EXPECT_EQ(back.error, "");
+    EXPECT_FALSE(back.error) << Error(back);
     // Two wrong options of one text are kept, with a word to the teacher.
-    for (const std::string& warning : back.warnings) {
-      EXPECT_NE(warning.find("two wrong answers read"), std::string::npos) << warning;
+    for (const ImportFinding& warning : back.findings) {
+      EXPECT_EQ(warning.finding.code, FindingCode::kImportSameWrongAnswers) << ImportLine(warning, Language::kEnglish);
     }
     EXPECT_EQ(back.title, bank.settings[3]);
     ASSERT_EQ(back.questions.size(), bank.questions.size()) << WriteGift(bank);
@@ -52,7 +54,8 @@ void ExpectSameQuestions(const BankDocument& bank) {
 
 BankDocument Folder(const char* folder) {
   ReadResult read = ReadBankFolder(std::string(MARVOLIN_SOURCE_DIR) + "/" + folder);
-  EXPECT_TRUE(read.ok()) << testing::PrintToString(read.errors);
+  EXPECT_TRUE(read.ok()) << testing::PrintToString(
+      BankFindingLines(read.findings, Severity::kError, Language::kEnglish));
   return read.document;
 }
 
@@ -186,7 +189,7 @@ TEST(GiftRoundTrip, LanguageSampleStaysAPhraseTest) {
   std::ifstream in(std::string(MARVOLIN_SOURCE_DIR) + "/bank/samples/bulgarian-language.gift", std::ios::binary);
   const std::string gift{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const ImportedQuestions sample = ReadGift("sample.gift", gift, {ReadHtml, ReadMarkdown});
-  EXPECT_TRUE(sample.warnings.empty()) << testing::PrintToString(sample.warnings);
+  EXPECT_TRUE(sample.findings.empty()) << Printed(sample);
   ASSERT_GE(sample.questions.size(), 10U);
   const BankDocument bank = MakeBank(sample, sample.title);
   ASSERT_EQ(bank.settings[1], "ЧЕО - фраза от 2 части - 1");

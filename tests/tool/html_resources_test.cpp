@@ -19,6 +19,7 @@
 #include "tool/formats/gift/gift_reader.h"
 #include "tool/formats/html_text.h"
 #include "tool/formats/moodle_xml/moodle_xml_reader.h"
+#include "tool/import_findings.h"
 
 namespace marvolin {
 namespace {
@@ -106,7 +107,7 @@ TEST(HtmlResources, NothingAQuestionNamesIsLoaded) {
       SCOPED_TRACE(std::string(format.name) + ", " + way.name);
       ImportedQuestions read;
       EXPECT_FALSE(OpensThePipe(pipe, [&] { read = format.read(Replaced(way.html, "PATH", pipe)); }));
-      ASSERT_EQ(read.questions.size(), 1U) << read.error << (read.warnings.empty() ? "" : read.warnings[0]);
+      ASSERT_EQ(read.questions.size(), 1U) << Error(read) << Printed(read);
       EXPECT_EQ(read.questions[0].entry.text, "Въпрос");
       EXPECT_TRUE(read.questions[0].entry.image.empty());
     }

@@ -1,6 +1,7 @@
 #include "tool/bank_tool/import_command.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -9,13 +10,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
+#include "compiler/path_text.h"
 #include "compiler/picture_decoder.h"
 #include "compiler/temp_folder.h"
 #include "compiler/tiny_jpeg.h"
@@ -156,6 +161,37 @@ TEST(Import, TitleFromTheOptionTheCategoryTheFirstNameOrTheFileName) {
   }
 }
 
+// A title in another encoding (a file named on a Windows-1251 system, a
+// terminal that is not UTF-8) is named, with what to do, and nothing is
+// written.
+TEST(Import, ATitleThatIsNotUtf8IsNamed) {
+  const std::string cp1251 = "\xc3\xe5\xee\xec\xe5\xf2\xf0\xe8\xff";  // "Геометрия"
+  struct Case {
+    const char* name;
+    std::string file;
+    std::optional<std::string> option;
+    std::string said;
+  };
+  const std::vector<Case> cases = {
+      {"from --title", "questions.gift", "Тест " + cp1251,
+       "--title \"Тест \uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\": not UTF-8 text"},
+      {"from the file's name", cp1251 + ".gift", std::nullopt,
+       ": the file's name, the test's title \"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\", is not UTF-8 "
+       "text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    temp.Write(c.file, Questions(3));
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ImportCommand({QuestionFile::kGift, temp.path() / c.file, temp.path() / "bank", c.option}, out, err), 1);
+    EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("json"), std::string::npos) << err.str();
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
+  }
+}
+
 // What a question file may hold and the bank may not is mended on the way,
 // so that the import never writes a bank the build refuses: Unicode's line
 // separators in plain text, characters of a title no export carries.
@@ -167,7 +203,8 @@ TEST(Import, WhatTheBankCannotHoldIsMendedOnTheWay) {
                                  Questions(2));
   ASSERT_EQ(run.rc, 0) << run.err;
   const ReadResult bank = ReadBankFolder(temp.path() / "bank");
-  ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+  ASSERT_TRUE(bank.ok()) << testing::PrintToString(
+      BankFindingLines(bank.findings, Severity::kError, Language::kEnglish));
   EXPECT_EQ(bank.document.settings[3], "Проба две");
   EXPECT_EQ(bank.document.questions[0].text, "Въпрос на два реда");
   EXPECT_EQ(bank.document.questions[0].options, (std::vector<std::string>{"a b", "c"}));
@@ -318,6 +355,30 @@ TEST(Replace, ARunStoppedAnywhereIsFinishedOrUndoneByTheNext) {
   }
 }
 
+// A fault of the tool's own while it writes (here: a text the JSON writer
+// refuses) leaves no staging folder, and no folder the run made.
+TEST(Replace, AFaultWhileWritingLeavesNothingOfTheRun) {
+  TempFolder temp;
+  ASSERT_EQ(Import(temp, Questions(3), "old").rc, 0);
+  BankDocument bank = ReadBankFolder(temp.path() / "old").document;
+  bank.questions[0].text = "\xc3\xe5\xee";
+  for (const char* name : {"old", "new"}) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> before =
+        fs::exists(temp.path() / name) ? Files(temp.path() / name) : std::vector<std::string>{};
+    Placing placing;
+    placing.replace = true;
+    std::ostringstream err;
+    EXPECT_ANY_THROW(PutBankInPlace(bank, temp.path() / name, placing, err));
+    if (before.empty()) {
+      EXPECT_FALSE(fs::exists(temp.path() / name));
+    } else {
+      EXPECT_EQ(Files(temp.path() / name), before);
+      EXPECT_EQ(std::distance(fs::directory_iterator(temp.path() / name), fs::directory_iterator()), 1);
+    }
+  }
+}
+
 // Files the tool did not write stay, whatever their names and whatever an
 // old bank or a folder named like the tool's own says of them.
 TEST(Replace, NoFileOfTheTeachersIsRemoved) {
@@ -391,6 +452,31 @@ TEST(Replace, ASecondRunWaitsForTheFirst) {
   }
   EXPECT_EQ(PutBankInPlace(bank, folder, placing, err), std::nullopt);
   EXPECT_EQ(Files(folder), (std::vector<std::string>{"bank.json", Picture(1, 3)}));
+}
+
+// Whatever stands where the lock's file goes is named, with what to do.
+TEST(Replace, WhatStandsInTheLocksPlaceIsNamed) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path& lock)> arrange;
+    std::string said;
+  } cases[] = {
+      {"a link", [](const fs::path& lock) { fs::create_symlink("/tmp", lock); },
+       "the bank tool's lock file is a link here, which it does not follow; remove the link"},
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); },
+       "a folder stands where the bank tool keeps its lock file; remove it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder temp;
+    const fs::path lock = temp.path() / "bank" / BankFolderLock::kFileName;
+    fs::create_directory(temp.path() / "bank");
+    c.arrange(lock);
+    const Outcome run = Import(temp, Questions(3));
+    EXPECT_EQ(run.rc, 1);
+    EXPECT_NE(run.err.find(lock.string() + ": " + c.said), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(temp.path() / "bank/bank.json"));
+  }
 }
 
 TEST(DiskWords, AFullDiskIsCalledSo) {
@@ -475,7 +561,8 @@ TEST(Import, PngPicturesAreSavedAsJpeg) {
                                        EncodeBase64(Drawn(450, 100, "png")) + "\">{=a ~b}\n\n" + Questions(2));
   ASSERT_EQ(run.rc, 0) << run.err;
   const ReadResult bank = ReadBankFolder(temp.path() / "bank");
-  ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+  ASSERT_TRUE(bank.ok()) << testing::PrintToString(
+      BankFindingLines(bank.findings, Severity::kError, Language::kEnglish));
   const PictureFacts facts = DecodeWithQt(bank.document.questions[0].image);
   EXPECT_EQ(facts.width, 225);
   EXPECT_EQ(facts.height, 50);
@@ -498,7 +585,9 @@ TEST(Import, PicturesLargerThanTheFigureBoxAreScaledDown) {
     int fitted_width, fitted_height;
   };
   for (const Case& c :
-       {Case{800, 600, 182, 137}, Case{300, 100, 225, 75}, Case{3000, 2500, 164, 137}, Case{225, 137, 225, 137}}) {
+       {Case{800, 600, 182, 137}, Case{300, 100, 225, 75}, Case{3000, 2500, 164, 137}, Case{225, 137, 225, 137},
+        // Beyond what Qt decodes at full size (128 MB): scaled while it is read.
+        Case{6000, 6000, 137, 137}}) {
     SCOPED_TRACE(std::to_string(c.width) + " × " + std::to_string(c.height));
     TempFolder temp;
     const std::vector<unsigned char> picture = Drawn(c.width, c.height);
@@ -506,7 +595,8 @@ TEST(Import, PicturesLargerThanTheFigureBoxAreScaledDown) {
                                          "\">{=a ~b}\n\n" + Questions(2));
     ASSERT_EQ(run.rc, 0) << run.err;
     const ReadResult bank = ReadBankFolder(temp.path() / "bank");
-    ASSERT_TRUE(bank.ok()) << testing::PrintToString(bank.errors);
+    ASSERT_TRUE(bank.ok()) << testing::PrintToString(
+        BankFindingLines(bank.findings, Severity::kError, Language::kEnglish));
     const PictureFacts facts = DecodeWithQt(bank.document.questions[0].image);
     EXPECT_EQ(facts.width, c.fitted_width);
     EXPECT_EQ(facts.height, c.fitted_height);
@@ -560,12 +650,268 @@ TEST(Import, AFolderOrAHugeFileIsNoQuestionFile) {
   EXPECT_FALSE(fs::exists(temp.path() / "bank"));
 }
 
+// /dev/zero never ends and a pipe waits for a writer: what is not a file is
+// refused before it is opened, through a link too.
+TEST(Import, ADeviceOrAPipeIsNoQuestionFile) {
+  TempFolder temp;
+  ASSERT_EQ(::mkfifo((temp.path() / "pipe.gift").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", temp.path() / "zero.gift");
+  fs::create_symlink(temp.path() / "pipe.gift", temp.path() / "linked-pipe.gift");
+  for (const char* name : {"zero.gift", "pipe.gift", "linked-pipe.gift"}) {
+    SCOPED_TRACE(name);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ImportCommand({QuestionFile::kGift, temp.path() / name, temp.path() / "bank", {}}, out, err), 1);
+    EXPECT_NE(err.str().find(std::string(name) + ": is not a file but a device or a pipe"), std::string::npos)
+        << err.str();
+    EXPECT_FALSE(fs::exists(temp.path() / "bank"));
+  }
+}
+
 TEST(Import, AMissingFileIsAFault) {
   TempFolder temp;
   std::ostringstream out;
   std::ostringstream err;
   EXPECT_EQ(ImportCommand({QuestionFile::kAiken, temp.path() / "none.txt", temp.path() / "bank", {}}, out, err), 1);
   EXPECT_NE(err.str().find("none.txt: the file does not exist"), std::string::npos);
+}
+
+// What is left of a line once the values a teacher wrote („…“) and the
+// file's own name are taken out: no Latin word but the names of formats.
+std::vector<std::string> EnglishWords(std::string line, const std::string& file) {
+  for (std::size_t at = line.find(file); at != std::string::npos; at = line.find(file)) {
+    line.erase(at, file.size());
+  }
+  for (std::size_t open = line.find("„"); open != std::string::npos; open = line.find("„")) {
+    const std::size_t close = line.find("“", open);
+    line.erase(open, close == std::string::npos ? std::string::npos : close + std::string_view("“").size() - open);
+  }
+  static const std::vector<std::string> kNames = {"GIFT", "Aiken", "Moodle", "XML", "JPEG",
+                                                  "PNG",  "GIF",   "HTML",   "UTF", "Windows"};
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : line + " ") {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+      word += c;
+    } else if (!word.empty()) {
+      if (std::find(kNames.begin(), kNames.end(), word) == kNames.end()) {
+        words.push_back(word);
+      }
+      word.clear();
+    }
+  }
+  return words;
+}
+
+Outcome ImportIn(Language language, const TempFolder& temp, QuestionFile kind, const std::string& file,
+                 const std::string& text, const std::string& folder) {
+  temp.Write(file, text);
+  ImportRequest request{kind, temp.path() / file, temp.path() / folder, {}, false};
+  request.language = language;
+  std::ostringstream out;
+  std::ostringstream err;
+  const int rc = ImportCommand(request, out, err);
+  return {rc, out.str(), err.str()};
+}
+
+std::string Picture(const std::vector<unsigned char>& bytes, const std::string& alt = "") {
+  return "<img alt\\=\"" + alt + R"(" src\="data\:image/jpeg;base64,)" + EncodeBase64(bytes) + "\">";
+}
+
+// Every skip reason and warning of a GIFT file, in one file.
+std::string EveryGiftFault() {
+  std::string deep;
+  for (int i = 0; i < 120; ++i) {
+    deep += "<div>";
+  }
+  std::string many;
+  for (int i = 0; i < 30; ++i) {
+    many += R"(<img src\="a.png">)";
+  }
+  return Questions(3) +
+         "Кратък {=отговор}\n\nЧисло {#4}\n\nСъчетай { =a -> 1 =b -> 2 }\n\nЕсе {}\n\nСамо описание\n\n" +
+         "Два верни {=a =b ~c}\n\nШест {=1 ~2~3 ~4 ~5 ~6}\n\nДвойно {=a ~a ~b}\n\nЕзици {=C# ~C#++ ~Java}\n\n" +
+         "Пропуск {=a ~b} и {=c ~d}.\n\nВтора {{=a ~b}} край\n\nЧастично {~%50%a ~%50%b ~c}\n\n" +
+         "Наказание {=a ~%-50%b}\n\nБез верен {~a ~b}\n\nСкоба { без край\n\nСкоба {=a ~b}} край\n\n" +
+         "Равно {=5 #c = 9 ~7}\n\n<b></b> {=a ~b}\n\nПразен {=a ~<b></b> ~c}\n\nДълъг {=a ~" + std::string(10001, 'x') +
+         "}\n\nДълъг текст " + std::string(10001, 'x') + " {=a ~b}\n\n" + "Обяснение {=a #" + std::string(10001, 'x') +
+         " ~b}\n\nГолям " + std::string(std::size_t{1100} * 1024, 'x') + " {=a ~b}\n\n[html]" + deep +
+         "Дълбок{=a ~b}\n\n[html]Много" + many + "{=a ~b}\n\n" + "::Първи:: Q1 {=a ~b}\n::Втори:: Q2 {=c ~d}\n\n" +
+         // Warnings of questions that are kept.
+         "[html]Знак&#0; {=a ~b ~b}\n\n" + "::Файл::[html]Ф <img src\\=\"@@PLUGINFILE@@/p.png\">{=a ~b}\n\n" +
+         "::Име::[html]Ф <img src\\=\"p.png\">{=a ~b}\n\n" +
+         "::WebP::[html]Ф <img src\\=\"data\\:image/webp;base64,UklGRg\\=\\=\">{=a ~b}\n\n" + "::Два::[html]Ф " +
+         Picture(Drawn(20, 20)) + Picture(Drawn(20, 20)) + "{=" + Picture(Drawn(20, 20)) + "a ~b}\n\n" +
+         "::Описания::[html]Ф " + Picture(Drawn(20, 20), "AB² = AC²") + "{=a ~b}\n\n" + "::Знак::[html]Ф " +
+         Picture(Drawn(20, 20), "a&#1;b") + "{=a ~b}\n\n" + "::Дълго::[html]Ф " +
+         Picture(Drawn(20, 20), std::string(501, 'x')) + "{=a ~b}\n\n" + "::PNG::[html]Ф " +
+         Picture(Drawn(450, 100, "png")) + "{=a ~b}\n\n" + "::Счупен::[html]Ф " + Picture(Cut(Drawn(200, 100))) +
+         "{=a ~b}\n\n" + "::Огромен::[html]Ф " + Picture(fixtures::TinyJpegClaiming(30000, 40000)) + "{=a ~b}\n\n" +
+         "::Нечетим::[html]Ф " + Picture({'G', 'I', 'F', '8', '9', 'a', 0, 0}) + "{=a ~b}\n\n";
+}
+
+std::string EveryAikenFault() {
+  return "Шест\nA. 1\nB. 2\nC. 3\nD. 4\nE. 5\nF. 6\nANSWER: A\n\nБез ключ\nA. a\nB. b\n\nЛош ключ\nA. a\nB. "
+         "b\nANSWER: C\n\nРазбъркани\nA. a\nC. b\nANSWER: A\n\nANSWER: B\n\nС чертеж <img src=\"x.png\">\nA. a\nB. "
+         "b\nANSWER: A\n\nБез отговори\n";
+}
+
+std::string EveryMoodleXmlFault() {
+  const auto question = [](const std::string& type, const std::string& text, const std::string& answers,
+                           const std::string& single = "true") {
+    return "<question type=\"" + type + R"("><questiontext format="html"><text>)" + text + "</text>" +
+           "</questiontext><single>" + single + "</single>" + answers + "</question>\n";
+  };
+  const std::string two =
+      R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)";
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<quiz>\n" + question("multichoice", "Отметни", two, "false") +
+         question("shortanswer", "Кратък", two) + question("truefalse", "Вярно ли е", two) +
+         question("multichoice", "Липсва &lt;img src=\"@@PLUGINFILE@@/x.png\"&gt;", two) +
+         "<question type=\"multichoice\"><questiontext format=\"html\"><text>Счупен &lt;img "
+         "src=\"@@PLUGINFILE@@/y.png\"&gt;</text><file name=\"y.png\" encoding=\"base64\">!!</file></questiontext>" +
+         two + "</question>\n" + question("multichoice", "Друг &lt;img src=\"http://x/y.png\"&gt;", two) +
+         question("multichoice", "В отговор",
+                  R"(<answer fraction="100"><text>a &lt;img src="z.png"&gt;</text>)"
+                  R"(</answer><answer fraction="0"><text>b</text></answer>)") +
+         "</quiz>\n";
+}
+
+// A Bulgarian teacher's import of a file with every fault there is: every
+// line is Bulgarian, with no English word outside the values quoted from
+// the file.
+TEST(Import, EveryFaultIsToldInBulgarian) {
+  TempFolder temp;
+  using C = FindingCode;
+  const struct {
+    QuestionFile kind;
+    std::string file;
+    std::string text;
+    std::set<FindingCode> codes;  // every one the file's reader and the rules can say of it
+  } files[] = {
+      {QuestionFile::kGift,
+       "every.gift",
+       EveryGiftFault(),
+       {C::kImportShortAnswer,
+        C::kImportNumerical,
+        C::kImportMatching,
+        C::kImportEssay,
+        C::kImportDescriptionOnly,
+        C::kImportSeveralRightAnswers,
+        C::kImportOptionCount,
+        C::kImportHintNewAnswer,
+        C::kImportSameAsCorrect,
+        C::kImportHintHash,
+        C::kImportAnswersInTwoPlaces,
+        C::kImportSecondBraceInAnswers,
+        C::kImportPartialCredit,
+        C::kImportPenalty,
+        C::kImportNoRightAnswer,
+        C::kImportBraceWithoutPartner,
+        C::kImportHintNewAnswerInFeedback,
+        C::kImportNoText,
+        C::kImportEmptyOption,
+        C::kImportOptionTooLong,
+        C::kImportTextTooLong,
+        C::kImportExplanationLineTooLong,
+        C::kImportQuestionTooBig,
+        C::kImportHtmlTooDeep,
+        C::kImportHtmlTooManyPictures,
+        C::kImportRunTogether,
+        C::kImportEntityLeftOut,
+        C::kImportSameWrongAnswers,
+        C::kImportPictureInMoodleStore,
+        C::kImportPictureNamedAsFile,
+        C::kImportPictureNotTaken,
+        C::kImportSecondPicture,
+        C::kImportPictureOutsideText,
+        C::kImportAltTextOutsideCodePage,
+        C::kImportAltTextControl,
+        C::kImportAltTextTooLong,
+        C::kImportPictureSavedAsJpeg,
+        C::kImportPictureScaled,
+        C::kImportPictureDamaged,
+        C::kImportPictureTooLarge,
+        C::kImportPictureUnreadable}},
+      {QuestionFile::kAiken,
+       "every.txt",
+       EveryAikenFault(),
+       {C::kImportOptionCount, C::kImportAikenNoAnswerLine, C::kImportAikenAnswerNamesNoOption, C::kImportAikenLetters,
+        C::kImportAikenStrayAnswer, C::kImportAikenPicture, C::kImportAikenNoOptions}},
+      {QuestionFile::kMoodleXml,
+       "every.xml",
+       EveryMoodleXmlFault(),
+       {C::kImportMoodleSeveralToTick, C::kImportMoodleOtherKind, C::kImportMoodleTrueFalse, C::kImportPictureNoFile,
+        C::kImportPictureNotBase64, C::kImportPictureUnknownSource, C::kImportPictureOutsideText}},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.file);
+    temp.Write(f.file, f.text);
+    std::set<FindingCode> told;
+    for (const ImportFinding& found : ImportQuestions(f.kind, temp.path() / f.file).findings) {
+      told.insert(found.finding.code);
+    }
+    EXPECT_EQ(told, f.codes);
+    const Outcome run = ImportIn(Language::kBulgarian, temp, f.kind, f.file, f.text, f.file + "-bank");
+    const Outcome english = ImportIn(Language::kEnglish, temp, f.kind, f.file, f.text, f.file + "-english");
+    EXPECT_EQ(run.rc, english.rc) << run.err;
+    std::istringstream lines(run.out + run.err);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+      EXPECT_EQ(EnglishWords(line, PathText(temp.path() / f.file)), std::vector<std::string>{}) << line;
+      EXPECT_EQ(line.find('?'), std::string::npos) << line;
+    }
+    // As many lines as in English, the same things told.
+    EXPECT_EQ(count, std::count(english.out.begin(), english.out.end(), '\n') +
+                         std::count(english.err.begin(), english.err.end(), '\n'))
+        << english.out << english.err;
+    EXPECT_GT(count, 6) << run.out << run.err;
+  }
+}
+
+// A file that cannot be read at all is named so in Bulgarian too.
+TEST(Import, AFileThatCannotBeReadIsToldInBulgarian) {
+  TempFolder temp;
+  fs::create_directories(temp.path() / "folder.gift");
+  const struct {
+    QuestionFile kind;
+    std::string file;
+    std::string text;  // none: the file is not written
+    FindingCode code;
+  } cases[] = {
+      {QuestionFile::kGift, "missing.gift", "", FindingCode::kImportFileMissing},
+      {QuestionFile::kGift, "folder.gift", "", FindingCode::kImportFileIsFolder},
+      {QuestionFile::kGift, "utf16.gift", std::string("\xFF\xFEQ\0 \0{\0", 8), FindingCode::kImportFileIsUtf16},
+      {QuestionFile::kAiken, "word.txt", "PK\x03\x04\x14", FindingCode::kImportFileIsDocument},
+      {QuestionFile::kMoodleXml, "word.xml", "%PDF-1.4", FindingCode::kImportXmlFileIsDocument},
+      {QuestionFile::kGift, "nul.gift", std::string("Q {=a ~b}\n\nR \0 {=a ~b}", 22), FindingCode::kImportFileHasNul},
+      {QuestionFile::kGift, "cp1251.gift", "Q {=a ~b}\n\nR \xCA\xE0\xEA {=a ~b}",
+       FindingCode::kImportFileNotUtf8Cp1251},
+      {QuestionFile::kGift, "latin1.gift", "Q {=a ~b}\n\nR caf\xE9 {=a ~b}", FindingCode::kImportFileNotUtf8},
+      {QuestionFile::kMoodleXml, "doctype.xml", "<?xml version=\"1.0\"?>\n<!DOCTYPE quiz>\n<quiz></quiz>",
+       FindingCode::kImportXmlDoctype},
+      {QuestionFile::kMoodleXml, "html.xml", "<html></html>", FindingCode::kImportXmlNotQuiz},
+      {QuestionFile::kMoodleXml, "cut.xml", "<quiz><question", FindingCode::kImportXmlInvalid},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    if (!c.text.empty()) {
+      temp.Write(c.file, c.text);
+    }
+    const ImportedQuestions read = ImportQuestions(c.kind, temp.path() / c.file);
+    ASSERT_TRUE(read.error.has_value());
+    EXPECT_EQ(FindingCodeName(read.error->code), FindingCodeName(c.code));
+    ImportRequest request{c.kind, temp.path() / c.file, temp.path() / "bank", {}, false};
+    request.language = Language::kBulgarian;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(ImportCommand(request, out, err), 1);
+    EXPECT_EQ(out.str(), "");
+    const std::string line = err.str();
+    EXPECT_TRUE(line.starts_with(PathText(temp.path() / c.file) + ":")) << line;
+    EXPECT_EQ(EnglishWords(line, PathText(temp.path() / c.file)), std::vector<std::string>{}) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    EXPECT_FALSE(fs::exists(temp.path() / "bank"));
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tool/formats/aiken/aiken_reader.h"
 #include "tool/formats/gift/gift_reader.h"
 #include "tool/formats/moodle_xml/moodle_xml_reader.h"
+#include "tool/import_findings.h"
 
 namespace marvolin {
 namespace {
@@ -40,22 +41,21 @@ std::string MoodleXml(const std::string& text, const std::vector<XmlAnswer>& ans
 }
 
 // What the file gave of its one question: the question, if it was kept, and
-// each warning without the file's name and line, which differ by format.
+// its findings, whose file and line differ by format.
 struct Outcome {
   std::optional<QuestionEntry> question;
-  std::vector<std::string> warnings;
+  std::vector<Finding> findings;
 };
 
 Outcome Of(const ImportedQuestions& read) {
-  EXPECT_EQ(read.error, "");
+  EXPECT_FALSE(read.error) << Error(read);
   EXPECT_EQ(read.found, 1);
   Outcome outcome;
   if (!read.questions.empty()) {
     outcome.question = read.questions.front().entry;
   }
-  for (const std::string& warning : read.warnings) {
-    const std::size_t place = warning.find("\": ");
-    outcome.warnings.push_back(place == std::string::npos ? warning : warning.substr(place + 3));
+  for (const ImportFinding& found : read.findings) {
+    outcome.findings.push_back(found.finding);
   }
   return outcome;
 }
@@ -70,7 +70,7 @@ struct RuleCase {
   std::string gift;
   std::optional<std::string> aiken;
   std::string moodle_xml;
-  std::vector<std::string> warnings;
+  std::vector<Told> warnings;         // the code, severity and values of each, all alike
   std::optional<QuestionEntry> kept;  // the question, when it is kept
 };
 
@@ -90,73 +90,73 @@ std::vector<RuleCase> RuleCases() {
        "<b></b> {=a ~b}",
        "<b></b>\nA. a\nB. b\nANSWER: A",
        MoodleXml("&lt;b&gt;&lt;/b&gt;", {{"a", 100}, {"b", 0}}),
-       {"skipped: the question has no text"},
+       {Skip(FindingCode::kImportNoText)},
        std::nullopt},
       {"a penalty",
        "Q {=a ~%-50%b}",
        std::nullopt,
        MoodleXml("Q", {{"a", 100}, {"b", -50}}),
-       {"skipped: a penalty (an answer weighted -50%); the test takes nothing off for a wrong answer"},
+       {Skip(FindingCode::kImportPenalty, 0, {"-50"})},
        std::nullopt},
       {"partial credit",
        "Q {~%50%a ~%50%b}",
        std::nullopt,
        MoodleXml("Q", {{"a", 50}, {"b", 50}}),
-       {"skipped: partial credit (an answer weighted 50%); the test counts each answer as right or wrong"},
+       {Skip(FindingCode::kImportPartialCredit, 0, {"50"})},
        std::nullopt},
       {"more than five options",
        "Q {=1 ~2 ~3 ~4 ~5 ~6}",
        "Q\nA. 1\nB. 2\nC. 3\nD. 4\nE. 5\nF. 6\nANSWER: A",
        MoodleXml("Q", {{"1", 100}, {"2", 0}, {"3", 0}, {"4", 0}, {"5", 0}, {"6", 0}}),
-       {"skipped: has 6 options; a question needs 2 to 5"},
+       {Skip(FindingCode::kImportOptionCount, 0, {6LL, 2LL, 5LL})},
        std::nullopt},
       {"one option",
        "Q {~%100%a}",
        "Q\nA. a\nANSWER: A",
        MoodleXml("Q", {{"a", 100}}),
-       {"skipped: has 1 option; a question needs 2 to 5"},
+       {Skip(FindingCode::kImportOptionCount, 0, {1LL, 2LL, 5LL})},
        std::nullopt},
       {"no right answer",
        "Q {~a ~b}",
        std::nullopt,
        MoodleXml("Q", {{"a", 0}, {"b", 0}}),
-       {"skipped: no answer is marked right; mark the one right answer"},
+       {Skip(FindingCode::kImportNoRightAnswer)},
        std::nullopt},
       {"several right answers",
        "Q {=a =b ~c}",
        std::nullopt,
        MoodleXml("Q", {{"a", 100}, {"b", 100}, {"c", 0}}),
-       {"skipped: several right answers; the test has exactly one right option per question"},
+       {Skip(FindingCode::kImportSeveralRightAnswers)},
        std::nullopt},
       {"an empty option",
        "Q {=a ~<b></b> ~c}",
        "Q\nA. a\nB. <b></b>\nC. c\nANSWER: A",
        MoodleXml("Q", {{"a", 100}, {"&lt;b&gt;&lt;/b&gt;", 0}, {"c", 0}}),
-       {"skipped: option 2 is empty"},
+       {Skip(FindingCode::kImportEmptyOption, 0, {2LL})},
        std::nullopt},
       {"an option with the right one's text",
        "Q {=a ~b ~a}",
        "Q\nA. a\nB. b\nC. a\nANSWER: A",
        MoodleXml("Q", {{"a", 100}, {"b", 0}, {"a", 0}}),
-       {"skipped: options 1 and 3 are both \"a\"; no other option may have the exact text of the correct option 1"},
+       {Skip(FindingCode::kImportSameAsCorrect, 0, {1LL, 3LL, "a", 1LL})},
        std::nullopt},
       {"two wrong options alike are kept",
        "Q {=a ~b ~b ~b}",
        "Q\nA. a\nB. b\nC. b\nD. b\nANSWER: A",
        MoodleXml("Q", {{"a", 100}, {"b", 0}, {"b", 0}, {"b", 0}}),
-       {"two wrong answers read \"b\"; the pupil sees the same option twice"},
+       {Warn(FindingCode::kImportSameWrongAnswers, 0, {"b"})},
        Entry("Q", {"a", "b", "b", "b"}, 1)},
       {"a text over the length limit",
        "Q {=a ~" + kLong + "}",
        "Q\nA. a\nB. " + kLong + "\nANSWER: A",
        MoodleXml("Q", {{"a", 100}, {kLong, 0}}),
-       {"skipped: option 2 is 10001 characters long, and a text may be at most 10000; shorten it or split it"},
+       {Skip(FindingCode::kImportOptionTooLong, 0, {2LL, 10001LL, 10000LL})},
        std::nullopt},
       {"a NUL and a line break brought in by entities",
        "Q&#0;R&#10;S {=a ~b}",
        "Q&#0;R&#10;S\nA. a\nB. b\nANSWER: A",
        MoodleXml("Q&amp;#0;R&amp;#10;S", {{"a", 100}, {"b", 0}}),
-       {"a NUL character or a line break written as an entity (&#0; &#13; &#10;) is left out"},
+       {Warn(FindingCode::kImportEntityLeftOut)},
        Entry("QR S", {"a", "b"}, 1)},
       {"the explanation: the right answer's feedback, each wrong one's, the general one",
        "Q {~b #Не. =a #Да. ~c ####Общо.}",
@@ -168,7 +168,13 @@ std::vector<RuleCase> RuleCases() {
 }
 
 void Expect(const Outcome& outcome, const RuleCase& c) {
-  EXPECT_EQ(outcome.warnings, c.warnings);
+  ASSERT_EQ(outcome.findings.size(), c.warnings.size());
+  for (std::size_t i = 0; i < c.warnings.size(); ++i) {
+    const Finding& got = outcome.findings[i];
+    EXPECT_EQ(FindingCodeName(got.code), FindingCodeName(c.warnings[i].code));
+    EXPECT_EQ(got.severity, c.warnings[i].severity);
+    EXPECT_EQ(got.values, c.warnings[i].values);
+  }
   ASSERT_EQ(outcome.question.has_value(), c.kept.has_value());
   if (c.kept) {
     EXPECT_EQ(outcome.question->text, c.kept->text);
@@ -201,26 +207,39 @@ TEST(ImportRules, EveryFormatGivesTheSameVerdictInTheSameWords) {
 // one, and the place stands before every message.
 TEST(ImportRules, TheReadersWarningsGoOnlyWithAKeptQuestion) {
   ParsedQuestion question;
-  question.place = "f:4: question \"Q\"";
-  question.line = 4;
+  question.where = {"f", 4, "Q"};
   question.text = "Q";
   question.answers = {{"a", {}, 100.0}, {"b", {}, 0.0}};
-  question.warnings = {"a picture is left out"};
+  question.warnings = {QuestionNote(FindingCode::kImportAikenPicture, {}, Field::kPicture)};
   ImportedQuestions kept;
+  kept.questions.resize(2);  // two questions taken before it: it is the third
   EXPECT_TRUE(TakeQuestion(question, kept));
-  ASSERT_EQ(kept.questions.size(), 1U);
-  EXPECT_EQ(kept.questions[0].line, 4);
-  EXPECT_EQ(kept.warnings, std::vector<std::string>{"f:4: question \"Q\": a picture is left out"});
+  ASSERT_EQ(kept.questions.size(), 3U);
+  EXPECT_EQ(kept.questions[2].line, 4);
+  ExpectTold(kept, {Warn(FindingCode::kImportAikenPicture, 4, {}, "Q")}, "f");
+  EXPECT_EQ(kept.findings[0].finding.place.question, 3);
+  EXPECT_EQ(kept.findings[0].finding.place.field, Field::kPicture);
+  EXPECT_EQ(ImportLine(kept.findings[0], Language::kEnglish),
+            "f:4: question \"Q\": a picture is left out; an Aiken question has none, write it as GIFT");
 
   question.answers[1].weight = 100.0;
-  question.marks_hint = "; the = in \"=b\" starts a new answer";
+  question.marks_hint = QuestionNote(FindingCode::kImportHintNewAnswer, {"=", "=b"});
   ImportedQuestions skipped;
   EXPECT_FALSE(TakeQuestion(question, skipped));
   EXPECT_TRUE(skipped.questions.empty());
-  EXPECT_EQ(skipped.warnings,
+  ExpectTold(skipped,
+             {Skip(FindingCode::kImportSeveralRightAnswers, 4, {}, "Q"),
+              Hint(FindingCode::kImportHintNewAnswer, 4, {"=", "=b"})},
+             "f");
+  EXPECT_EQ(skipped.findings[0].finding.place.question, 0);
+  EXPECT_EQ(ImportLines(skipped.findings, Language::kEnglish),
             std::vector<std::string>{"f:4: question \"Q\": skipped: several right answers; the test has "
                                      "exactly one right option per question; the = in \"=b\" starts "
-                                     "a new answer"});
+                                     "a new answer: write \\= for each = that is part of the text"});
+  EXPECT_EQ(ImportLines(skipped.findings, Language::kBulgarian),
+            std::vector<std::string>{"f:4: въпрос „Q“: пропуснат: има няколко верни отговора; в теста всеки въпрос "
+                                     "има точно един верен отговор; знакът = в „=b“ започва нов отговор: пишете \\= "
+                                     "за =, който е част от текста"});
 }
 
 }  // namespace

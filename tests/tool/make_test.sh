@@ -160,10 +160,16 @@ data[at + 24:at + 56] = b"0.9.0".ljust(32, b"\0")
 open(path, "wb").write(data)
 PY
 mkdir -p "$scratch/no-programs"
+# Each run has a temporary folder of its own, which it must leave empty. Qt
+# makes its runtime folder there when a session has none; a desktop has one.
+mkdir -p "$scratch/tmp" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
 refuse() {  # refuse WHAT RC WORDS OUTPUT ARGS...
   local what=$1 rc=$2 words=$3 output=$4 status=0
   shift 4
-  "$tool" make "$@" --output "$output" >"$scratch/refusal.log" 2>&1 || status=$?
+  TMPDIR=$scratch/tmp XDG_RUNTIME_DIR=$scratch/runtime "$tool" make "$@" --output "$output" >"$scratch/refusal.log" 2>&1 || status=$?
+  [ -z "$(ls -A "$scratch/tmp")" ] || fault "$what: left in the temporary folder: $(ls -A "$scratch/tmp")"
+  rm -rf "${scratch:?}/tmp/"* "$scratch/tmp/".[!.]* 2>/dev/null || true
   [ "$status" = "$rc" ] || fault "$what: exit code $status, expected $rc: $(cat "$scratch/refusal.log")"
   grep -qF -- "$words" "$scratch/refusal.log" || fault "$what: no \"$words\" in: $(cat "$scratch/refusal.log")"
   if [ -d "$output" ] && [ -n "$(ls -A "$output" 2>/dev/null | grep -v lost+found)" ]; then
@@ -188,6 +194,14 @@ refuse "no prebuilt program" 1 "the prebuilt test program is missing" "$scratch/
 refuse "a bad --version" 2 "--version \"x1\": start with a digit" "$scratch/none" "$example" --name t1 --version x1 "${p[@]}"
 refuse "a bad --maintainer" 2 "--maintainer \"me\": give a name and an e-mail address" "$scratch/none" "$example" \
   --name t1 --maintainer me "${p[@]}"
+# A title in another encoding, from --title or from the file's name.
+cp1251=$'\xc3\xe5\xee\xec\xe5\xf2\xf0\xe8\xff'
+refuse "a --title that is not UTF-8" 1 "--title \"" "$scratch/none" "$source/bank/samples/bulgarian-language.gift" \
+  --name t1 --title "$cp1251" "${p[@]}"
+grep -qF ": not UTF-8 text" "$scratch/refusal.log" || fault "a --title that is not UTF-8: $(cat "$scratch/refusal.log")"
+printf 'Едно? {=да ~не}\n\nДве? {=да ~не}\n\nТри? {=да ~не}\n' >"$scratch/$cp1251.gift"
+refuse "a file name that is not UTF-8" 1 "the file's name, the test's title" "$scratch/none" "$scratch/$cp1251.gift" \
+  --name t1 "${p[@]}"
 for folder in "" 'D:\a:b' 'results/CON' 'results/nul.txt' '\\server\share\7а.' $'res\tults' 'a*b' \
   "$(printf 'x%.0s' {1..201})"; do
   refuse "--results \"$folder\"" 2 "--results: " "$scratch/none" "$example" --name t1 --results "$folder" "${p[@]}"

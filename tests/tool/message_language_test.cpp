@@ -54,51 +54,17 @@ TEST(MessageCatalogTest, TheToolsLinesKeepTheirPlacesAndTranslateTheirMessages) 
   const std::vector<Case> cases = {
       {"t/bank.json: question 2: has 6 options; a question needs 2 to 5",
        "t/bank.json: въпрос 2: Въпросът има 6 отговора, а трябва да има от 2 до 5."},
-      // A folder's name with ": " and "question 1: " in it stays as it is.
-      {"a: question 1: b/images/x.jpg: question 3: the image file does not exist",
-       "a: question 1: b/images/x.jpg: въпрос 3: Файлът на чертежа не съществува."},
-      {"t/bank.json: question 1: warning: the picture is 400 × 300 pixels, and the window's figure box shows 225 × "
-       "137 of it from the top left; scale it down to fit",
-       "t/bank.json: въпрос 1: предупреждение: Чертежът е 400 × 300 точки, а прозорецът показва 225 × 137 от него, "
-       "от горния ляв ъгъл; смалете го, за да се събере."},
-      // The tool's wording where the editor's points at its own form.
-      {"t/bank.json: question 4: \"correct\" is 7, but the options are numbered 1 to 3",
-       "t/bank.json: въпрос 4: „correct“ е 7, а отговорите са номерирани от 1 до 3."},
       {"marvolin-bank: 1 fault in the bank in my test; no program is built until it is fixed",
        "marvolin-bank: 1 грешка в теста в my test; програма не се прави, докато тя не бъде поправена"},
       {"marvolin-bank: 12 faults in the bank in t; no test is made until they are fixed",
        "marvolin-bank: 12 грешки в теста в t; програма не се прави, докато те не бъдат поправени"},
       {"t: the bank is fine: 20 questions", "t: тестът е наред: 20 въпроса"},
-      // The field a message is about, in Bulgarian words.
-      {"t/bank.json: question 1: warning: explanation line 2 holds characters that the Windows-1251 code page has "
-       "no place for (²); write them in words or with the letters and signs of a Bulgarian keyboard",
-       "t/bank.json: въпрос 1: предупреждение: Ред 2 от обяснението съдържа знаци, които програмата не може да пази "
-       "(²); напишете ги с думи или със знаците на българската клавиатура."},
-      // A message inside a message, and a place within the file.
-      {"t/bank.json: line 4, column 17: not valid JSON: a value is missing after the colon :",
-       "t/bank.json: ред 4, знак 17: Грешка в записа на JSON: липсва стойност след двоеточието :"},
-      {"no bank written: a test needs at least 3 questions, and 1 was imported; add questions to f.gift",
-       "банката не е записана: един тест трябва да има поне 3 въпроса, а са внесени 1; добавете въпроси в f.gift"},
-      // A line with no place at all, and a question named rather than numbered.
-      {"imported 4 of 7 questions, 3 skipped", "внесени са 4 от 7 въпроса, пропуснати са 3"},
-      {"f.gift:17: question \"Число: 2\": skipped: a numerical question; the test offers options to choose from, "
-       "not a number to type",
-       "f.gift:17: въпрос \"Число: 2\": пропуснат: въпрос с число; тестът дава отговори за избор, не число за "
-       "писане"},
-      // The import's rules in the bank's words, and a hint after one.
-      {"q.xml:3: question \"Q\": skipped: a penalty (an answer weighted -50%); the test takes nothing off for a "
-       "wrong answer",
-       "q.xml:3: въпрос \"Q\": пропуснат: Отговор с отрицателна тежест (-50%); тестът не отнема точки за грешен "
-       "отговор."},
-      {"t.gift:1: question \"Q\": skipped: has 6 options; a question needs 2 to 5; the ~ in \"=1 ~2~3\" starts a new "
-       "answer: write \\~ for a ~ that is part of the text",
-       "t.gift:1: въпрос \"Q\": пропуснат: Въпросът има 6 отговора, а трябва да има от 2 до 5; знакът ~ в „=1 ~2~3“ "
-       "започва нов отговор: пишете \\~ за ~, който е част от текста."},
-      {"t.gift:1: question \"Q\": skipped: several right answers; the test has exactly one right option per question; "
-       "the = in \"=5 #a = b\" starts a new answer inside a feedback: write \\= for an = that is part of the text",
-       "t.gift:1: въпрос \"Q\": пропуснат: Има няколко верни отговора; в теста всеки въпрос има точно един верен "
-       "отговор; знакът = в „=5 #a = b“ започва нов отговор в обратна връзка: пишете \\= за =, който е част от "
-       "текста."},
+      // A line with no place at all.
+      {"exported 4 questions to t.gift", "изнесени са 4 въпроса в t.gift"},
+      // The import's lines come in the teacher's language already, and go
+      // through as they are.
+      {"f.gift:17: въпрос „Число: 2“: пропуснат: въпрос с число; тестът дава отговори за избор, не число за писане",
+       "f.gift:17: въпрос „Число: 2“: пропуснат: въпрос с число; тестът дава отговори за избор, не число за писане"},
       // Nothing known: the whole line in English, never half of it.
       {"t/bank.json: question 2: warning: something new", "t/bank.json: question 2: warning: something new"},
       {"t.gift:1: question \"Q\": skipped: option 2 is empty; a hint not known",
@@ -109,8 +75,6 @@ TEST(MessageCatalogTest, TheToolsLinesKeepTheirPlacesAndTranslateTheirMessages) 
   for (const Case& c : cases) {
     EXPECT_EQ(LineInBulgarian(c.line), c.expected) << c.line;
   }
-  EXPECT_EQ(InBulgarian("\"correct\" is 0, but the options are numbered 1 to 3"),
-            "Не е избран верен отговор: отбележете го с точката до него.");
 }
 
 std::string Marked(const std::string& line) { return "[" + line + "]"; }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tool/import_findings.h"
+
 namespace marvolin {
 namespace {
 
@@ -24,7 +26,7 @@ TEST(MoodleXml, FormatsOfTheTexts) {
       "<question type=\"multichoice\"><questiontext format=\"plain_text\"><text>&lt;b&gt; stays</text></questiontext>"
       "<answer fraction=\"100\" format=\"markdown\"><text>**a**</text></answer>"
       "<answer fraction=\"0\" format=\"moodle_auto_format\"><text>b &amp;amp; c</text></answer></question>"));
-  ASSERT_EQ(read.questions.size(), 1U) << testing::PrintToString(read.warnings);
+  ASSERT_EQ(read.questions.size(), 1U) << Printed(read);
   EXPECT_EQ(read.questions[0].entry.text, "<b> stays");
   EXPECT_EQ(read.questions[0].entry.options, (std::vector<std::string>{"a", "b & c"}));
 }
@@ -45,17 +47,12 @@ TEST(MoodleXml, SkippedQuestionsNameTheirLine) {
   EXPECT_EQ(read.found, 5);
   ASSERT_EQ(read.questions.size(), 1U);
   EXPECT_EQ(read.questions[0].line, 7);
-  const std::vector<std::string> expected = {
-      "q.xml:3: question \"Въпрос\": skipped: has 1 option; a question needs 2 to 5",
-      "q.xml:4: question \"Въпрос\": skipped: partial credit (an answer weighted 33.33333%); the test counts each "
-      "answer as right or wrong",
-      "q.xml:5: question \"Въпрос\": skipped: options 1 and 2 are both \"a\"; no other option may have the exact text "
-      "of the correct option 1",
-      "q.xml:6: question \"Есе\": skipped: a question of the kind \"essay\""};
-  ASSERT_EQ(read.warnings.size(), expected.size()) << testing::PrintToString(read.warnings);
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_NE(read.warnings[i].find(expected[i]), std::string::npos) << read.warnings[i];
-  }
+  ExpectTold(read,
+             {Skip(FindingCode::kImportOptionCount, 3, {1LL, 2LL, 5LL}, "Въпрос"),
+              Skip(FindingCode::kImportPartialCredit, 4, {"33.33333"}, "Въпрос"),
+              Skip(FindingCode::kImportSameAsCorrect, 5, {1LL, 2LL, "a", 1LL}, "Въпрос"),
+              Skip(FindingCode::kImportMoodleOtherKind, 6, {"essay"}, "Есе")},
+             "q.xml");
 }
 
 // Qt's XML reader loads no external entity and expands internal ones only to
@@ -70,7 +67,7 @@ TEST(MoodleXml, EntitiesAreBoundedAndNothingOutsideIsRead) {
     laughs += "\">";
   }
   laughs += "]>\n<quiz>" + MultipleChoice("&a8;", "") + "</quiz>";
-  EXPECT_NE(Read(laughs).error.find("q.xml: line "), std::string::npos);
+  ExpectRefused(Read(laughs), FindingCode::kImportXmlDoctype, "q.xml", 1);
 
   const ImportedQuestions outside = Read("<!DOCTYPE quiz [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>\n<quiz>" +
                                          MultipleChoice("Q &x;",
@@ -83,7 +80,7 @@ TEST(MoodleXml, EntitiesAreBoundedAndNothingOutsideIsRead) {
 }
 
 // Moodle never writes a DOCTYPE, and its entities could make a small file
-// gigabytes: it is refused at its line, whatever it declares.
+// gigabytes: it is refused at the line where it starts, whatever it declares.
 TEST(MoodleXml, ADocumentTypeIsRefusedAtItsLine) {
   const std::string answers =
       R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)";
@@ -96,14 +93,14 @@ TEST(MoodleXml, ADocumentTypeIsRefusedAtItsLine) {
       "<!DOCTYPE quiz [<!ENTITY e \"" + big + "\">]>",
       "<!DOCTYPE quiz SYSTEM \"file:///etc/passwd\">",
       "<!DOCTYPE quiz>",
+      "<!DOCTYPE quiz [\n  <!ENTITY e \"x\">\n  <!ENTITY f \"y\">\n]>",
+      "<!DOCTYPE quiz [\r\n  <!ENTITY e \"x\">\r\n]>",
   };
   for (const std::string& declaration : declarations) {
     SCOPED_TRACE(declaration.substr(0, 40));
-    const ImportedQuestions read =
-        Read("<?xml version=\"1.0\"?>\n\n" + declaration + "\n<quiz>" + MultipleChoice(many, answers) + "</quiz>");
-    EXPECT_TRUE(read.questions.empty());
-    EXPECT_NE(read.error.find("q.xml: line 3: the file declares a document type (<!DOCTYPE ...>)"), std::string::npos)
-        << read.error;
+    const ImportedQuestions read = Read("<?xml version=\"1.0\"?>\n<!-- a\nb -->" + declaration + "\n<quiz>" +
+                                        MultipleChoice(many, answers) + "</quiz>");
+    ExpectRefused(read, FindingCode::kImportXmlDoctype, "q.xml", 3);
   }
 }
 
@@ -133,7 +130,7 @@ TEST(MoodleXml, TextsWithoutAFormatTakeTheQuestionTextsFormat) {
       "</questiontext><generalfeedback><text>x&lt;y&gt;z</text></generalfeedback>"
       "<answer fraction=\"100\"><text>a&lt;b or b&gt;c</text><feedback><text>1&lt;2&gt;0</text></feedback></answer>"
       "<answer fraction=\"0\" format=\"html\"><text>a&lt;b&gt;c</text></answer></question>"));
-  ASSERT_EQ(plain.questions.size(), 1U) << testing::PrintToString(plain.warnings);
+  ASSERT_EQ(plain.questions.size(), 1U) << Printed(plain);
   const QuestionEntry& entry = plain.questions[0].entry;
   EXPECT_EQ(entry.text, "a<b or b>c?");
   EXPECT_EQ(entry.options, (std::vector<std::string>{"a<b or b>c", "ac"}));
@@ -161,14 +158,13 @@ TEST(MoodleXml, Moodle19PicturesAreTaken) {
       Read(Quiz(question("Q", "<image>pics/moodle 1.png</image><image_base64>" + gif + "</image_base64>")));
   ASSERT_EQ(read.questions.size(), 1U);
   EXPECT_EQ(read.questions[0].entry.image.size(), 14U);
-  EXPECT_TRUE(read.warnings.empty()) << testing::PrintToString(read.warnings);
+  EXPECT_TRUE(read.findings.empty()) << Printed(read);
 
   const ImportedQuestions second =
       Read(Quiz(question("Q &lt;img src=\"data:image/gif;base64," + gif + "\"&gt;",
                          "<image>moodle.png</image><image_base64>" + gif + "</image_base64>")));
   ASSERT_EQ(second.questions.size(), 1U);
-  ASSERT_EQ(second.warnings.size(), 1U);
-  EXPECT_NE(second.warnings[0].find("a second picture is left out"), std::string::npos);
+  ExpectTold(second, {Warn(FindingCode::kImportSecondPicture, 3)}, "q.xml");
 
   // A name without the picture, as Moodle 1.9 wrote a picture of the course's
   // files, carries nothing.
@@ -178,20 +174,16 @@ TEST(MoodleXml, Moodle19PicturesAreTaken) {
 }
 
 TEST(MoodleXml, AFileThatIsNoXmlIsNamedByItsKind) {
-  const struct {
-    std::string bytes;
-    std::string said;
-  } cases[] = {
-      {std::string("PK\x03\x04\x14\0\0\0", 8), "q.xml: the file is a ZIP archive, such as a Word (.docx)"},
-      {std::string("\x1F\x8B\x08\0\0\0", 6),
-       "q.xml: the file is a compressed archive, such as a Moodle course "
-       "backup (.mbz), not a text file; export the questions"},
-      {"<?xml version=\"1.0\"?>\n<quiz>\n<question type=\"multichoice\"><questiontext><text>\xC2\xFA\xEF\xF0\xEE\xF1",
-       "q.xml:3: not UTF-8 text; save the file with the UTF-8 encoding (it may have been saved as Windows-1251)"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_NE(Read(c.bytes).error.find(c.said), std::string::npos) << Read(c.bytes).error;
-  }
+  ExpectRefused(Read(std::string("PK\x03\x04\x14\0\0\0", 8)), FindingCode::kImportXmlFileIsDocument, "q.xml", 0,
+                {"ZIP: Word .docx, LibreOffice .odt, Moodle .mbz"});
+  const ImportedQuestions gzip = Read(std::string("\x1F\x8B\x08\0\0\0", 6));
+  ExpectRefused(gzip, FindingCode::kImportXmlFileIsDocument, "q.xml", 0, {"gzip: Moodle .mbz"});
+  EXPECT_EQ(Error(gzip),
+            "q.xml: the file is a document of the kind gzip: Moodle .mbz, not a text file; export the questions from "
+            "Moodle's question bank as \"Moodle XML format\"");
+  ExpectRefused(Read("<?xml version=\"1.0\"?>\n<quiz>\n<question "
+                     "type=\"multichoice\"><questiontext><text>\xC2\xFA\xEF\xF0\xEE\xF1"),
+                FindingCode::kImportFileNotUtf8Cp1251, "q.xml", 3);
   // Text in the encoding its declaration names is XML all the same.
   const std::string cp1251 =
       "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<quiz>" +
@@ -199,16 +191,16 @@ TEST(MoodleXml, AFileThatIsNoXmlIsNamedByItsKind) {
                      R"(<answer fraction="100"><text>a</text></answer><answer fraction="0"><text>b</text></answer>)") +
       "</quiz>";
   const ImportedQuestions read = Read(cp1251);
-  ASSERT_EQ(read.questions.size(), 1U) << read.error;
+  ASSERT_EQ(read.questions.size(), 1U) << Error(read);
   EXPECT_EQ(read.questions[0].entry.text, "Въпрос");
 }
 
 TEST(MoodleXml, AFileThatIsNoMoodleXmlIsRefused) {
-  EXPECT_NE(
-      Read("<html><body>Q</body></html>").error.find("q.xml: not a Moodle XML question file: it begins with <html>"),
-      std::string::npos);
-  EXPECT_NE(Read(Quiz(MultipleChoice("Q", "")).substr(0, 80)).error.find("q.xml: line "), std::string::npos);
-  EXPECT_NE(Read("Q {=a ~b}").error.find("not valid XML"), std::string::npos);
+  ExpectRefused(Read("<html><body>Q</body></html>"), FindingCode::kImportXmlNotQuiz, "q.xml", 0, {"html"});
+  const ImportedQuestions cut = Read(Quiz(MultipleChoice("Q", "")).substr(0, 80));
+  ExpectRefused(cut, FindingCode::kImportXmlInvalid, "q.xml", 3);
+  EXPECT_NE(Error(cut).find("q.xml:3: not valid XML (the XML reader says \""), std::string::npos) << Error(cut);
+  ExpectRefused(Read("Q {=a ~b}"), FindingCode::kImportXmlInvalid, "q.xml", 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #   PREPARE  a file written before the run
 #   EXISTS, ABSENT  files, '@@'-separated, that must or must not be there after it; EXISTS
 #            takes wildcards, since picture names carry a digest of their bytes
+#   SAME     a file written and the file it must equal, byte for byte, '@@' between
 if(DEFINED WORK)
   file(REMOVE_RECURSE "${WORK}")
 endif()
@@ -40,3 +41,14 @@ foreach(path IN LISTS absent)
     message(FATAL_ERROR "${path} should not be there")
   endif()
 endforeach()
+if(DEFINED SAME)
+  string(REPLACE "@@" ";" pair "${SAME}")
+  list(GET pair 0 written)
+  list(GET pair 1 expected)
+  file(READ "${written}" written_hex HEX)
+  file(READ "${expected}" expected_hex HEX)
+  if(NOT written_hex STREQUAL expected_hex)
+    file(READ "${written}" shown)
+    message(FATAL_ERROR "${written} differs from ${expected}:\n${shown}")
+  endif()
+endif()

@@ -23,7 +23,7 @@ from wine_session import DESKTOP, WineSession, wait_for
 from wine_test import Failure, check_imports, colours, expect, wait_for_design
 
 EDITOR_TITLE = "Марволин – редактор на тестове"
-EDITOR_SHORTCUT = "ProgramData/Microsoft/Windows/Start Menu/Programs/Марволин - въпроси и тестове.lnk"
+EDITOR_SHORTCUT = "ProgramData/Microsoft/Windows/Start Menu/Programs/Марволин – редактор на тестове.lnk"
 IMPORT_TITLE = "Внеси въпроси"
 NAME_TITLE = "Направи програма за Windows"
 FOLDER_TITLE = "Папка, в която да се запишат файловете"

@@ -30,7 +30,7 @@ from wine_test import CAPTION_END, START_TIMEOUT, Failure, check_imports, expect
 TOOLS = pathlib.PurePosixPath("Program Files/Marvolin/tools")
 UNINSTALL_KEY = "system.reg:Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\marvolin-tools"
 PICTURE = pathlib.Path(__file__).resolve().parents[2] / "bank" / "shipped" / "images" / "q01.jpg"
-SHORTCUT = "ProgramData/Microsoft/Windows/Start Menu/Programs/Марволин - инструменти за учители.lnk"
+SHORTCUT = "ProgramData/Microsoft/Windows/Start Menu/Programs/Марволин – инструменти за учители.lnk"
 # What the setup installs, at the least.
 INSTALLED = ("marvolin-bank.exe", "prebuilt/marvolin-prebuilt.exe", "prebuilt/icons/marvolin-256.png",
              "docs/bank-format.md", "docs/gift-import.md", "docs/windows.md", "LICENSE.txt", "uninstall.exe")

@@ -11,6 +11,7 @@
 #endif
 
 #include <cerrno>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -19,6 +20,30 @@
 #include "tool/bank_tool/bank_folder_writer.h"
 
 namespace marvolin {
+namespace {
+
+// Why the lock's file cannot be opened, naming it: what stands under its
+// name is either the tool's own, left by a run, or something in the way.
+std::string LockProblem(const std::filesystem::path& file, int error) {
+  std::error_code ignored;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file, ignored);
+  const std::string name = PathText(file) + ": ";
+  if (std::filesystem::is_symlink(status)) {
+    return name + "the bank tool's lock file is a link here, which it does not follow; remove the link and try again";
+  }
+  if (std::filesystem::is_directory(status)) {
+    return name + "a folder stands where the bank tool keeps its lock file; remove it and try again";
+  }
+  if (std::filesystem::exists(status) && (error == EACCES || error == EPERM)) {
+    return name +
+           "the bank tool's lock file may not be opened (it is read-only, or another user's); remove it and try "
+           "again";
+  }
+  return name +
+         "the bank tool's lock file cannot be made: " + DiskWords(std::error_code(error, std::generic_category()));
+}
+
+}  // namespace
 
 BankFolderLock::BankFolderLock(BankFolderLock&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)), file_(std::move(other.file_)) {}
@@ -43,6 +68,7 @@ std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& fol
     // Opened shared with nobody: a second run's open fails while this one
     // holds the file, and Windows lets go when the run ends in any way.
     int fd = -1;
+    std::error_code ignored;
     const errno_t opened =
         ::_wsopen_s(&fd, file.c_str(), _O_RDWR | _O_CREAT | _O_BINARY, _SH_DENYRW, _S_IREAD | _S_IWRITE);
     if (opened == 0) {
@@ -50,15 +76,13 @@ std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& fol
       file_ = file;
       return std::nullopt;
     }
-    if (opened != EACCES) {
-      return PathText(folder) +
-             ": the bank cannot be written: " + DiskWords(std::error_code(opened, std::generic_category()));
+    if (opened != EACCES || std::filesystem::is_directory(std::filesystem::symlink_status(file, ignored))) {
+      return LockProblem(file, opened);
     }
 #else
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-      return PathText(folder) +
-             ": the bank cannot be written: " + DiskWords(std::error_code(errno, std::generic_category()));
+      return LockProblem(file, errno);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       // The run before may have removed the file it held while this one

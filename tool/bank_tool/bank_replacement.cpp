@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/bank_reader.h"
 #include "compiler/path_text.h"
@@ -104,26 +105,22 @@ class Placement {
       return problem;
     }
     std::optional<std::string> failure;
-    std::error_code error = MakeStaging();
+    const std::error_code error = MakeStaging();
     if (error) {
       if (IsUnmarkedStart(staging_) || IsOurStaging(staging_)) {
         Clear(staging_);
       }
       return where_ + DiskWords(error);
     }
-    Change();
-    if (const auto written = WriteBankFolder(bank_, staging_)) {
-      failure = where_ + *written;
-    } else {
-      const ReadResult check = ReadBankFolder(staging_);
-      for (const std::string& message : check.errors) {
-        err_ << Replaced(message, PathText(staging_), PathText(folder_)) << '\n';
+    try {
+      failure = Fill();
+    } catch (...) {
+      // A fault of the tool's own clears up as a failure does; a stop
+      // before a change (a test's power cut) leaves the disk as it is.
+      if (!stopped_) {
+        Clear(staging_);
       }
-      if (!check.ok()) {
-        failure = "no bank written: the imported bank does not pass the build's checks";
-      } else if ((error = MoveIn())) {
-        failure = where_ + DiskWords(error);
-      }
+      throw;
     }
     // After a failure the folder's bank.json is still the old one; what the
     // run moved in goes again. After success the old bank's pictures go.
@@ -132,9 +129,35 @@ class Placement {
   }
 
  private:
+  std::optional<std::string> Fill() {
+    Change();
+    if (const auto written = WriteBankFolder(bank_, staging_)) {
+      return where_ + *written;
+    }
+    ReadResult check = ReadBankFolder(staging_);
+    for (Finding& finding : check.findings) {
+      finding.place.file = Replaced(finding.place.file, PathText(staging_), PathText(folder_));
+    }
+    for (const std::string& message : BankFindingLines(check.findings, Severity::kError, placing_.language)) {
+      err_ << message << '\n';
+    }
+    if (!check.ok()) {
+      return "no bank written: the imported bank does not pass the build's checks";
+    }
+    if (const std::error_code error = MoveIn()) {
+      return where_ + DiskWords(error);
+    }
+    return std::nullopt;
+  }
+
   void Change() const {
     if (placing_.before_each_change) {
-      placing_.before_each_change();
+      try {
+        placing_.before_each_change();
+      } catch (...) {
+        stopped_ = true;
+        throw;
+      }
     }
   }
 
@@ -272,6 +295,7 @@ class Placement {
   std::ostream& err_;
   const std::string where_ = PathText(folder_) + ": the bank cannot be written: ";
   fs::path staging_;
+  mutable bool stopped_ = false;
 };
 
 }  // namespace
@@ -330,16 +354,25 @@ std::optional<std::string> PutBankInPlace(const BankDocument& bank, const fs::pa
   if (error) {
     return PathText(folder) + ": the bank cannot be written: " + DiskWords(error);
   }
+  // Only when empty: nothing of the teacher's is in a folder made here.
+  const auto remove_made = [&] {
+    if (created) {
+      fs::remove(folder, error);
+    }
+  };
   std::optional<std::string> failure;
-  {
+  try {
     BankFolderLock lock;
     failure = lock.Take(folder, placing.lock_wait);
     if (!failure) {
       failure = Placement(bank, folder, placing, err).Run();
     }
+  } catch (...) {
+    remove_made();
+    throw;
   }
-  if (failure && created) {
-    fs::remove(folder, error);  // only when empty: nothing of the teacher's is in a folder made here
+  if (failure) {
+    remove_made();
   }
   return failure;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bank/bank_document.h"
+#include "text/language.h"
 
 namespace marvolin {
 
@@ -30,6 +31,7 @@ struct Placing {
   // Called before each change on the disk; a test stops a run there by
   // throwing, as a power cut would.
   std::function<void()> before_each_change;
+  Language language = Language::kEnglish;  // of the check's findings
 };
 
 // Writes the bank into the folder in one step: it is checked as the build

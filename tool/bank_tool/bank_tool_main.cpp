@@ -18,6 +18,7 @@
 
 #include "bank/results_folder.h"
 #include "build_settings.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/exit_codes.h"
 #include "compiler/path_text.h"
@@ -29,6 +30,7 @@
 #include "tool/bank_tool/message_catalog.h"
 #include "tool/bank_tool/message_language.h"
 #include "tool/bank_tool/picture_fitting.h"
+#include "tool/bank_tool/results_command.h"
 #include "tool/bank_tool/results_make_words.h"
 #include "tool/bank_tool/secret_command.h"
 #include "tool/bank_tool/teacher_secret.h"
@@ -118,6 +120,26 @@ pictures. A test's programs are made from one bank folder or question file.
       Checks a bank folder as the build does, with the same messages,
       without building the program.
 
+  marvolin-bank results [FOLDER|FILE...] [--csv OUT] [--codes LIST [--program PROGRAM]]
+                        [--test NAME] [--grades P3,P4,P5,P6]
+      Reads the pupils' result files (*.marvolin-result) of tests made with
+      --results: the files each FOLDER holds itself, and each FILE. Prints a
+      table per test, a row per attempt (name, class, score, grade, guessing
+      check, time, computer, and whether the file is checked, altered or
+      not checked, of another test or version, or a second attempt), and a
+      table of its questions (share right, how many chose each option, how
+      well it tells strong pupils from weak ones). The grade is
+      2 + 4 x right/questions, rounded half up; --grades 50,65,80,90 gives
+      3, 4, 5 and 6 from those percents instead. --test NAME marks the other
+      tests' files. --csv writes both tables into OUT, which Excel and
+      LibreOffice open as it is; it replaces only a table it wrote before.
+      --codes LIST adds the result codes pupils copied from their screen
+      when no folder could be reached, "name;class;CODE" a line; a code is
+      read by its test's questions, so give the test's program (the .exe,
+      or /usr/bin/marvolin-NAME) with --program, or one pupil's file of the
+      test. A mistyped code is named with its line and its wrong group.
+      Nothing is sent anywhere. docs/results.md tells more.
+
   marvolin-bank --help
       Shows this text.
 
@@ -131,7 +153,7 @@ The messages are in Bulgarian where the system's language is Bulgarian
 (LC_ALL, LC_MESSAGES or LANG starting with "bg"; on Windows the display
 language), else in English; MARVOLIN_LANGUAGE=en or MARVOLIN_LANGUAGE=bg
 chooses one. A message with no Bulgarian words yet stays in English.
-docs/bank-format.md and docs/gift-import.md tell more.
+docs/bank-format.md, docs/gift-import.md and docs/results.md tell more.
 )";
 
 int Usage(const std::string& why) {
@@ -139,23 +161,11 @@ int Usage(const std::string& why) {
   return kExitUsage;
 }
 
-int Check(const fs::path& folder) {
-  const marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
-  for (const std::string& error : result.errors) {
-    std::cerr << error << '\n';
-  }
-  for (const std::string& warning : result.warnings) {
-    std::cerr << warning << '\n';
-  }
-  if (!result.ok()) {
-    const std::size_t count = result.errors.size();
-    std::cerr << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in "
-              << PathText(folder) << "; no program is built until " << (count == 1 ? "it is" : "they are")
-              << " fixed\n";
-    return kExitFaults;
-  }
-  // The window shows a picture at its own size from the top left: a larger
-  // one is cut off, which the build allows.
+marvolin::Language ToolLanguage() { return marvolin::MessageLanguage(marvolin::SystemLanguageSettings()); }
+
+// The window shows a picture at its own size from the top left: a larger
+// one is cut off, which the build allows.
+void AddFigureBoxWarnings(const fs::path& folder, marvolin::ReadResult& result) {
   int k = 0;
   for (const marvolin::QuestionEntry& question : result.document.questions) {
     ++k;
@@ -164,14 +174,35 @@ int Check(const fs::path& folder) {
     }
     const marvolin::PictureFacts facts = marvolin::DecodeWithQt(question.image);
     if (marvolin::LargerThanFigureBox(facts.width, facts.height)) {
-      std::cerr << PathText((folder / "bank.json")) << ": question " << k << ": warning: the picture is " << facts.width
-                << " × " << facts.height << " pixels, and the window's figure box shows " << marvolin::kFigureBoxWidth
-                << " × " << marvolin::kFigureBoxHeight << " of it from the top left; scale it down to fit\n";
+      marvolin::FindingPlace place{PathText(folder / "bank.json"), 0, k, marvolin::Field::kPicture, 0};
+      result.findings.push_back(marvolin::MakeFinding(
+          marvolin::FindingCode::kPictureLargerThanFigureBox, marvolin::Severity::kWarning, std::move(place),
+          {facts.width, facts.height, marvolin::kFigureBoxWidth, marvolin::kFigureBoxHeight}));
     }
+  }
+}
+
+int Check(const fs::path& folder) {
+  using marvolin::Severity;
+  marvolin::ReadResult result = marvolin::ReadBankFolder(folder);
+  if (result.ok()) {
+    AddFigureBoxWarnings(folder, result);
+  }
+  const marvolin::Language language = ToolLanguage();
+  for (const Severity severity : {Severity::kError, Severity::kWarning}) {
+    for (const std::string& line : marvolin::BankFindingLines(result.findings, severity, language)) {
+      std::cerr << line << '\n';
+    }
+  }
+  if (!result.ok()) {
+    const std::size_t count = result.ErrorCount();
+    std::cerr << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in "
+              << PathText(folder) << "; no program is built until " << (count == 1 ? "it is" : "they are")
+              << " fixed\n";
+    return kExitFaults;
   }
   // Where the results of a test made of it go: checked as make checks it.
   const std::string& results = result.document.results_folder;
-  const marvolin::Language language = marvolin::MessageLanguage(marvolin::SystemLanguageSettings());
   const std::vector<marvolin::Finding> faults =
       results.empty() ? std::vector<marvolin::Finding>{} : marvolin::ResultsFolderFindings(results);
   for (const marvolin::Finding& fault : faults) {
@@ -211,6 +242,7 @@ int Import(marvolin::QuestionFile kind, std::span<const std::string> args) {
   }
   request.source = PathOf(places[0]);
   request.folder = PathOf(places[1]);
+  request.language = ToolLanguage();
   return marvolin::ImportCommand(request, std::cout, std::cerr);
 }
 
@@ -259,7 +291,7 @@ int Make(std::span<const std::string> args) {
     return Usage("give the test a name with --name, e.g. --name geometria");
   }
   request.questions = PathOf(places[0]);
-  request.language = marvolin::MessageLanguage(marvolin::SystemLanguageSettings());
+  request.language = ToolLanguage();
   return marvolin::MakeCommand(request, std::cout, std::cerr);
 }
 
@@ -289,6 +321,45 @@ int Secret(std::span<const std::string> args) {
   return marvolin::SecretCommand(request, std::cout, std::cerr);
 }
 
+int Results(std::span<const std::string> args) {
+  marvolin::ResultsRequest request;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--csv" || arg == "--codes" || arg == "--program" || arg == "--test" || arg == "--grades") {
+      if (i + 1 >= args.size()) {
+        return Usage(arg + " needs a value after it");
+      }
+      const std::string& value = args[++i];
+      if (arg == "--csv") {
+        request.csv = PathOf(value);
+      } else if (arg == "--codes") {
+        request.codes = PathOf(value);
+      } else if (arg == "--program") {
+        request.program = PathOf(value);
+      } else if (arg == "--test") {
+        request.test_name = value;
+      } else if (const auto scale = marvolin::ThresholdScale(value)) {
+        request.scale = *scale;
+      } else {
+        return Usage("--grades needs the least percent for 3, 4, 5 and 6, e.g. --grades 50,65,80,90");
+      }
+    } else if (arg.starts_with("--")) {
+      return Usage("unknown option " + arg);
+    } else {
+      request.places.push_back(PathOf(arg));
+    }
+  }
+  if (request.places.empty() && !request.codes) {
+    return Usage("give the folders or files of the results to read");
+  }
+  if (request.program && !request.codes) {
+    return Usage("--program goes with --codes");
+  }
+  request.language = marvolin::MessageLanguage(marvolin::SystemLanguageSettings());
+  request.secret_folder = marvolin::TeacherSecretFolder();
+  return marvolin::ResultsCommand(request, std::cout, std::cerr);
+}
+
 int Run(const std::vector<std::string>& args) {
   if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
     std::cout << kHelp;
@@ -314,16 +385,19 @@ int Run(const std::vector<std::string>& args) {
   }
   if (command == "export-gift") {
     return rest.size() == 2 ? marvolin::ExportCommand(marvolin::ExportFormat::kGift, PathOf(rest[0]), PathOf(rest[1]),
-                                                      std::cout, std::cerr)
+                                                      std::cout, std::cerr, ToolLanguage())
                             : Usage("give the bank folder and the GIFT file to write");
   }
   if (command == "export-moodle-xml") {
     return rest.size() == 2 ? marvolin::ExportCommand(marvolin::ExportFormat::kMoodleXml, PathOf(rest[0]),
-                                                      PathOf(rest[1]), std::cout, std::cerr)
+                                                      PathOf(rest[1]), std::cout, std::cerr, ToolLanguage())
                             : Usage("give the bank folder and the Moodle XML file to write");
   }
   if (command == "secret") {
     return Secret(rest);
+  }
+  if (command == "results") {
+    return Results(rest);
   }
   if (command == "check") {
     return rest.size() == 1 ? Check(PathOf(rest[0])) : Usage("give the bank folder to check");

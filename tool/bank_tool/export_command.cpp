@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/exit_codes.h"
 #include "compiler/path_text.h"
@@ -120,7 +121,7 @@ std::optional<std::string> TargetProblem(const fs::path& given, fs::path& file) 
 }
 
 int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& given, std::ostream& out,
-                  std::ostream& err) {
+                  std::ostream& err, Language language) {
   std::error_code error;
   fs::path file;
   if (const auto problem = TargetProblem(given, file)) {
@@ -134,7 +135,7 @@ int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& g
   }
   const ReadResult result = ReadBankFolder(folder);
   if (!result.ok()) {
-    for (const std::string& message : result.errors) {
+    for (const std::string& message : BankFindingLines(result.findings, Severity::kError, language)) {
       err << message << '\n';
     }
     err << "marvolin-bank: nothing exported; fix the bank first\n";

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include "text/language.h"
+
 namespace marvolin {
 
 enum class ExportFormat { kGift, kMoodleXml };
@@ -12,6 +14,6 @@ enum class ExportFormat { kGift, kMoodleXml };
 // itself, of a read-only file or of a file with other names; through a link,
 // the file it points to is written. The summary goes to out, faults to err; gives the exit code.
 int ExportCommand(ExportFormat format, const std::filesystem::path& folder, const std::filesystem::path& file,
-                  std::ostream& out, std::ostream& err);
+                  std::ostream& out, std::ostream& err, Language language = Language::kEnglish);
 
 }  // namespace marvolin

@@ -1,7 +1,5 @@
 #include "tool/bank_tool/import_command.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 #include <variant>
@@ -12,11 +10,14 @@
 #include "compiler/exit_codes.h"
 #include "compiler/path_text.h"
 #include "compiler/picture_decoder.h"
+#include "compiler/teacher_file.h"
+#include "text/utf8.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/picture_fitting.h"
 #include "tool/formats/aiken/aiken_reader.h"
 #include "tool/formats/gift/gift_reader.h"
 #include "tool/formats/html_text.h"
+#include "tool/formats/import_words.h"
 #include "tool/formats/moodle_xml/moodle_xml_reader.h"
 #include "tool/formats/text_lines.h"
 
@@ -30,114 +31,129 @@ constexpr std::size_t kPhraseRow = 1;
 constexpr std::size_t kGuessingRow = 2;
 constexpr std::size_t kTitleRow = 3;
 
-std::string Megabytes(std::uintmax_t bytes) {
+long long MegabyteCount(std::uintmax_t bytes) {
   constexpr std::uintmax_t kMegabyte = std::uintmax_t{1024} * 1024;
-  return std::to_string((bytes + kMegabyte - 1) / kMegabyte) + " MB";
+  return static_cast<long long>((bytes + kMegabyte - 1) / kMegabyte);
 }
 
 // The teacher's file, or why it cannot be read.
-std::variant<std::string, std::string> ReadQuestionFile(const fs::path& file) {
+std::variant<std::string, Finding> ReadQuestionFile(const fs::path& file) {
+  using Read = std::variant<std::string, Finding>;
   const std::string name = PathText(file);
-  std::error_code error;
-  const fs::file_status status = fs::status(file, error);
-  if (!fs::exists(status)) {
-    return std::variant<std::string, std::string>(std::in_place_index<1>,
-                                                  name + ": the file does not exist or cannot be read");
+  TeacherFile read = ReadTeacherFile(file, kMaxQuestionFileBytes);
+  switch (read.refused) {
+    case TeacherFile::Refused::kNo:
+      break;
+    case TeacherFile::Refused::kFolder:
+      return Read(std::in_place_index<1>, text::FileFault(FindingCode::kImportFileIsFolder, name));
+    case TeacherFile::Refused::kNotAFile:
+      return Read(std::in_place_index<1>, text::FileFault(FindingCode::kImportFileNotRegular, name));
+    case TeacherFile::Refused::kTooLarge:
+      return Read(std::in_place_index<1>,
+                  text::FileFault(FindingCode::kImportFileTooLarge, name, 0,
+                                  {MegabyteCount(read.size), MegabyteCount(kMaxQuestionFileBytes)}));
+    case TeacherFile::Refused::kMissing:
+    case TeacherFile::Refused::kUnreadable:
+      return Read(std::in_place_index<1>, text::FileFault(FindingCode::kImportFileMissing, name));
   }
-  if (fs::is_directory(status)) {
-    return std::variant<std::string, std::string>(
-        std::in_place_index<1>, name + ": is a folder; give the question file (.gift or .txt) to import");
-  }
-  if (const std::uintmax_t size = fs::file_size(file, error); !error && size > kMaxQuestionFileBytes) {
-    return std::variant<std::string, std::string>(
-        std::in_place_index<1>, name + ": the file is " + Megabytes(size) + ", and a question file may be at most " +
-                                    Megabytes(kMaxQuestionFileBytes) +
-                                    "; a whole test with its pictures takes a few MB: split the file");
-  }
-  std::ifstream in(file, std::ios::binary);
-  std::string text;
-  if (in) {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  if (!in && !in.eof()) {
-    return std::variant<std::string, std::string>(std::in_place_index<1>,
-                                                  name + ": the file does not exist or cannot be read");
-  }
-  return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(text));
+  return Read(std::in_place_index<0>, std::move(read.bytes));
 }
 
 // A file with hundreds of faults is not read by anyone line by line: the
 // first ones show what is wrong, the count tells how much.
 constexpr std::size_t kShownWarnings = 50;
 
-void PrintWarnings(const std::vector<std::string>& warnings, std::ostream& err) {
-  for (std::size_t i = 0; i < warnings.size() && i < kShownWarnings; ++i) {
-    err << warnings[i] << '\n';
+void PrintWarnings(const ImportedQuestions& imported, Language language, std::ostream& err) {
+  const std::vector<std::string> lines = ImportLines(imported.findings, language);
+  for (std::size_t i = 0; i < lines.size() && i < kShownWarnings; ++i) {
+    err << lines[i] << '\n';
   }
-  if (warnings.size() > kShownWarnings) {
-    const std::size_t rest = warnings.size() - kShownWarnings;
-    err << "... and " << rest << (rest == 1 ? " more warning" : " more warnings") << " not shown\n";
+  if (lines.size() > kShownWarnings) {
+    const std::size_t rest = lines.size() - kShownWarnings;
+    err << ImportWords(MakeFinding(FindingCode::kImportMoreNotShown, Severity::kNote, {}, {ImportCount(rest)}),
+                       language)
+        << '\n';
   }
+}
+
+bool NeedsFitting(const PictureFacts& facts, std::size_t bytes) {
+  const bool other_format = facts.problem && facts.fault == PictureFault::kOtherFormat;
+  return other_format ||
+         (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || bytes > kMaxPictureBytes));
+}
+
+std::string Upper(const std::string& format) {
+  std::string upper;
+  for (const char c : format) {
+    upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return upper;
 }
 
 // Pictures larger than the window's figure box are scaled down to fit, since
 // the window would show only their top left; pictures the build would refuse
 // are left out, the question kept.
 void FitPictures(const std::string& file, ImportedQuestions& imported) {
-  for (ImportedQuestion& question : imported.questions) {
+  for (std::size_t k = 0; k < imported.questions.size(); ++k) {
+    ImportedQuestion& question = imported.questions[k];
     auto& image = question.entry.image;
     if (image.empty()) {
       continue;
     }
-    const std::string where = file + ":" + std::to_string(question.line) + ": the question's picture";
+    const auto tell = [&](Finding finding) {
+      finding.place = {file, question.line, static_cast<int>(k) + 1, Field::kPicture, 0};
+      imported.findings.push_back({std::move(finding), ""});
+    };
+    const auto warn = [&](FindingCode code, std::vector<FindingValue> values) {
+      tell(MakeFinding(code, Severity::kWarning, {}, std::move(values)));
+    };
     PictureFacts facts = DecodeWithQt(image);
-    const bool other_format = facts.problem && facts.problem->find("; save the picture as JPEG") != std::string::npos;
-    if (other_format ||
-        (!facts.problem && (LargerThanFigureBox(facts.width, facts.height) || image.size() > kMaxPictureBytes))) {
+    std::optional<Finding> left_out;
+    if (NeedsFitting(facts, image.size())) {
       if (FittedPicture fitted = FitIntoFigureBox(image); !fitted.problem) {
         if (fitted.format != "jpeg") {
-          std::string said = where + " is a ";
-          for (const char c : fitted.format) {
-            said += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-          }
-          said += " file and is saved as JPEG";
-          imported.warnings.push_back(said);
+          warn(FindingCode::kImportPictureSavedAsJpeg, {Upper(fitted.format)});
         }
         if (fitted.fitted_width != fitted.width || fitted.fitted_height != fitted.height) {
-          imported.warnings.push_back(where + " is " + std::to_string(fitted.width) + " × " +
-                                      std::to_string(fitted.height) + " pixels and is scaled down to " +
-                                      std::to_string(fitted.fitted_width) + " × " +
-                                      std::to_string(fitted.fitted_height) + " to fit the window's figure box");
+          warn(FindingCode::kImportPictureScaled,
+               {static_cast<long long>(fitted.width), static_cast<long long>(fitted.height),
+                static_cast<long long>(fitted.fitted_width), static_cast<long long>(fitted.fitted_height)});
         }
         image = std::move(fitted.bytes);
         facts = DecodeWithQt(image);
       } else {
-        facts.problem = fitted.problem;
+        left_out = std::move(fitted.problem);
       }
     }
-    if (facts.problem) {
-      imported.warnings.push_back(where + " is left out: " + *facts.problem);
+    if (!left_out && facts.problem) {
+      // The picture reader's own sentence, which the import has no code of
+      // its own for.
+      left_out = MakeFinding(FindingCode::kImportPictureDamaged, Severity::kError, {}, {*facts.problem});
+    }
+    if (left_out) {
+      left_out->severity = Severity::kError;
+      tell(std::move(*left_out));
       image.clear();
       question.entry.image_description.clear();  // it described the picture left out
     }
   }
 }
 
-std::string On(bool on) { return on ? "on" : "off"; }
-
 // What to do when the questions that could be imported make no test.
-std::optional<std::string> CountProblem(std::size_t count, std::size_t skipped, const std::string& file) {
+std::optional<Finding> CountProblem(std::size_t count, std::size_t skipped, const std::string& file) {
   if (count < kMinRunQuestions) {
-    return "a test needs at least " + std::to_string(kMinRunQuestions) + " questions, and " + std::to_string(count) +
-           (count == 1 ? " was" : " were") + " imported; add questions to " + file +
-           (skipped > 0 ? " or rewrite the skipped ones as the warnings above say" : "");
+    return MakeFinding(skipped > 0 ? FindingCode::kImportTooFewSkipped : FindingCode::kImportTooFew, Severity::kError,
+                       {}, {static_cast<long long>(kMinRunQuestions), ImportCount(count), file});
   }
   if (count > kMaxRunQuestions) {
-    return "a test holds at most " + std::to_string(kMaxRunQuestions) + " questions, and " + std::to_string(count) +
-           " were imported; split " + file + " into files of at most " + std::to_string(kMaxRunQuestions) +
-           " questions and import each into its own folder";
+    return MakeFinding(FindingCode::kImportTooMany, Severity::kError, {},
+                       {static_cast<long long>(kMaxRunQuestions), ImportCount(count), file});
   }
   return std::nullopt;
+}
+
+std::string Said(FindingCode code, Language language, std::vector<FindingValue> values = {}) {
+  return ImportWords(MakeFinding(code, Severity::kNote, {}, std::move(values)), language);
 }
 
 fs::path FolderNamed(const fs::path& given) {
@@ -145,19 +161,37 @@ fs::path FolderNamed(const fs::path& given) {
   return folder.has_filename() ? folder : folder.parent_path();  // "my-test/" names my-test
 }
 
-void Report(const BankDocument& bank, std::ostream& out) {
+void Report(const BankDocument& bank, Language language, std::ostream& out) {
   const bool phrase = SwitchFlag(bank.settings[kPhraseRow]) == 1;
   const bool guessing = SwitchFlag(bank.settings[kGuessingRow]) == 1;
-  out << "title: " << bank.settings[kTitleRow] << '\n';
-  out << "phrase mode: " << On(phrase)
-      << (phrase ? " (every question is a sentence with a gap)" : " (not every question is a sentence with a gap)")
+  out << Said(FindingCode::kImportTitleLine, language, {bank.settings[kTitleRow]}) << '\n';
+  out << Said(phrase ? FindingCode::kImportPhraseOn : FindingCode::kImportPhraseOff, language) << '\n';
+  out << (guessing ? Said(FindingCode::kImportGuessingOn, language)
+                   : Said(FindingCode::kImportGuessingOff, language, {ImportCount(bank.questions.size())}))
       << '\n';
-  out << "guessing check: " << On(guessing)
-      << (guessing
-              ? " (question 1 is asked twice)"
-              : " (" + std::to_string(bank.questions.size()) + " questions leave no room for the copy of question 1)")
-      << '\n';
-  out << "explanations in the review: on; paging in the review: on\n";
+  out << Said(FindingCode::kImportReviewSwitches, language) << '\n';
+}
+
+// A title in another encoding, shown with what cannot be read as U+FFFD, and
+// where it came from; nothing when it is UTF-8.
+std::optional<Finding> TitleProblem(const std::string& title, const ImportRequest& request) {
+  if (utf8::FirstInvalid(title) == std::string::npos) {
+    return std::nullopt;
+  }
+  std::string shown;
+  for (std::string_view rest = title; !rest.empty();) {
+    const std::size_t bad = utf8::FirstInvalid(rest);
+    shown += rest.substr(0, bad);
+    if (bad == std::string_view::npos) {
+      break;
+    }
+    shown += "\uFFFD";
+    rest.remove_prefix(bad + 1);
+  }
+  if (request.title && !request.title->empty()) {
+    return MakeFinding(FindingCode::kImportTitleOptionNotUtf8, Severity::kError, {}, {shown});
+  }
+  return MakeFinding(FindingCode::kImportTitleFileNameNotUtf8, Severity::kError, {}, {PathText(request.source), shown});
 }
 
 ImportedQuestions Read(QuestionFile kind, const std::string& file, const std::string& text) {
@@ -204,7 +238,7 @@ ImportedQuestions ImportQuestions(QuestionFile kind, const fs::path& source) {
     return failed;
   }
   ImportedQuestions imported = Read(kind, file, std::get<0>(read));
-  if (imported.error.empty()) {
+  if (!imported.error) {
     FitPictures(file, imported);
   }
   return imported;
@@ -225,7 +259,7 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
   const std::string file = PathText(request.source);
   const auto read = ReadQuestionFile(request.source);
   if (read.index() == 1) {
-    err << std::get<1>(read) << '\n';
+    err << ImportLine({std::get<1>(read), ""}, request.language) << '\n';
     return kExitFaults;
   }
   const std::string* text = &std::get<0>(read);
@@ -234,29 +268,40 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     return kExitFaults;
   }
   ImportedQuestions imported = Read(request.kind, file, *text);
-  if (!imported.error.empty()) {
-    err << imported.error << '\n';
+  if (imported.error) {
+    err << ImportLine({*imported.error, ""}, request.language) << '\n';
     return kExitFaults;
   }
   FitPictures(file, imported);
-  PrintWarnings(imported.warnings, err);
+  const Language language = request.language;
+  PrintWarnings(imported, language, err);
   const std::size_t count = imported.questions.size();
   const std::size_t skipped = static_cast<std::size_t>(imported.found) - count;
-  out << "imported " << count << " of " << imported.found << " questions, " << skipped << " skipped\n";
+  out << Said(FindingCode::kImportSummary, language,
+              {ImportCount(count), static_cast<long long>(imported.found), ImportCount(skipped)})
+      << '\n';
   if (const auto problem = CountProblem(count, skipped, file)) {
-    err << "no bank written: " << *problem << '\n';
+    err << ImportWords(*problem, language) << '\n';
     return kExitFaults;
   }
-  const BankDocument bank = MakeBank(imported, ImportTitle(imported, request.source, request.title));
+  const std::string title = ImportTitle(imported, request.source, request.title);
+  if (const auto problem = TitleProblem(title, request)) {
+    err << ImportWords(*problem, language) << '\n';
+    return kExitFaults;
+  }
+  const BankDocument bank = MakeBank(imported, title);
   const fs::path folder = FolderNamed(request.folder);
   Placing placing;
   placing.replace = request.replace;
+  placing.language = request.language;
   if (const auto failure = PutBankInPlace(bank, folder, placing, err)) {
     err << *failure << '\n';
     return kExitFaults;
   }
-  Report(bank, out);
-  out << "wrote " << PathText((folder / kBankFileName)) << "; change the switches in its settings rows if needed\n";
+  Report(bank, language, out);
+  if (request.tell_folder) {
+    out << Said(FindingCode::kImportWrote, language, {PathText(folder / kBankFileName)}) << '\n';
+  }
   return 0;
 }
 

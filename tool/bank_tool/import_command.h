@@ -7,6 +7,7 @@
 
 #include "bank/bank_document.h"
 #include "compiler/exit_codes.h"
+#include "text/language.h"
 #include "tool/formats/imported_questions.h"
 
 namespace marvolin {
@@ -18,7 +19,9 @@ struct ImportRequest {
   std::filesystem::path source;  // the teacher's file
   std::filesystem::path folder;  // the bank folder to write
   std::optional<std::string> title;
-  bool replace = false;  // a bank already in the folder may be replaced
+  bool replace = false;                    // a bank already in the folder may be replaced
+  Language language = Language::kEnglish;  // of the findings and the messages
+  bool tell_folder = true;                 // the summary ends with the bank file written
 };
 
 // The bank of the imported questions with the default switches: phrase mode
@@ -28,7 +31,7 @@ BankDocument MakeBank(const ImportedQuestions& imported, const std::string& titl
 
 // Reads the teacher's file and fits its pictures as the import does, for a
 // program that keeps the questions in memory (the editor). A file that cannot
-// be read gives its reason in `error`.
+// be read gives its reason in `error`; the findings name `source` as given.
 ImportedQuestions ImportQuestions(QuestionFile kind, const std::filesystem::path& source);
 
 // The title the import gives the bank: the requested one, else the file's

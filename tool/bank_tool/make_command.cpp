@@ -15,6 +15,7 @@
 #include "bank/bank_layout.h"
 #include "bank/results_folder.h"
 #include "build_settings.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/exit_codes.h"
 #include "compiler/path_text.h"
@@ -24,7 +25,9 @@
 #include "packaging/package_texts.h"
 #include "packaging/windows_edition.h"
 #include "results/test_key.h"
+#include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/import_command.h"
+#include "tool/bank_tool/message_language.h"
 #include "tool/bank_tool/results_make_words.h"
 #include "tool/bank_tool/teacher_secret.h"
 
@@ -100,6 +103,26 @@ std::string OneLine(const std::string& title) {
   std::string line = std::regex_replace(title, std::regex("[\r\n\t]+"), " ");
   line = std::regex_replace(line, std::regex("^ +| +$"), "");
   return line.empty() ? "Marvolin" : line;
+}
+
+// Why the files cannot go to the output folder: it, or a folder on the way to
+// it, is a file. Said before anything is made.
+std::optional<std::string> OutputProblem(const fs::path& output) {
+  std::error_code error;
+  for (fs::path on_the_way = output; !on_the_way.empty(); on_the_way = on_the_way.parent_path()) {
+    const fs::file_status status = fs::status(on_the_way, error);
+    if (fs::is_directory(status)) {
+      return std::nullopt;
+    }
+    if (fs::exists(status)) {
+      return "--output " + PathText(output) + ": " + (on_the_way == output ? "" : PathText(on_the_way) + " ") +
+             "is a file, not a folder; give the folder the test's files go to (it is made if it does not exist)";
+    }
+    if (on_the_way == on_the_way.parent_path()) {
+      break;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> ReadText(const fs::path& file) {
@@ -231,6 +254,10 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
         << "\": give a name and an e-mail address, e.g. \"Maria Ivanova <m.ivanova@school.bg>\"\n";
     return kExitUsage;
   }
+  if (const auto problem = OutputProblem(request.output)) {
+    err << *problem << '\n';
+    return kExitFaults;
+  }
   if (!GoodResultsFolder(request, err)) {
     return kExitUsage;
   }
@@ -267,6 +294,8 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     import.source = request.questions;
     import.folder = scratch.path() / "bank";
     import.title = request.title;
+    import.language = request.language;
+    import.tell_folder = false;
     // The import's summary, without where it put the folder: that folder is
     // the run's own and is gone when the run ends.
     std::ostringstream summary;
@@ -285,15 +314,19 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     }
     bank = import.folder;
   }
-  const ReadResult read = ReadBankFolder(bank);
-  for (const std::string& warning : read.warnings) {
+  ReadResult read = ReadBankFolder(bank);
+  if (!folder) {
+    // The import's own rules warned of these already, naming the file's line.
+    std::erase_if(read.findings, [](const Finding& f) { return f.code == FindingCode::kSameWrongOptions; });
+  }
+  for (const std::string& warning : BankFindingLines(read.findings, Severity::kWarning, request.language)) {
     err << warning << '\n';
   }
   if (!read.ok()) {
-    for (const std::string& fault : read.errors) {
+    for (const std::string& fault : BankFindingLines(read.findings, Severity::kError, request.language)) {
       err << fault << '\n';
     }
-    const std::size_t count = read.errors.size();
+    const std::size_t count = read.ErrorCount();
     err << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in " << PathText(bank)
         << "; no test is made until " << (count == 1 ? "it is" : "they are") << " fixed\n";
     return kExitFaults;
@@ -371,7 +404,7 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
 
   const bool made_output = !fs::exists(request.output, error);
   if (made_output && !fs::create_directories(request.output, error)) {
-    err << "--output " << PathText(request.output) << ": the folder cannot be made\n";
+    err << "--output " << PathText(request.output) << ": the folder cannot be made: " << DiskWords(error) << '\n';
     return kExitFaults;
   }
   int code = 0;

@@ -27,7 +27,7 @@ struct MakeRequest {
   std::optional<std::string> results;
   // Where the teacher's secret is kept; by default TeacherSecretFolder().
   std::optional<std::filesystem::path> secret_folder;
-  Language language = Language::kEnglish;  // of the results' words
+  Language language = Language::kEnglish;  // of the findings and the results' words
 };
 
 // Checks the questions as `check` does and writes the bank into copies of the

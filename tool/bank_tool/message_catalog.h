@@ -4,15 +4,12 @@
 
 namespace marvolin {
 
-// Who shows a message: the editor's forms hide the bank file's keys behind
-// fields and buttons, the tool's user edits bank.json itself.
-enum class Audience { kEditor, kBankTool };
-
-// The bank tool's messages in Bulgarian. The English words, which the tool
-// prints, are the key: a message the catalog has no entry for stays English,
-// so that no fault is ever hidden. `what` is a message without its file and
-// question (Problem::what).
-std::string InBulgarian(const std::string& what, Audience audience = Audience::kEditor);
+// The bank tool's messages that are still English sentences (the imports'
+// and the tool's own lines; the bank's checks report findings, rendered in
+// either language from their codes) in Bulgarian. The English words are the
+// key: a message the catalog has no entry for stays English, so that no
+// fault is ever hidden. `what` is a message without its file and question.
+std::string InBulgarian(const std::string& what);
 
 // One whole line the tool prints ("FILE: question K: warning: what", a
 // summary after "marvolin-bank: "), its places kept as they are.

@@ -15,6 +15,16 @@ namespace marvolin {
 
 bool LargerThanFigureBox(int width, int height) { return width > kFigureBoxWidth || height > kFigureBoxHeight; }
 
+namespace {
+
+Finding Fault(FindingCode code, std::vector<FindingValue> values) {
+  FindingPlace place;
+  place.field = Field::kPicture;
+  return MakeFinding(code, Severity::kError, std::move(place), std::move(values));
+}
+
+}  // namespace
+
 FittedPicture FitIntoFigureBox(std::span<const unsigned char> picture) {
   QByteArray data(reinterpret_cast<const char*>(picture.data()), static_cast<qsizetype>(picture.size()));
   QBuffer buffer(&data);
@@ -24,24 +34,30 @@ FittedPicture FitIntoFigureBox(std::span<const unsigned char> picture) {
   fitted.format = reader.format().toStdString();
   const QSize size = reader.size();
   if (!size.isValid()) {
-    fitted.problem = "it is a picture the decoder cannot read (it says \"" + reader.errorString().toStdString() +
-                     "\"); save it as JPEG in a picture editor";
+    fitted.problem = Fault(FindingCode::kImportPictureUnreadable, {reader.errorString().toStdString()});
     return fitted;
   }
   fitted.width = size.width();
   fitted.height = size.height();
-  const std::string pixels = std::to_string(size.width()) + " × " + std::to_string(size.height()) + " pixels";
+  const FindingValue width = static_cast<long long>(size.width());
+  const FindingValue height = static_cast<long long>(size.height());
   if (size.width() > kMaxFittedSide || size.height() > kMaxFittedSide) {
-    fitted.problem = "it is " + pixels + ", and pictures of up to " + std::to_string(kMaxFittedSide) + " × " +
-                     std::to_string(kMaxFittedSide) + " pixels are scaled down; save it smaller (the window shows " +
-                     std::to_string(kFigureBoxWidth) + " × " + std::to_string(kFigureBoxHeight) + " pixels)";
+    fitted.problem = Fault(FindingCode::kImportPictureTooLarge,
+                           {width, height, static_cast<long long>(kMaxFittedSide),
+                            static_cast<long long>(kFigureBoxWidth), static_cast<long long>(kFigureBoxHeight)});
     return fitted;
   }
   const QSize target = size.scaled(std::min(size.width(), kFigureBoxWidth), std::min(size.height(), kFigureBoxHeight),
                                    Qt::KeepAspectRatio);
+  // Scaled as it is read: the JPEG reader decodes at an eighth, a quarter or
+  // a half of the size, where a full-size read of a photo over about
+  // 5800 × 5800 pixels would pass Qt's limit of 128 MB for one picture.
+  reader.setScaledSize(target.expandedTo({1, 1}));
   QImage image;
   if (const auto damage = ReadWhole(reader, image)) {
-    fitted.problem = *damage;
+    // The picture reader's own sentence, which the import has no code of
+    // its own for.
+    fitted.problem = Fault(FindingCode::kImportPictureDamaged, {*damage});
     return fitted;
   }
   image = image.scaled(target.expandedTo({1, 1}), Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -71,8 +87,8 @@ FittedPicture FitIntoFigureBox(std::span<const unsigned char> picture) {
       return fitted;
     }
   }
-  fitted.problem = "it is " + pixels + " and could not be saved as a JPEG of at most " +
-                   std::to_string(kMaxPictureBytes / 1024) + " kB; save it smaller, as JPEG, in a picture editor";
+  fitted.problem = Fault(FindingCode::kImportPictureTooLargeForJpeg,
+                         {width, height, static_cast<long long>(kMaxPictureBytes / 1024)});
   return fitted;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "text/finding.h"
+
 namespace marvolin {
 
 // The window's figure box, 3375 × 2055 twips, in pixels at normal scaling
@@ -24,7 +26,7 @@ struct FittedPicture {
   int height = 0;
   int fitted_width = 0;  // after
   int fitted_height = 0;
-  std::optional<std::string> problem;  // why it could not be fitted, and what to do
+  std::optional<Finding> problem;  // why it could not be fitted, and what to do
 };
 FittedPicture FitIntoFigureBox(std::span<const unsigned char> picture);
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/finding.h"
+
 namespace marvolin {
 
 // ASCII letters in lower case, for finding tags written in either case.
@@ -17,6 +19,6 @@ std::optional<std::vector<unsigned char>> JpegData(std::string_view source);
 // The alt text of a question's picture as the picture's description, its
 // blanks as a browser shows them; empty, with the warning set, when the bank
 // cannot hold it.
-std::string PictureDescription(std::string_view alt, std::string& warning);
+std::string PictureDescription(std::string_view alt, std::optional<Finding>& warning);
 
 }  // namespace marvolin

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace marvolin {
 namespace {
@@ -116,6 +117,33 @@ Shape ShapeOf(std::string_view html) {
   return shape;
 }
 
+// Qt's reader takes what follows a <link> for the element's own content and
+// hides it; a browser reads <link> as an element without content, and it
+// loads nothing here. The tags go before Qt reads the text, the text stays.
+std::string WithoutLinks(std::string_view html) {
+  std::string kept;
+  kept.reserve(html.size());
+  for (std::size_t i = 0; i < html.size(); ++i) {
+    const std::size_t name = i + (i + 1 < html.size() && html[i + 1] == '/' ? 2 : 1);
+    const bool link = html[i] == '<' && name + 4 <= html.size() && (html[name] | 0x20) == 'l' &&
+                      (html[name + 1] | 0x20) == 'i' && (html[name + 2] | 0x20) == 'n' &&
+                      (html[name + 3] | 0x20) == 'k' && (name + 4 == html.size() || !IsTagLetter(html[name + 4]));
+    if (!link) {
+      kept += html[i];
+      continue;
+    }
+    char quote = 0;
+    for (i = name + 4; i < html.size() && (quote != 0 || html[i] != '>'); ++i) {
+      if (quote == 0 && (html[i] == '"' || html[i] == '\'')) {
+        quote = html[i];
+      } else if (html[i] == quote) {
+        quote = 0;
+      }
+    }
+  }
+  return kept;
+}
+
 MarkupText FromDocument(const QTextDocument& document) {
   MarkupText read;
   read.text = Plain(document.toRawText());
@@ -156,18 +184,18 @@ MarkupText ReadHtml(std::string_view html) {
   const Shape shape = ShapeOf(html);
   MarkupText refused;
   if (shape.depth > kMaxHtmlDepth) {
-    refused.problem = "its HTML nests " + std::to_string(shape.depth) + " elements deep, and at most " +
-                      std::to_string(kMaxHtmlDepth) + " are read";
+    refused.problem = MakeFinding(FindingCode::kImportHtmlTooDeep, Severity::kError, {},
+                                  {static_cast<long long>(shape.depth), static_cast<long long>(kMaxHtmlDepth)});
   } else if (shape.pictures > kMaxHtmlPictures) {
-    refused.problem = "its HTML holds " + std::to_string(shape.pictures) + " pictures, and at most " +
-                      std::to_string(kMaxHtmlPictures) + " are read in one text; a question has one picture";
+    refused.problem = MakeFinding(FindingCode::kImportHtmlTooManyPictures, Severity::kError, {},
+                                  {static_cast<long long>(shape.pictures), static_cast<long long>(kMaxHtmlPictures)});
   }
-  if (!refused.problem.empty()) {
+  if (refused.problem) {
     return refused;
   }
   StartTextLayout();
   ClosedDocument document;
-  document.setHtml(FromUtf8(html));
+  document.setHtml(FromUtf8(WithoutLinks(html)));
   return FromDocument(document);
 }
 

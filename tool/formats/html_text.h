@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/finding.h"
 
 namespace marvolin {
 
@@ -16,7 +19,7 @@ struct HtmlPicture {
 struct MarkupText {
   std::string text;                   // '\n' at each line break, paragraph and table cell
   std::vector<HtmlPicture> pictures;  // in the order written
-  std::string problem;                // set when the markup is too deep to be read; text is empty then
+  std::optional<Finding> problem;     // why the markup is not read (too deep); text is empty then
 };
 
 // HTML tags nested deeper than this are refused before Qt's reader sees them:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "compiler/bank_check_words.h"
 #include "compiler/question_rules.h"
 #include "text/utf8.h"
 #include "tool/formats/text_lines.h"
@@ -10,12 +11,15 @@
 namespace marvolin {
 namespace {
 
-// A skipped question: why, as the warning says it.
+// A skipped question: why, and what may have been meant.
 struct Skipped {
-  std::string why;
+  Finding why;
+  std::optional<Finding> hint;
 };
 
 bool IsRight(const ParsedAnswer& answer) { return answer.weight == 100.0; }
+
+int Position(std::size_t index) { return static_cast<int>(index) + 1; }
 
 // A character entity can bring in what the bank may not hold: a NUL is
 // dropped, a line break becomes a blank. True when the text changed.
@@ -51,13 +55,14 @@ bool MendAll(ParsedQuestion& question) {
 }
 
 void CheckWeights(const std::vector<ParsedAnswer>& answers) {
-  for (const ParsedAnswer& answer : answers) {
-    const std::string weighted = "(an answer weighted " + text::Decimal(answer.weight) + "%)";
-    if (answer.weight < 0.0) {
-      throw Skipped{"a penalty " + weighted + "; the test takes nothing off for a wrong answer"};
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const double weight = answers[i].weight;
+    const std::vector<FindingValue> weighted{text::Decimal(weight)};
+    if (weight < 0.0) {
+      throw Skipped{QuestionNote(FindingCode::kImportPenalty, weighted, Field::kOption, Position(i)), {}};
     }
-    if (answer.weight != 0.0 && !IsRight(answer)) {
-      throw Skipped{"partial credit " + weighted + "; the test counts each answer as right or wrong"};
+    if (weight != 0.0 && !IsRight(answers[i])) {
+      throw Skipped{QuestionNote(FindingCode::kImportPartialCredit, weighted, Field::kOption, Position(i)), {}};
     }
   }
 }
@@ -65,26 +70,28 @@ void CheckWeights(const std::vector<ParsedAnswer>& answers) {
 // The position of the one right answer.
 std::size_t RightAnswer(const ParsedQuestion& question) {
   const auto right = static_cast<std::size_t>(std::count_if(question.answers.begin(), question.answers.end(), IsRight));
-  if (right == 0 && !question.unmarked.empty()) {
-    throw Skipped{question.unmarked};
+  if (right == 0 && question.unmarked) {
+    throw Skipped{*question.unmarked, {}};
   }
   if (right == 0) {
-    throw Skipped{"no answer is marked right; mark the one right answer" + question.marks_hint};
+    throw Skipped{QuestionNote(FindingCode::kImportNoRightAnswer, {}, Field::kCorrect), question.marks_hint};
   }
   if (right > 1) {
-    throw Skipped{"several right answers; the test has exactly one right option per question" + question.marks_hint};
+    throw Skipped{QuestionNote(FindingCode::kImportSeveralRightAnswers, {}, Field::kCorrect), question.marks_hint};
   }
   return static_cast<std::size_t>(std::find_if(question.answers.begin(), question.answers.end(), IsRight) -
                                   question.answers.begin());
 }
 
 // The options must tell the right one apart by its text; two wrong ones
-// alike are only odd, and said once for each text.
-void CheckOptions(const ParsedQuestion& question, std::size_t key, std::vector<std::string>& warnings) {
+// alike are only odd, and said once for each text. The bank's check holds
+// the same rules (question_rules.h); the import says them in its own codes.
+void CheckOptions(const ParsedQuestion& question, std::size_t key, std::vector<Finding>& warnings) {
   const std::vector<ParsedAnswer>& answers = question.answers;
   for (std::size_t i = 0; i < answers.size(); ++i) {
     if (answers[i].text.empty()) {
-      throw Skipped{question_rules::EmptyOption(i + 1) + question.text_hint};
+      throw Skipped{QuestionNote(FindingCode::kImportEmptyOption, {ImportCount(i + 1)}, Field::kOption, Position(i)),
+                    question.text_hint};
     }
     std::size_t earlier = 0;
     for (std::size_t j = 0; j < i; ++j) {
@@ -92,12 +99,16 @@ void CheckOptions(const ParsedQuestion& question, std::size_t key, std::vector<s
         continue;
       }
       if (i == key || j == key) {
-        throw Skipped{question_rules::SameAsCorrect(j + 1, i + 1, answers[i].text, key + 1) + question.text_hint};
+        throw Skipped{QuestionNote(FindingCode::kImportSameAsCorrect,
+                                   {ImportCount(j + 1), ImportCount(i + 1), answers[i].text, ImportCount(key + 1)},
+                                   Field::kOption, Position(i)),
+                      question.text_hint};
       }
       ++earlier;
     }
     if (earlier == 1) {
-      warnings.push_back(text::SameWrongAnswers(answers[i].text));
+      warnings.push_back(
+          QuestionNote(FindingCode::kImportSameWrongAnswers, {answers[i].text}, Field::kOption, Position(i)));
     }
   }
 }
@@ -116,30 +127,43 @@ std::vector<std::string> Explanation(const ParsedQuestion& question, std::size_t
 }
 
 void CheckLengths(const QuestionEntry& entry) {
-  const auto check = [](std::string_view what, const std::string& text) {
-    if (const std::size_t length = utf8::CharCount(text); length > kMaxTextCharacters) {
-      throw Skipped{question_rules::TooLong(what, length)};
-    }
-  };
-  check(question_rules::kQuestionTextName, entry.text);
+  const auto too_long = [](const std::string& text) { return utf8::CharCount(text) > kMaxTextCharacters; };
+  const auto length = [](const std::string& text) { return ImportCount(utf8::CharCount(text)); };
+  const FindingValue most = ImportCount(kMaxTextCharacters);
+  if (too_long(entry.text)) {
+    throw Skipped{QuestionNote(FindingCode::kImportTextTooLong, {length(entry.text), most}, Field::kQuestionText), {}};
+  }
   for (std::size_t p = 0; p < entry.options.size(); ++p) {
-    check(question_rules::OptionName(p + 1), entry.options[p]);
+    if (too_long(entry.options[p])) {
+      throw Skipped{QuestionNote(FindingCode::kImportOptionTooLong,
+                                 {ImportCount(p + 1), length(entry.options[p]), most}, Field::kOption, Position(p)),
+                    {}};
+    }
   }
   for (std::size_t line = 0; line < entry.explanation.size(); ++line) {
-    check(question_rules::ExplanationLineName(line + 1), entry.explanation[line]);
+    if (too_long(entry.explanation[line])) {
+      throw Skipped{QuestionNote(FindingCode::kImportExplanationLineTooLong,
+                                 {ImportCount(line + 1), length(entry.explanation[line]), most}, Field::kExplanation,
+                                 Position(line)),
+                    {}};
+    }
   }
 }
 
-QuestionEntry Judge(ParsedQuestion& question, std::vector<std::string>& warnings) {
+QuestionEntry Judge(ParsedQuestion& question, std::vector<Finding>& warnings) {
   if (MendAll(question)) {
-    warnings.emplace_back("a NUL character or a line break written as an entity (&#0; &#13; &#10;) is left out");
+    warnings.push_back(QuestionNote(FindingCode::kImportEntityLeftOut));
   }
   if (text::Trim(question.text).empty()) {
-    throw Skipped{"the question has no text"};
+    throw Skipped{QuestionNote(FindingCode::kImportNoText, {}, Field::kQuestionText), {}};
   }
   CheckWeights(question.answers);
   if (!question_rules::OptionCountFits(question.answers.size())) {
-    throw Skipped{question_rules::WrongOptionCount(question.answers.size()) + question.marks_hint};
+    throw Skipped{QuestionNote(FindingCode::kImportOptionCount,
+                               {ImportCount(question.answers.size()), static_cast<long long>(kMinOptions),
+                                static_cast<long long>(kMaxOptions)},
+                               Field::kOption),
+                  question.marks_hint};
   }
   const std::size_t key = RightAnswer(question);
   CheckOptions(question, key, warnings);
@@ -156,25 +180,48 @@ QuestionEntry Judge(ParsedQuestion& question, std::vector<std::string>& warnings
   return entry;
 }
 
+ImportFinding Placed(const QuestionWhere& where, Finding finding, int question) {
+  finding.place.file = where.file;
+  finding.place.line = where.line;
+  finding.place.question = question;
+  return {std::move(finding), where.name};
+}
+
 }  // namespace
 
+Finding QuestionNote(FindingCode code, std::vector<FindingValue> values, Field field, int item) {
+  FindingPlace place;
+  place.field = field;
+  place.item = item;
+  return MakeFinding(code, Severity::kWarning, std::move(place), std::move(values));
+}
+
 bool TakeQuestion(ParsedQuestion question, ImportedQuestions& result) {
-  std::vector<std::string> warnings = std::move(question.warnings);
+  std::vector<Finding> warnings = std::move(question.warnings);
   try {
     QuestionEntry entry = Judge(question, warnings);
-    result.questions.push_back({std::move(entry), question.line, question.missing_word});
+    result.questions.push_back({std::move(entry), question.where.line, question.missing_word});
   } catch (const Skipped& skipped) {
-    SkipQuestion(question.place, skipped.why, result);
+    SkipQuestion(question.where, skipped.why, result, skipped.hint);
     return false;
   }
-  for (const std::string& warning : warnings) {
-    result.warnings.push_back(question.place + ": " + warning);
+  const auto number = static_cast<int>(result.questions.size());
+  for (Finding& warning : warnings) {
+    warning.severity = Severity::kWarning;
+    result.findings.push_back(Placed(question.where, std::move(warning), number));
   }
   return true;
 }
 
-void SkipQuestion(std::string_view place, std::string_view why, ImportedQuestions& result) {
-  result.warnings.push_back(std::string(place) + ": skipped: " + std::string(why));
+void SkipQuestion(const QuestionWhere& where, Finding why, ImportedQuestions& result,
+                  const std::optional<Finding>& hint) {
+  why.severity = Severity::kError;
+  result.findings.push_back(Placed(where, std::move(why), 0));
+  if (hint) {
+    Finding note = *hint;
+    note.severity = Severity::kNote;
+    result.findings.push_back(Placed(where, std::move(note), 0));
+  }
 }
 
 namespace {

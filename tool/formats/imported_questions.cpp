@@ -52,7 +52,7 @@ MarkupText RenderText(TextFormat format, const std::string& written, const GiftM
   }
   // A browser shows no blank at the edge of a line unless the HTML asks to
   // keep blanks; the reader leaves one there.
-  if (!keeps_blanks && read.problem.empty()) {
+  if (!keeps_blanks && !read.problem) {
     std::string trimmed;
     for (const std::string& line : text::SplitLines(read.text)) {
       trimmed += std::string(Trim(line)) + "\n";

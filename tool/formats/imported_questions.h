@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "bank/bank_document.h"
 #include "compiler/bank_reader.h"
+#include "compiler/teacher_file.h"
+#include "text/finding.h"
 #include "tool/formats/html_text.h"
 
 namespace marvolin {
@@ -18,14 +21,22 @@ struct ImportedQuestion {
   bool missing_word = false;  // its answers stood in the middle of the sentence
 };
 
-// What a question file gave: the questions that fit, and one warning for
-// each question or picture that had to be left out.
+// A finding of an import: its place names the teacher's file and line, and
+// the question's number in the test when the question is kept.
+struct ImportFinding {
+  Finding finding;
+  std::string question;  // the question's own name or its first words; empty for none
+};
+
+// What a question file gave: the questions that fit, and a finding for each
+// question or picture that had to be left out (kError: the question is
+// skipped; kWarning: something of it is; kNote: more on the finding before).
 struct ImportedQuestions {
   std::vector<ImportedQuestion> questions;
-  std::vector<std::string> warnings;  // "file:line: question ...: why"
-  std::string error;                  // set when the file cannot be read at all
-  int found = 0;                      // questions in the file, the skipped ones included
-  std::string title;                  // the file's own name for the test, empty when it has none
+  std::vector<ImportFinding> findings;
+  std::optional<Finding> error;  // set when the file cannot be read at all
+  int found = 0;                 // questions in the file, the skipped ones included
+  std::string title;             // the file's own name for the test, empty when it has none
 };
 
 // Reads marked-up text (HTML, Markdown): its lines and its pictures.
@@ -38,13 +49,16 @@ struct GiftMarkup {
 
 // No question of a test comes near these; a file or a question beyond them is
 // not one a teacher wrote, and reading it would take minutes and gigabytes.
-inline constexpr std::size_t kMaxQuestionFileBytes = std::size_t{20} * 1024 * 1024;
+inline constexpr std::size_t kMaxQuestionFileBytes = kMaxTeacherFileBytes;
 inline constexpr std::size_t kMaxQuestionBytes = std::size_t{1024} * 1024;  // a picture written in included
 inline constexpr std::size_t kMaxTextCharacters = kMaxTextChars;
 
 // The longest text of a question in characters, to be held against
 // kMaxTextCharacters.
 std::size_t LongestText(const QuestionEntry& entry);
+
+// A count as a finding's value.
+inline FindingValue ImportCount(std::size_t count) { return static_cast<long long>(count); }
 
 // The formats Moodle writes a text in, whatever the file it comes in.
 enum class TextFormat { kMoodle, kPlain, kMarkdown, kHtml };

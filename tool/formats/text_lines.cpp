@@ -29,34 +29,34 @@ std::string_view Trim(std::string_view text) { return TrimEnd(TrimStart(text)); 
 
 namespace {
 
-std::string At(std::string_view file, std::string_view text, std::size_t offset) {
+int LineAt(std::string_view text, std::size_t offset) {
   const auto before = text.substr(0, offset);
   // Every line end counts, as SplitLines reads them: LF, CR LF and a lone CR.
-  long line = 1;
+  int line = 1;
   for (std::size_t i = 0; i < before.size(); ++i) {
     if (before[i] == '\n' || (before[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
       ++line;
     }
   }
-  return std::string(file) + ":" + std::to_string(line) + ": ";
+  return line;
 }
 
 // The kind of a file that is no plain text at all, by its first bytes.
 std::string_view KindOfDocument(std::string_view text) {
   if (text.starts_with("PK\x03\x04")) {
-    return "a ZIP archive, such as a Word (.docx) or LibreOffice (.odt) document or a Moodle course backup (.mbz)";
+    return "ZIP: Word .docx, LibreOffice .odt, Moodle .mbz";
   }
   if (text.starts_with("\x1F\x8B")) {
-    return "a compressed archive, such as a Moodle course backup (.mbz)";
+    return "gzip: Moodle .mbz";
   }
   if (text.starts_with("\xD0\xCF\x11\xE0")) {
-    return "an old Word (.doc) or Excel (.xls) document";
+    return "Word .doc, Excel .xls";
   }
   if (text.starts_with("%PDF")) {
-    return "a PDF document";
+    return "PDF";
   }
   if (text.starts_with("{\\rtf")) {
-    return "an RTF document";
+    return "RTF";
   }
   return {};
 }
@@ -81,7 +81,7 @@ std::string_view Utf16Kind(std::string_view text) {
 
 // Cyrillic words in Windows-1251 are runs of bytes above 0x7F; accented
 // letters of Western code pages stand alone between ASCII ones.
-std::string EightBitGuess(std::string_view text) {
+bool LooksLikeCp1251(std::string_view text) {
   std::size_t in_runs = 0;
   std::size_t high = 0;
   const auto is_high = [&text](std::size_t i) {
@@ -93,33 +93,35 @@ std::string EightBitGuess(std::string_view text) {
       in_runs += (i > 0 && is_high(i - 1)) || is_high(i + 1) ? 1 : 0;
     }
   }
-  return in_runs * 2 >= high ? "it may have been saved as Windows-1251"
-                             : "it may have been saved in an 8-bit code page such as Windows-1252";
+  return in_runs * 2 >= high;
 }
 
 }  // namespace
 
-std::string ReadableText(std::string_view file, std::string_view& text, std::string_view advice) {
-  const std::string whole(file);
+Finding FileFault(FindingCode code, std::string_view file, int line, std::vector<FindingValue> values) {
+  return MakeFinding(code, Severity::kError, {std::string(file), line, 0, Field::kQuestions, 0}, std::move(values));
+}
+
+std::optional<Finding> ReadableText(std::string_view file, std::string_view& text, bool moodle_xml) {
   if (const std::string_view kind = KindOfDocument(text); !kind.empty()) {
-    return whole + ": the file is " + std::string(kind) + ", not a text file; " + std::string(advice);
+    return FileFault(moodle_xml ? FindingCode::kImportXmlFileIsDocument : FindingCode::kImportFileIsDocument, file, 0,
+                     {std::string(kind)});
   }
   if (const std::string_view kind = Utf16Kind(text); !kind.empty()) {
-    return whole + ": the file is saved as " + std::string(kind) +
-           " text; save it with the UTF-8 encoding (in Notepad: Save as, Encoding: UTF-8)";
+    return FileFault(FindingCode::kImportFileIsUtf16, file, 0, {std::string(kind)});
   }
   if (text.starts_with("\xEF\xBB\xBF")) {
     text.remove_prefix(3);
   }
   if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-    return At(file, text, nul) +
-           "a NUL character (a zero byte), which a question file may not hold; the file may be damaged";
+    return FileFault(FindingCode::kImportFileHasNul, file, LineAt(text, nul));
   }
   const std::size_t bad = utf8::FirstInvalid(text);
   if (bad == std::string_view::npos) {
-    return {};
+    return std::nullopt;
   }
-  return At(file, text, bad) + "not UTF-8 text; save the file with the UTF-8 encoding (" + EightBitGuess(text) + ")";
+  return FileFault(LooksLikeCp1251(text) ? FindingCode::kImportFileNotUtf8Cp1251 : FindingCode::kImportFileNotUtf8,
+                   file, LineAt(text, bad));
 }
 
 std::string CarriedInTitle(std::string_view title) {
@@ -186,10 +188,6 @@ std::string Decimal(double number) {
   std::array<char, 400> text{};
   const auto written = std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
   return {text.data(), written.ptr};
-}
-
-std::string SameWrongAnswers(std::string_view text) {
-  return "two wrong answers read \"" + std::string(text) + "\"; the pupil sees the same option twice";
 }
 
 std::string FirstWords(std::string_view original) {

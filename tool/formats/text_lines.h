@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/finding.h"
 
 namespace marvolin::text {
 
@@ -12,11 +15,13 @@ std::string_view TrimStart(std::string_view text);
 std::string_view TrimEnd(std::string_view text);
 
 // Drops a UTF-8 byte-order mark from the front of a question file's text.
-// Returns the message for a file that is not UTF-8 text (naming its line, or
-// the encoding or kind of document it is), or an empty string.
-// The advice says how to save the file anew.
-std::string ReadableText(std::string_view file, std::string_view& text,
-                         std::string_view advice = "save the questions as plain text with the UTF-8 encoding");
+// Returns the fault of a file that is not UTF-8 text (at its line, or the
+// encoding or kind of document it is), or nothing. A Moodle XML file is
+// told to be exported again rather than saved anew.
+std::optional<Finding> ReadableText(std::string_view file, std::string_view& text, bool moodle_xml = false);
+
+// A fault of a question file as a whole, which stops its import.
+Finding FileFault(FindingCode code, std::string_view file, int line = 0, std::vector<FindingValue> values = {});
 
 // The lines of a text, split at every line end: LF (Linux), CR LF (Windows)
 // and a lone CR (old Mac files).
@@ -36,10 +41,6 @@ std::string CollapseBlanks(std::string_view text);
 
 // Leading and trailing empty lines dropped, the ones between kept.
 std::vector<std::string> InnerLines(std::vector<std::string> lines);
-
-// The warning for two wrong answers of the same text: the bank allows them,
-// since the answer is checked against the right one only.
-std::string SameWrongAnswers(std::string_view text);
 
 // A number as a teacher writes it: "50", "-33.3", no trailing zeros.
 std::string Decimal(double number);

@@ -41,7 +41,7 @@ class Reader {
     if (started_ && !options_.empty()) {
       // A line after the options that is not ANSWER: the previous question
       // never got its answer.
-      Skip("has no ANSWER: line after its options");
+      Skip(FindingCode::kImportAikenNoAnswerLine);
       Start(number);
     }
     if (!started_) {
@@ -53,7 +53,7 @@ class Reader {
 
   void End() {
     if (started_) {
-      Skip(options_.empty() ? "has no options and no ANSWER: line" : "has no ANSWER: line after its options");
+      Skip(options_.empty() ? FindingCode::kImportAikenNoOptions : FindingCode::kImportAikenNoAnswerLine);
     }
   }
 
@@ -67,59 +67,58 @@ class Reader {
     ++result_.found;
   }
 
-  [[nodiscard]] std::string Where() const {
-    return std::string(file_) + ":" + std::to_string(line_) + ": question \"" + text::FirstWords(question_) + "\"";
-  }
+  [[nodiscard]] QuestionWhere Where() const { return {std::string(file_), line_, text::FirstWords(question_)}; }
 
-  void Skip(const std::string& why) {
-    SkipQuestion(Where(), why, result_);
+  void Skip(Finding why) {
+    SkipQuestion(Where(), std::move(why), result_);
     started_ = false;
   }
+  void Skip(FindingCode why) { Skip(QuestionNote(why)); }
 
   void Answer(int number, std::string_view answer) {
     if (!started_) {
-      result_.warnings.push_back(std::string(file_) + ":" + std::to_string(number) +
-                                 ": an ANSWER: line without a question before it; it is left out");
+      FindingPlace place{std::string(file_), number};
+      result_.findings.push_back(
+          {MakeFinding(FindingCode::kImportAikenStrayAnswer, Severity::kWarning, std::move(place)), ""});
       return;
     }
-    const std::string at = " (line " + std::to_string(number) + ")";
     // Moodle shows an Aiken question's texts as it shows its own format:
     // HTML whose entities and tags are read.
-    std::string problem;
+    std::optional<Finding> problem;
     bool pictures = false;
     const auto shown = [&](const std::string& written) {
       const MarkupText read = RenderText(TextFormat::kMoodle, written, markup_);
-      problem = read.problem.empty() ? problem : read.problem;
+      problem = read.problem ? read.problem : problem;
       pictures = pictures || !read.pictures.empty();
       return text::JoinOnOneLine(text::SplitLines(read.text));
     };
     ParsedQuestion question;
-    question.place = Where();
-    question.line = line_;
+    question.where = Where();
     question.text = shown(question_);
     for (const std::string& option : options_) {
       question.answers.push_back({shown(option), {}, 0.0});
     }
-    if (!problem.empty()) {
-      return Skip(problem);
+    if (problem) {
+      return Skip(*problem);
     }
     for (std::size_t i = 0; i < letters_.size(); ++i) {
       if (letters_[i] != static_cast<char>('A' + i)) {
-        return Skip(std::string("its options must be lettered A, B, C... in order; option ") + std::to_string(i + 1) +
-                    " is " + letters_[i]);
+        return Skip(QuestionNote(FindingCode::kImportAikenLetters, {ImportCount(i + 1), std::string(1, letters_[i])},
+                                 Field::kOption, static_cast<int>(i) + 1));
       }
     }
     const std::size_t key = answer.size() == 1 ? letters_.find(answer.front()) : std::string::npos;
     if (key != std::string::npos) {
       question.answers[key].weight = 100.0;
     } else if (!letters_.empty()) {
-      question.unmarked = "ANSWER: " + std::string(answer) + at +
-                          " names no option; write the letter of the right one, A to " + letters_.back();
+      question.unmarked = QuestionNote(
+          FindingCode::kImportAikenAnswerNamesNoOption,
+          {std::string(answer), static_cast<long long>(number), std::string(1, letters_.back())}, Field::kCorrect);
     }
     // Only a run of underscores is a gap; a single one is part of a word.
     question.missing_word = question.text.find("___") != std::string::npos;
     if (pictures) {
-      question.warnings.emplace_back("a picture is left out; an Aiken question has none, write it as GIFT");
+      question.warnings.push_back(QuestionNote(FindingCode::kImportAikenPicture, {}, Field::kPicture));
     }
     TakeQuestion(std::move(question), result_);
     started_ = false;
@@ -140,7 +139,7 @@ class Reader {
 ImportedQuestions ReadAiken(std::string_view file, std::string_view text, const GiftMarkup& markup) {
   ImportedQuestions result;
   result.error = text::ReadableText(file, text);
-  if (!result.error.empty()) {
+  if (result.error) {
     return result;
   }
   Reader reader(file, markup, result);

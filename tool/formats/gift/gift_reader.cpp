@@ -44,10 +44,14 @@ std::string Around(std::string_view hidden, std::size_t at) {
   return std::string(Trim(Reveal(hidden.substr(from, to - from))));
 }
 
-// A skipped question: why, as the warning says it.
+// A skipped question: why.
 struct Skipped {
-  std::string why;
+  Finding why;
 };
+
+Finding Note(FindingCode code, std::vector<FindingValue> values = {}, Field field = Field::kNone) {
+  return QuestionNote(code, std::move(values), field);
+}
 
 // One question block of the file.
 class QuestionReader {
@@ -66,9 +70,11 @@ class QuestionReader {
 
   // A question run together with the one before or after it: both are
   // skipped, each under its own name and line.
-  void SkipRunTogether(std::string_view hidden, const std::string& why) {
+  void SkipRunTogether(std::string_view hidden, const std::optional<Finding>& why) {
     TakeName(hidden);
-    SkipQuestion(Where(), why, result_);
+    if (why) {
+      SkipQuestion(Where(), *why, result_);
+    }
   }
 
   [[nodiscard]] const std::string& label() const { return label_; }
@@ -76,33 +82,28 @@ class QuestionReader {
  private:
   void ReadQuestion(std::string_view hidden) {
     if (hidden.size() > kMaxQuestionBytes) {
-      throw Skipped{"it is " + std::to_string(hidden.size() / 1024) + " kB long, and a question may be at most " +
-                    std::to_string(kMaxQuestionBytes / 1024) + " kB, its picture included"};
+      throw Skipped{Note(FindingCode::kImportQuestionTooBig,
+                         {ImportCount(hidden.size() / 1024), ImportCount(kMaxQuestionBytes / 1024)})};
     }
     const std::size_t open = hidden.find('{');
     const std::size_t close = hidden.find('}');
     if (open == std::string_view::npos && close == std::string_view::npos) {
-      throw Skipped{"a description without answers; the test holds only questions with options to choose from"};
+      throw Skipped{Note(FindingCode::kImportDescriptionOnly)};
     }
     if (open == std::string_view::npos || close == std::string_view::npos || close < open) {
       const std::size_t at =
           open == std::string_view::npos || (close != std::string_view::npos && close < open) ? close : open;
-      throw Skipped{std::string("the brace ") + hidden[at] + " in \"" + Around(hidden, at) +
-                    R"(" has no partner; write \{ or \} for a brace that is part of the text)"};
+      throw Skipped{Note(FindingCode::kImportBraceWithoutPartner, {std::string(1, hidden[at]), Around(hidden, at)})};
     }
     if (const std::size_t inner = hidden.find('{', open + 1); inner < close) {
-      throw Skipped{"a second { inside the answers, in \"" + Around(hidden, inner) +
-                    "\"; write \\{ for a brace that is part of an answer"};
+      throw Skipped{Note(FindingCode::kImportSecondBraceInAnswers, {Around(hidden, inner)})};
     }
     const std::string_view after = hidden.substr(close + 1);
     if (const std::size_t again = after.find('{'); again != std::string_view::npos) {
-      throw Skipped{"answers in more than one place (a second { in \"" + Around(after, again) +
-                    "\"); a question has one group of answers { }; write \\{ and \\} for braces that are part of the "
-                    "text"};
+      throw Skipped{Note(FindingCode::kImportAnswersInTwoPlaces, {Around(after, again)})};
     }
     if (const std::size_t stray = after.find('}'); stray != std::string_view::npos) {
-      throw Skipped{"the brace } in \"" + Around(after, stray) +
-                    "\" has no partner; write \\} for a brace that is part of the text"};
+      throw Skipped{Note(FindingCode::kImportBraceWithoutPartner, {std::string("}"), Around(after, stray)})};
     }
     std::string_view answers = Trim(hidden.substr(open + 1, close - open - 1));
     std::string_view general;
@@ -111,7 +112,7 @@ class QuestionReader {
       answers = Trim(answers.substr(0, mark));
     }
     if (const auto why = NotAChoice(answers)) {
-      throw Skipped{*why};
+      throw Skipped{Note(*why)};
     }
     const std::string_view written_before = hidden.substr(0, open);
     const Part before = ReadPart(written_before, Format::kMoodle);
@@ -119,7 +120,7 @@ class QuestionReader {
     blank_before_gap_ = !written_before.empty() && text::IsBlank(written_before.back());
     ReadQuestionText(before.text, Reveal(after));
     if (!general.empty()) {
-      question_.general_feedback = ExplanationLines(ReadPart(general, format_), "the general feedback");
+      question_.general_feedback = ExplanationLines(ReadPart(general, format_), Field::kExplanation);
     }
     if (answers.find('~') != std::string_view::npos) {
       ReadMultipleChoice(answers);
@@ -154,25 +155,24 @@ class QuestionReader {
   // Why the answers are not a choice among options, told apart in Moodle's
   // order: essay, numerical, multiple choice (a ~), matching, true/false,
   // short answer.
-  static std::optional<std::string> NotAChoice(std::string_view answers) {
+  static std::optional<FindingCode> NotAChoice(std::string_view answers) {
     if (answers.empty()) {
-      return "an essay question (no answers given); the test offers options to choose from";
+      return FindingCode::kImportEssay;
     }
     if (answers.front() == '#') {
-      return "a numerical question; the test offers options to choose from, not a number to type";
+      return FindingCode::kImportNumerical;
     }
     if (answers.find('~') != std::string_view::npos) {
       return std::nullopt;
     }
     if (answers.find('=') != std::string_view::npos && answers.find("->") != std::string_view::npos) {
-      return "a matching question; the test has one right option per question";
+      return FindingCode::kImportMatching;
     }
     const std::string_view answer = Trim(answers.substr(0, answers.find('#')));
     if (answer == "T" || answer == "TRUE" || answer == "F" || answer == "FALSE") {
       return std::nullopt;
     }
-    return "a short-answer question (the answer is typed in); give it wrong answers with ~ to make it multiple "
-           "choice";
+    return FindingCode::kImportShortAnswer;
   }
 
   static std::string StripTags(std::string_view text) {
@@ -189,35 +189,32 @@ class QuestionReader {
     return plain;
   }
 
-  [[nodiscard]] std::string Where() const {
-    return std::string(file_) + ":" + std::to_string(line_) + ": question \"" + label_ + "\"";
-  }
+  [[nodiscard]] QuestionWhere Where() const { return {std::string(file_), line_, label_}; }
 
   // Warnings about a question are kept only when the question is.
-  void Warn(const std::string& what) { question_.warnings.push_back(what); }
+  void Warn(Finding what) { question_.warnings.push_back(std::move(what)); }
 
   MarkupText Render(const Part& part) {
     MarkupText read = RenderText(part.format, part.text, markup_);
-    if (!read.problem.empty()) {
-      throw Skipped{read.problem};
+    if (read.problem) {
+      throw Skipped{*read.problem};
     }
     return read;
   }
 
-  std::vector<std::string> Lines(const Part& part, std::string_view where) {
+  std::vector<std::string> Lines(const Part& part, Field where) {
     const MarkupText read = Render(part);
     for (const HtmlPicture& picture : read.pictures) {
-      Warn("the picture in " + std::string(where) + " is left out; only the question's own text has a picture (" +
-           Shortened(picture.source) + ")");
+      Warn(Note(FindingCode::kImportPictureOutsideText, {Shortened(picture.source)}, where));
     }
     return text::SplitLines(read.text);
   }
 
-  std::vector<std::string> ExplanationLines(const Part& part, std::string_view where) {
+  std::vector<std::string> ExplanationLines(const Part& part, Field where) {
     return text::InnerLines(Lines(part, where));
   }
 
-  std::string OneLine(const Part& part, std::string_view where) { return text::JoinOnOneLine(Lines(part, where)); }
+  std::string OneLine(const Part& part, Field where) { return text::JoinOnOneLine(Lines(part, where)); }
 
   // The picture of the question is the first JPEG written into its text; its
   // alt text says in words what it shows.
@@ -225,7 +222,7 @@ class QuestionReader {
     for (const HtmlPicture& picture : pictures) {
       const std::string& source = picture.source;
       if (!question_.image.empty()) {
-        Warn("a second picture is left out; a question has one picture");
+        Warn(Note(FindingCode::kImportSecondPicture, {}, Field::kPicture));
         continue;
       }
       if (auto jpeg = JpegData(source)) {
@@ -239,19 +236,18 @@ class QuestionReader {
       // Moodle's GIFT export names the pictures of its own file store, which
       // it does not carry; its Moodle XML export carries them.
       const bool moodle = source.starts_with("@@PLUGINFILE@@");
-      Warn("the picture " + Shortened(source) + " is left out; " +
-           (data     ? "only JPEG, PNG and GIF pictures written into the text as data:image/...;base64 are taken"
-            : moodle ? "Moodle's GIFT export names its pictures without carrying them: export the questions from "
-                       "Moodle as \"Moodle XML format\" instead and import that file with import-moodle-xml"
-                     : "a picture must be written into the text as data:image/jpeg;base64, not named as a file"));
+      Warn(Note(data     ? FindingCode::kImportPictureNotTaken
+                : moodle ? FindingCode::kImportPictureInMoodleStore
+                         : FindingCode::kImportPictureNamedAsFile,
+                {Shortened(source)}, Field::kPicture));
     }
   }
 
   void TakeDescription(const std::string& alt) {
-    std::string warning;
+    std::optional<Finding> warning;
     question_.image_description = PictureDescription(alt, warning);
-    if (!warning.empty()) {
-      Warn(warning);
+    if (warning) {
+      Warn(*warning);
     }
   }
 
@@ -304,7 +300,7 @@ class QuestionReader {
 
   // An = or ~ that may have been meant as text: inside a feedback, or right
   // after a letter or digit. The hint names it and says how to escape it.
-  static std::string EscapeHint(std::string_view answers) {
+  static std::optional<Finding> EscapeHint(std::string_view answers) {
     bool in_feedback = false;  // and some of its text seen
     bool hash = false;
     for (std::size_t i = 1; i < answers.size(); ++i) {
@@ -315,9 +311,8 @@ class QuestionReader {
       } else if (c == '~' || c == '=') {
         const bool glued = !text::IsBlank(answers[i - 1]);
         if (in_feedback || glued) {
-          return std::string("; the ") + c + " in \"" + Around(answers, i) + "\" starts a new answer" +
-                 (in_feedback ? " inside a feedback" : "") + ": write \\" + c + " for " + (c == '=' ? "an " : "a ") +
-                 c + " that is part of the text";
+          return Note(in_feedback ? FindingCode::kImportHintNewAnswerInFeedback : FindingCode::kImportHintNewAnswer,
+                      {std::string(1, c), Around(answers, i)});
         }
         hash = false;
         in_feedback = false;
@@ -325,19 +320,18 @@ class QuestionReader {
         in_feedback = true;
       }
     }
-    return "";
+    return std::nullopt;
   }
 
   // A # inside an answer's text cuts it short: the rest is its feedback.
-  static std::string HashHint(std::string_view answers) {
+  static std::optional<Finding> HashHint(std::string_view answers) {
     for (std::size_t i = 1; i < answers.size(); ++i) {
       if (answers[i] == '#' && !text::IsBlank(answers[i - 1]) && answers[i - 1] != '~' && answers[i - 1] != '=' &&
           !answers.substr(i).starts_with("###")) {
-        return "; the # in \"" + Around(answers, i) +
-               "\" starts the answer's feedback: write \\# for a # that is part of the text";
+        return Note(FindingCode::kImportHintHash, {Around(answers, i)});
       }
     }
-    return "";
+    return std::nullopt;
   }
 
   void ReadMultipleChoice(std::string_view answers) {
@@ -355,7 +349,8 @@ class QuestionReader {
       pieces.erase(pieces.begin());
     }
     question_.marks_hint = EscapeHint(answers);
-    question_.text_hint = HashHint(answers).empty() ? question_.marks_hint : HashHint(answers);
+    const std::optional<Finding> hash_hint = HashHint(answers);
+    question_.text_hint = hash_hint ? hash_hint : question_.marks_hint;
     for (std::string_view piece : pieces) {
       piece = Trim(piece);
       const bool right = piece.starts_with('=');
@@ -365,9 +360,9 @@ class QuestionReader {
       ParsedAnswer answer;
       answer.weight = TakeWeight(piece).value_or(right ? 100.0 : 0.0);
       const std::size_t hash = piece.find('#');
-      answer.text = OneLine(ReadPart(piece.substr(0, hash), format_), "an answer");
+      answer.text = OneLine(ReadPart(piece.substr(0, hash), format_), Field::kOption);
       if (hash != std::string_view::npos) {
-        answer.feedback = ExplanationLines(ReadPart(piece.substr(hash + 1), format_), "an answer's feedback");
+        answer.feedback = ExplanationLines(ReadPart(piece.substr(hash + 1), format_), Field::kExplanation);
       }
       question_.answers.push_back(std::move(answer));
     }
@@ -385,14 +380,13 @@ class QuestionReader {
         answers.substr(wrong + 1, right == std::string_view::npos ? right : right - wrong - 1);
     if (right != std::string_view::npos) {
       question_.answers[is_true ? 0 : 1].feedback =
-          ExplanationLines(ReadPart(answers.substr(right + 1), format_), "the feedback");
+          ExplanationLines(ReadPart(answers.substr(right + 1), format_), Field::kExplanation);
     }
-    question_.answers[is_true ? 1 : 0].feedback = ExplanationLines(ReadPart(wrong_text, format_), "the feedback");
+    question_.answers[is_true ? 1 : 0].feedback = ExplanationLines(ReadPart(wrong_text, format_), Field::kExplanation);
   }
 
   void Keep() {
-    question_.place = Where();
-    question_.line = line_;
+    question_.where = Where();
     question_.missing_word = missing_word_;
     if (TakeQuestion(std::move(question_), result_) && result_.title.empty() && !name_.empty()) {
       result_.title = name_;
@@ -444,7 +438,7 @@ std::vector<std::size_t> RunTogether(std::string_view hidden) {
 ImportedQuestions ReadGift(std::string_view file, std::string_view text, const GiftMarkup& markup) {
   ImportedQuestions result;
   result.error = text::ReadableText(file, text);
-  if (!result.error.empty()) {
+  if (result.error) {
     return result;
   }
   const std::vector<std::string> lines = text::SplitLines(text);
@@ -500,15 +494,15 @@ ImportedQuestions ReadGift(std::string_view file, std::string_view text, const G
       const std::string_view piece = Trim(std::string_view(hidden).substr(bounds[q], bounds[q + 1] - bounds[q]));
       ImportedQuestions scratch;
       QuestionReader probe(file, line_of(bounds[q]), markup, scratch);
-      probe.SkipRunTogether(piece, "");
+      probe.SkipRunTogether(piece, std::nullopt);
       named.emplace_back(line_of(bounds[q]), probe.label());
     }
     for (std::size_t q = 0; q < named.size(); ++q) {
       ++result.found;
       const std::size_t other = q == 0 ? 1 : q - 1;
-      const std::string why = std::string("no empty line between it and question \"") + named[other].second +
-                              "\" on line " + std::to_string(named[other].first) + "; " + std::to_string(named.size()) +
-                              " questions are written together here: put an empty line between questions";
+      const Finding why =
+          Note(FindingCode::kImportRunTogether,
+               {named[other].second, static_cast<long long>(named[other].first), ImportCount(named.size())});
       const std::string_view piece = Trim(std::string_view(hidden).substr(bounds[q], bounds[q + 1] - bounds[q]));
       QuestionReader(file, named[q].first, markup, result).SkipRunTogether(piece, why);
     }

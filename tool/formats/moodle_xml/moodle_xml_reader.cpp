@@ -4,8 +4,10 @@
 #include <QString>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "tool/formats/base64.h"
@@ -17,8 +19,6 @@ namespace marvolin {
 namespace {
 
 using Format = TextFormat;
-
-constexpr std::string_view kExportAgain = "export the questions from Moodle's question bank as \"Moodle XML format\"";
 
 // An XML declaration that names an encoding other than UTF-8, which Qt's
 // reader decodes by itself.
@@ -80,28 +80,49 @@ std::optional<Format> FormatNamed(const QString& name) {
 
 std::string Std(const QString& text) { return text.toStdString(); }
 
+// The line where the document type declaration starts: after the XML
+// declaration, comments and processing instructions that may come first.
+// Qt's reader is at its end, lines further down when it declares entities.
+std::size_t DeclarationLine(std::string_view text) {
+  std::size_t at = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+  for (;;) {
+    at = std::min(text.find_first_not_of(" \t\r\n", at), text.size());
+    const std::string_view rest = text.substr(at);
+    const std::string_view end = rest.starts_with("<!--") ? "-->" : rest.starts_with("<?") ? "?>" : "";
+    const std::size_t close = end.empty() ? std::string_view::npos : text.find(end, at);
+    if (close == std::string_view::npos) {
+      break;
+    }
+    at = close + end.size();
+  }
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < at; ++i) {
+    // A line ends with LF, CR LF or CR alone, as XML reads them.
+    line += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) ? 1 : 0;
+  }
+  return line;
+}
+
 class Parser {
  public:
-  explicit Parser(std::string_view text) : xml_(QByteArray(text.data(), static_cast<qsizetype>(text.size()))) {}
+  explicit Parser(std::string_view text)
+      : text_(text), xml_(QByteArray(text.data(), static_cast<qsizetype>(text.size()))) {}
 
   // The questions, or why the file is no Moodle XML.
-  std::optional<std::string> Read(std::vector<XmlQuestion>& questions) {
+  std::optional<Finding> Read(std::vector<XmlQuestion>& questions) {
     // A DOCTYPE's entities would be expanded wherever they are named, one
     // entity of a few kilobytes named a thousand times making gigabytes;
     // Moodle never writes one.
     while (!xml_.atEnd() && xml_.readNext() != QXmlStreamReader::StartElement) {
       if (xml_.tokenType() == QXmlStreamReader::DTD) {
-        return "line " + std::to_string(xml_.lineNumber()) +
-               ": the file declares a document type (<!DOCTYPE ...>), which Moodle never writes and which is not "
-               "read; export the questions from Moodle again as \"Moodle XML format\", or delete the declaration";
+        return text::FileFault(FindingCode::kImportXmlDoctype, {}, static_cast<int>(DeclarationLine(text_)));
       }
     }
     if (xml_.tokenType() != QXmlStreamReader::StartElement) {
       return Fault();
     }
     if (xml_.name() != QLatin1String("quiz")) {
-      return "not a Moodle XML question file: it begins with <" + Std(xml_.name().toString()) +
-             ">, not <quiz>; export the questions from Moodle as \"Moodle XML format\"";
+      return text::FileFault(FindingCode::kImportXmlNotQuiz, {}, 0, {Std(xml_.name().toString())});
     }
     while (xml_.readNextStartElement()) {
       if (xml_.name() == QLatin1String("question")) {
@@ -117,11 +138,9 @@ class Parser {
   }
 
  private:
-  std::string Fault() {
-    return "line " + std::to_string(xml_.lineNumber()) + ": not valid XML (the XML reader says \"" +
-           Std(xml_.errorString()) + "\"); the file may be cut short or damaged: " + std::string(kExportAgain) +
-           " again";
-  }
+  Finding Fault() { return text::FileFault(FindingCode::kImportXmlInvalid, {}, Line(), {Std(xml_.errorString())}); }
+
+  int Line() { return static_cast<int>(xml_.lineNumber()); }
 
   XmlQuestion Question() {
     XmlQuestion question;
@@ -180,12 +199,17 @@ class Parser {
     }
   }
 
+  std::string_view text_;
   QXmlStreamReader xml_;
 };
 
 struct Skipped {
-  std::string why;
+  Finding why;
 };
+
+Finding Note(FindingCode code, std::vector<FindingValue> values = {}, Field field = Field::kNone) {
+  return QuestionNote(code, std::move(values), field);
+}
 
 class Converter {
  public:
@@ -205,11 +229,10 @@ class Converter {
       // are several answers to tick, any other word one answer.
       if (question_.type == "multichoice" &&
           (question_.single == "false" || question_.single == "0" || question_.single.empty())) {
-        throw Skipped{"a multiple-choice question with several right answers to tick; the test has one right option"};
+        throw Skipped{Note(FindingCode::kImportMoodleSeveralToTick, {}, Field::kCorrect)};
       }
       if (question_.type != "multichoice" && question_.type != "truefalse") {
-        throw Skipped{"a question of the kind \"" + question_.type +
-                      "\"; the test asks multiple-choice questions with one right answer and true/false questions"};
+        throw Skipped{Note(FindingCode::kImportMoodleOtherKind, {question_.type})};
       }
       Take();
     } catch (const Skipped& skipped) {
@@ -218,10 +241,8 @@ class Converter {
   }
 
  private:
-  [[nodiscard]] std::string Where() const {
-    return std::string(file_) + ":" + std::to_string(question_.line) + ": question \"" + label_ + "\"";
-  }
-  void Warn(const std::string& what) { parsed_.warnings.push_back(what); }
+  [[nodiscard]] QuestionWhere Where() const { return {std::string(file_), question_.line, label_}; }
+  void Warn(Finding what) { parsed_.warnings.push_back(std::move(what)); }
 
   // An answer or a feedback without a format attribute has the question
   // text's format, as Moodle reads it; the question text is HTML unless it
@@ -232,13 +253,13 @@ class Converter {
 
   std::vector<std::string> Lines(const XmlText& text, std::vector<HtmlPicture>* pictures) {
     const MarkupText read = RenderText(FormatOf(text), text.text, markup_);
-    if (!read.problem.empty()) {
-      throw Skipped{read.problem};
+    if (read.problem) {
+      throw Skipped{*read.problem};
     }
     if (pictures != nullptr) {
       *pictures = read.pictures;
     } else if (!read.pictures.empty()) {
-      Warn("a picture in an answer or a feedback is left out; only the question's own text has a picture");
+      Warn(Note(FindingCode::kImportPictureOutsideText, {read.pictures.front().source.substr(0, 40)}));
     }
     return text::SplitLines(read.text);
   }
@@ -249,7 +270,7 @@ class Converter {
     for (const HtmlPicture& picture : pictures) {
       const std::string& source = picture.source;
       if (!parsed_.image.empty()) {
-        Warn("a second picture is left out; a question has one picture");
+        Warn(Note(FindingCode::kImportSecondPicture, {}, Field::kPicture));
         continue;
       }
       std::optional<std::vector<unsigned char>> bytes;
@@ -258,30 +279,28 @@ class Converter {
             Std(QUrl::fromPercentEncoding(QByteArray::fromStdString(source.substr(kPluginFile.size()))));
         const auto file = text.files.find(name);
         if (file == text.files.end()) {
-          Warn("the picture " + name + " is left out; the file holds no <file> of that name");
+          Warn(Note(FindingCode::kImportPictureNoFile, {name}, Field::kPicture));
           continue;
         }
         // What kind of picture it is, the check of every imported picture
         // tells, in the picture reader's own words.
         bytes = DecodeBase64(file->second);
         if (!bytes || bytes->empty()) {
-          Warn("the picture " + name + " is left out; its <file> is not base64");
+          Warn(Note(FindingCode::kImportPictureNotBase64, {name}, Field::kPicture));
           continue;
         }
       } else {
         bytes = JpegData(source);
         if (!bytes || bytes->empty()) {
-          Warn("the picture " + source.substr(0, 40) +
-               " is left out; it is neither a <file> of the question nor a "
-               "JPEG written into the text");
+          Warn(Note(FindingCode::kImportPictureUnknownSource, {source.substr(0, 40)}, Field::kPicture));
           continue;
         }
       }
       parsed_.image = std::move(*bytes);
-      std::string warning;
+      std::optional<Finding> warning;
       parsed_.image_description = PictureDescription(picture.alt, warning);
-      if (!warning.empty()) {
-        Warn(warning);
+      if (warning) {
+        Warn(*warning);
       }
     }
   }
@@ -307,8 +326,7 @@ class Converter {
       TrueFalse();
     }
     parsed_.general_feedback = text::InnerLines(Lines(question_.general, nullptr));
-    parsed_.place = Where();
-    parsed_.line = question_.line;
+    parsed_.where = Where();
     if (TakeQuestion(std::move(parsed_), result_) && result_.title.empty() && !question_.name.empty()) {
       result_.title = text::JoinOnOneLine(text::SplitLines(question_.name));
     }
@@ -321,7 +339,7 @@ class Converter {
     const auto is = [](const ParsedAnswer& answer, std::string_view word) { return answer.text == word; };
     if (answers.size() != 2 || (!is(answers[0], "true") && !is(answers[0], "false")) ||
         (!is(answers[1], "true") && !is(answers[1], "false")) || answers[0].text == answers[1].text) {
-      throw Skipped{"a true/false question needs its two answers, true and false"};
+      throw Skipped{Note(FindingCode::kImportMoodleTrueFalse, {}, Field::kOption)};
     }
     if (is(answers[0], "false")) {
       std::swap(answers[0], answers[1]);
@@ -345,14 +363,17 @@ ImportedQuestions ReadMoodleXml(std::string_view file, std::string_view text, co
   // A document of another kind, or text in another encoding than the XML
   // declaration's, is named as the other readers name it.
   std::string_view checked = text;
-  result.error = text::ReadableText(file, checked, kExportAgain);
-  if (!result.error.empty() && !(DeclaresOtherEncoding(text) && result.error.find("not UTF-8") != std::string::npos)) {
+  result.error = text::ReadableText(file, checked, true);
+  const bool not_utf8 = result.error && (result.error->code == FindingCode::kImportFileNotUtf8 ||
+                                         result.error->code == FindingCode::kImportFileNotUtf8Cp1251);
+  if (result.error && !(DeclaresOtherEncoding(text) && not_utf8)) {
     return result;
   }
-  result.error.clear();
+  result.error.reset();
   std::vector<XmlQuestion> questions;
-  if (const auto fault = Parser(text).Read(questions)) {
-    result.error = std::string(file) + ": " + *fault;
+  if (auto fault = Parser(text).Read(questions)) {
+    fault->place.file = std::string(file);
+    result.error = std::move(fault);
     return result;
   }
   std::string category;
