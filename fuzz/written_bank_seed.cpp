@@ -10,6 +10,7 @@
 
 #include "bank/bank_layout.h"
 #include "bank/written_bank.h"
+#include "compiler/bank_check_words.h"
 #include "compiler/bank_reader.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     facts.height = 1;
     return facts;
   });
-  for (const std::string& error : read.errors) {
+  for (const std::string& error :
+       marvolin::BankFindingLines(read.findings, marvolin::Severity::kError, marvolin::Language::kEnglish)) {
     std::cerr << error << '\n';
   }
   if (!read.ok()) {
