@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A class takes one test at once, and the teacher reads the whole class's results.
 
-    class_results_test.py <marvolin-bank> <prebuilt programs> <bank folder> [--pupils N]
+    class_results_test.py <marvolin-bank> <prebuilt programs> <bank folder> <marvolin-editor> [--pupils N]
 
 The bank tool makes the test's Debian package with a results folder, its
 teacher's secret in a profile of the run's own, and the pupils' program is
@@ -19,8 +19,6 @@ the scripted answers give them.
 """
 
 import argparse
-import csv
-import io
 import json
 import os
 import re
@@ -33,6 +31,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from bank_file import BankFile, plain  # noqa: E402
+from class_tables import Failed, check_pupil_rows, check_question_rows, csv_tables, headed  # noqa: E402
+from editor_results import read_tables  # noqa: E402
 from desktop_session import DesktopSession, wait_for  # noqa: E402
 
 NAME = "klas"
@@ -43,10 +43,6 @@ BATCH = 5
 # Generous: a busy two-core machine runs thirty windows here.
 DEADLINE = 120.0
 RESULT_SUFFIX = ".marvolin-result"
-
-
-class Failed(AssertionError):
-    """The class's run or its results were not what the pupils did."""
 
 
 def make_program(tool, programs, bank, folder, results):
@@ -349,35 +345,6 @@ def check_homes(pupils):
             raise Failed(f"{pupil.name}'s home holds {left}")
 
 
-def csv_tables(text):
-    """The CSV's tables, each a list of rows, split at its empty lines."""
-    if not text.startswith("\ufeff"):
-        raise Failed("the CSV has no byte-order mark")
-    tables, table = [], []
-    for row in csv.reader(io.StringIO(text[1:], newline=""), delimiter=";"):
-        if row:
-            table.append(row)
-        elif table:
-            tables.append(table)
-            table = []
-    if table:
-        tables.append(table)
-    return tables
-
-
-def headed(tables, heading):
-    """The table whose header row begins with heading, from that row on (the test's line comes before it)."""
-    for table in tables:
-        for place, row in enumerate(table):
-            if row[:len(heading)] == heading:
-                return table[place:]
-    return None
-
-
-def number(field):
-    return float(field.replace(",", "."))
-
-
 def check_csv(tool, folder, results, pupils, bank):
     out = folder / "class.csv"
     run = subprocess.run([tool, "results", str(results), "--csv", str(out)], env=teacher_env(folder),
@@ -392,74 +359,18 @@ def check_csv(tool, folder, results, pupils, bank):
     question_table = headed(tables, ["Въпрос", "Показан на"])
     if pupil_table is None or question_table is None:
         raise Failed(f"the CSV holds no class table or no table of the questions: {tables}")
-    check_pupil_rows(pupil_table, pupils, bank)
-    check_question_rows(question_table, pupils, bank)
+    check_pupil_rows(pupil_table, pupils, bank, CLASS, "the CSV")
+    check_question_rows(question_table, pupils, bank, "the CSV")
 
 
-def check_pupil_rows(table, pupils, bank):
-    header, rows = table[0], table[1:]
-    column = {name: header.index(name) for name in ("Име", "Клас", "Верни", "Въпроси", "Процент", "Оценка", "Състояние")}
-    if len(rows) != len(pupils):
-        raise Failed(f"the class table has {len(rows)} rows for {len(pupils)} pupils")
-    by_name = {row[column["Име"]]: row for row in rows}
-    total = len(bank.questions)
-    for pupil in pupils:
-        row = by_name.get(pupil.name)
-        if row is None:
-            raise Failed(f"the class table has no row for {pupil.name}")
-        expected = {"Клас": CLASS, "Верни": str(pupil.right), "Въпроси": str(total),
-                    "Процент": str(pupil.right * 100 // total), "Оценка": f"{2 + 4 * pupil.right / total:.2f}".replace(".", ","),
-                    "Състояние": "проверен"}
-        heard = {name: row[column[name]] for name in expected}
-        if heard != expected:
-            raise Failed(f"{pupil.name}'s row reads {heard}, expected {expected}")
-
-
-def group_share(ranked, size, question):
-    """Share right on a question among the first `size` places of ranked pupils;
-    pupils tied across the group's edge share its last places equally."""
-    taken, right, place = 0.0, 0.0, 0
-    while place < len(ranked) and taken < size:
-        tied = [p for p in ranked if p.right == ranked[place].right]
-        weight = min(1.0, (size - taken) / len(tied))
-        right += weight * sum(1 for p in tied if p.right_on[question])
-        taken += weight * len(tied)
-        place += len(tied)
-    return right / size
-
-
-def discrimination(pupils, question):
-    size = max(1, round(0.27 * len(pupils)))
-    strong = sorted(pupils, key=lambda p: -p.right)
-    weak = sorted(pupils, key=lambda p: p.right)
-    return group_share(strong, size, question) - group_share(weak, size, question)
-
-
-def check_question_rows(table, pupils, bank):
-    header, rows = table[0], table[1:]
-    if len(rows) != len(bank.questions):
-        raise Failed(f"the table of the questions has {len(rows)} rows for {len(bank.questions)} questions")
-    for index, question in enumerate(bank.questions):
-        row = dict(zip(header, rows[index]))
-        key = question["correct"] - 1
-        chosen = [sum(1 for p in pupils if p.choices[index] == option) for option in range(len(question["options"]))]
-        right = chosen[key]
-        # With nobody right, the answers tell the key only when a single option drew nobody.
-        told = right > 0 or chosen.count(0) == 1
-        more = " ".join(str(o + 1) for o, n in enumerate(chosen) if n > right)
-        expected = {"Въпрос": str(index + 1), "Показан на": str(len(pupils)), "Отговорили": str(len(pupils)),
-                    "Верни": str(right), "Верен": str(key + 1) if told else "", "Без отговор": "0",
-                    "Избирани повече от верния": more if told else ""}
-        expected.update({f"Отговор {o + 1}": str(n) for o, n in enumerate(chosen)})
-        heard = {name: row.get(name) for name in expected}
-        if heard != expected:
-            raise Failed(f"question {index + 1} reads {heard}, expected {expected}")
-        share = 100.0 * right / len(pupils)
-        if abs(number(row["Верни, %"]) - share) > 0.051:
-            raise Failed(f"question {index + 1}: share right {row['Верни, %']}, expected {share:.1f}")
-        separation = discrimination(pupils, index)
-        if abs(number(row["Разграничаване"]) - separation) > 0.0051:
-            raise Failed(f"question {index + 1}: discrimination {row['Разграничаване']}, expected {separation:.2f}")
+def check_editor(pyatspi, session, editor, folder, results, pupils, bank):
+    """The editor's results window, its secret the teacher's, reads the class as the tool does."""
+    home = folder / "editor"
+    environment = {"HOME": str(home), "XDG_DATA_HOME": str(home / ".local" / "share"),
+                   "XDG_CONFIG_HOME": str(folder / "teacher")}
+    pupil_table, question_table = read_tables(pyatspi, session, editor, results, environment, len(pupils), DEADLINE)
+    check_pupil_rows(pupil_table, pupils, bank, CLASS, "the editor")
+    check_question_rows(question_table, pupils, bank, "the editor", marked=True)
 
 
 def main():
@@ -468,6 +379,7 @@ def main():
     parser.add_argument("tool")
     parser.add_argument("programs")
     parser.add_argument("bank_folder")
+    parser.add_argument("editor")
     parser.add_argument("--pupils", type=int, default=30)
     arguments = parser.parse_args()
     bank = BankFile(arguments.bank_folder)
@@ -491,13 +403,14 @@ def main():
             if tree(root) != installed:
                 raise Failed("the installed program's folders changed while the class took the test")
             check_csv(arguments.tool, folder, results, pupils, bank)
+            check_editor(pyatspi, session, arguments.editor, folder, results, pupils, bank)
         except BaseException:
             for pupil in pupils:
                 if pupil.process is not None:
                     print(f"--- {pupil.name}'s program ---\n{session.program_output(pupil.process)}", file=sys.stderr)
             raise
     print(f"passed: {len(pupils)} pupils' results written at one sweep of 'Оценяване' ({swept:.1f} s), "
-          f"read back checked with their scores and each question's counts; {time.monotonic() - begun:.0f} s in all")
+          f"read back by the tool and the editor, checked, with their scores and each question's counts; {time.monotonic() - begun:.0f} s in all")
 
 
 if __name__ == "__main__":
