@@ -261,29 +261,37 @@ def score_heard(bus, bank, pupil):
 
     def probe():
         alive(pupil)
-        labels = [n for n in bus.shown(pupil.frame) if n.getRole() == bus.at.ROLE_LABEL and n.name.startswith("Резултат:")]
+        labels = [n for n in bus.shown(pupil.frame)
+                  if n.getRole() == bus.at.ROLE_LABEL and n.name.startswith("Резултат:")]
         return labels and labels[0].name == score
 
     wait(f"{pupil.name}'s label to say {score!r}", probe)
 
 
 def run_class(bus, session, bank, program, pupils):
-    """The whole class: started, named, answered, then evaluated in one sweep."""
+    """The whole class: started, named, answered, then evaluated in one sweep; the seconds each step took."""
+    times = {}
+    begun = time.monotonic()
     for first in range(0, len(pupils), BATCH):
         batch = pupils[first:first + BATCH]
         for pupil in batch:
             pupil.process = session.start_program([str(program)], pupil.environment())
         for pupil in batch:
             fill_name_window(bus, pupil)
+    times["started and named"] = time.monotonic() - begun
+    begun = time.monotonic()
     for pupil in pupils:
         answer_all(bus, bank, pupil)
-    started = time.monotonic()
+    times["answered"] = time.monotonic() - begun
+    begun = time.monotonic()
     for pupil in pupils:
         evaluate(bus, pupil)
-    swept = time.monotonic() - started
+    times["'Оценяване' pressed on all"] = time.monotonic() - begun
+    begun = time.monotonic()
     for pupil in pupils:
         score_heard(bus, bank, pupil)
-    return swept
+    times["every score heard"] = time.monotonic() - begun
+    return times
 
 
 def results_written(folder, pupils):
@@ -385,7 +393,7 @@ def main():
     bank = BankFile(arguments.bank_folder)
     if bank.guessing:
         raise SystemExit("the class's bank must have the guessing check off: its answers are scripted per question")
-    begun = time.monotonic()
+    everything = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="marvolin-class-") as scratch, DesktopSession() as session:
         folder = Path(scratch)
         results = folder / "results"
@@ -397,8 +405,10 @@ def main():
         import pyatspi  # only now: it connects to the bus it finds in the environment
 
         try:
-            swept = run_class(Bus(pyatspi), session, bank, program, pupils)
+            times = run_class(Bus(pyatspi), session, bank, program, pupils)
+            begun = time.monotonic()
             check_folder(results, pupils, bank)
+            times["the folder read"] = time.monotonic() - begun
             check_homes(pupils)
             if tree(root) != installed:
                 raise Failed("the installed program's folders changed while the class took the test")
@@ -409,8 +419,10 @@ def main():
                 if pupil.process is not None:
                     print(f"--- {pupil.name}'s program ---\n{session.program_output(pupil.process)}", file=sys.stderr)
             raise
-    print(f"passed: {len(pupils)} pupils' results written at one sweep of 'Оценяване' ({swept:.1f} s), "
-          f"read back by the tool and the editor, checked, with their scores and each question's counts; {time.monotonic() - begun:.0f} s in all")
+    steps = ", ".join(f"{step} {seconds:.1f} s" for step, seconds in times.items())
+    print(f"passed: {len(pupils)} pupils' results written into one folder at once, read back by the tool and the "
+          f"editor, checked, with their scores and each question's counts; {steps}; "
+          f"{time.monotonic() - everything:.0f} s in all")
 
 
 if __name__ == "__main__":

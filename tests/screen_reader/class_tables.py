@@ -47,7 +47,8 @@ def number(field):
 
 def check_pupil_rows(table, pupils, bank, pupil_class, where):
     header, rows = table[0], table[1:]
-    column = {name: header.index(name) for name in ("Име", "Клас", "Верни", "Въпроси", "Процент", "Оценка", "Състояние")}
+    names = ("Име", "Клас", "Верни", "Въпроси", "Процент", "Оценка", "Състояние")
+    column = {name: header.index(name) for name in names}
     if len(rows) != len(pupils):
         raise Failed(f"{where}: the class table has {len(rows)} rows for {len(pupils)} pupils")
     by_name = {row[column["Име"]]: row for row in rows}
@@ -57,7 +58,8 @@ def check_pupil_rows(table, pupils, bank, pupil_class, where):
         if row is None:
             raise Failed(f"{where}: the class table has no row for {pupil.name}")
         expected = {"Клас": pupil_class, "Верни": str(pupil.right), "Въпроси": str(total),
-                    "Процент": str(pupil.right * 100 // total), "Оценка": f"{2 + 4 * pupil.right / total:.2f}".replace(".", ","),
+                    "Процент": str(pupil.right * 100 // total),
+                    "Оценка": f"{2 + 4 * pupil.right / total:.2f}".replace(".", ","),
                     "Състояние": "проверен"}
         heard = {name: row[column[name]] for name in expected}
         if heard != expected:
@@ -116,4 +118,5 @@ def check_question_rows(table, pupils, bank, where, marked=False):
             raise Failed(f"{where}: question {index + 1}: share right {row['Верни, %']}, expected {share:.1f}")
         separation = discrimination(pupils, index)
         if abs(number(row["Разграничаване"]) - separation) > 0.0051:
-            raise Failed(f"{where}: question {index + 1}: discrimination {row['Разграничаване']}, expected {separation:.2f}")
+            raise Failed(f"{where}: question {index + 1}: discrimination {row['Разграничаване']}, "
+                         f"expected {separation:.2f}")

@@ -92,8 +92,11 @@ def read_tables(pyatspi, session, editor, folder, environment, attempts, timeout
     """The editor's two tables of the class in folder, once it shows `attempts` pupils."""
     process = session.start_program([str(editor)], environment)
     try:
-        menu = wait_for("the editor's menu item 'Резултати…'", lambda: (
-            (app := application(pyatspi, process)) and named(app, pyatspi.ROLE_MENU_ITEM, "Резултати…")), timeout=timeout)
+        def menu_item():
+            app = application(pyatspi, process)
+            return app and named(app, pyatspi.ROLE_MENU_ITEM, "Резултати…")
+
+        menu = wait_for("the editor's menu item 'Резултати…'", menu_item, timeout=timeout)
         press(pyatspi, menu)
         window = wait_for("the results window", lambda: top_level(pyatspi, process, pyatspi.ROLE_FILLER, TITLE) or
                           top_level(pyatspi, process, pyatspi.ROLE_FRAME, TITLE) or
