@@ -294,15 +294,15 @@ def run_class(bus, session, bank, program, pupils):
     return times
 
 
-def results_written(folder, pupils):
-    """The folder once every pupil's result is in: one file each, and nothing else."""
-    names = sorted(os.listdir(folder))
-    return names if len(names) >= len(pupils) else None
+def results_in(folder):
+    return [name for name in os.listdir(folder) if name.startswith(f"{NAME}-") and name.endswith(RESULT_SUFFIX)]
 
 
 def check_folder(folder, pupils, bank):
-    names = wait(f"{len(pupils)} results in the folder", lambda: results_written(folder, pupils), timeout=30)
-    strays = [n for n in names if not n.endswith(RESULT_SUFFIX) or not n.startswith(f"{NAME}-")]
+    """One result per pupil, each named for the pupil it holds, and nothing else: no file left half-written."""
+    wait(f"{len(pupils)} results in the folder", lambda: len(results_in(folder)) >= len(pupils), timeout=30)
+    names = sorted(os.listdir(folder))
+    strays = sorted(set(names) - set(results_in(folder)))
     if len(names) != len(pupils) or strays:
         raise Failed(f"the folder holds {len(names)} files for {len(pupils)} pupils; not results: {strays}")
     named = {}
@@ -412,8 +412,11 @@ def main():
             check_homes(pupils)
             if tree(root) != installed:
                 raise Failed("the installed program's folders changed while the class took the test")
+            written = tree(results)
             check_csv(arguments.tool, folder, results, pupils, bank)
             check_editor(pyatspi, session, arguments.editor, folder, results, pupils, bank)
+            if tree(results) != written:
+                raise Failed("reading the class changed its folder")
         except BaseException:
             for pupil in pupils:
                 if pupil.process is not None:
