@@ -12,10 +12,11 @@ filled ("Ученик 07", class "7а") and started, every question answered so 
 pupil n has n mod (questions + 1) right, and, once every pupil has answered,
 "Оценяване" pressed on all of them in one sweep, so that all write into the
 folder at nearly the same moment. Then the folder holds one result per
-pupil and nothing else, no pupil's home holds an outbox, and
-`marvolin-bank results --csv` reads every result as checked, with each
-pupil's score and each question's counts, share right and discrimination as
-the scripted answers give them.
+pupil and nothing else, no pupil's home holds an outbox or anything else,
+and both `marvolin-bank results --csv` and the editor's results window (read
+through the bus) give every result as checked, with each pupil's score and
+each question's counts, share right and discrimination as the scripted
+answers give them.
 """
 
 import argparse
@@ -189,7 +190,7 @@ class Page:
         text = plain(read(boxes[0]))
         self.question = next((i for i, q in enumerate(bank.questions) if plain(q["text"]) == text), None)
         if self.question is None:
-            raise Failed(f"the question box reads {text!r}, no question of the bank")
+            raise LookupError(f"the question box reads {text!r}, no question of the bank")
         self.buttons = {}
         for node in nodes:
             if node.getRole() == bus.at.ROLE_RADIO_BUTTON and node.name.startswith("Отговор "):
@@ -201,7 +202,7 @@ class Page:
             whole = re.sub(r"^Отговор [A-E]: ", "", name)
             if whole == plain(option) or whole.startswith(plain(option) + ", "):
                 return node
-        raise Failed(f"no option button reads {option!r}; heard {sorted(self.buttons)}")
+        raise LookupError(f"no option button reads {option!r}; heard {sorted(self.buttons)}")
 
 
 def test_window(bus, pupil):
@@ -215,16 +216,28 @@ def test_window(bus, pupil):
     return None
 
 
-def page_at(bus, bank, pupil, row):
+def page_at(bus, bank, pupil, row, marked=None):
+    """The pupil's page once it shows row (and, if given, the option marked); a page in
+    the middle of changing is read again, and the last thing wrong with it told at the end."""
+    last = ["nothing was read"]
+
     def probe():
         alive(pupil)
         try:
             page = Page(bus, bank, pupil.frame)
-        except LookupError:
+            if page.position[0] != str(row + 1):
+                raise LookupError(f"the page says question {page.position[0]}")
+            if marked is not None and not page.button(marked).getState().contains(bus.at.STATE_CHECKED):
+                raise LookupError(f"the option {marked!r} is not marked")
+            return page
+        except LookupError as unread:
+            last[0] = str(unread)
             return None
-        return page if page.position[0] == str(row + 1) else None
 
-    return wait(f"{pupil.name}'s question {row + 1}", probe)
+    try:
+        return wait(f"{pupil.name}'s question {row + 1}", probe)
+    except TimeoutError as error:
+        raise Failed(f"{error}: {last[0]}") from None
 
 
 def answer_all(bus, bank, pupil):
@@ -238,11 +251,16 @@ def answer_all(bus, bank, pupil):
             raise Failed(f"{pupil.name}: the test says it has {page.position[1]} questions, not {rows}")
         seen.append(page.question)
         option = bank.questions[page.question]["options"][pupil.choices[page.question]]
-        bus.act(page.button(option), "toggle", "click", "press")
-        wait(f"{pupil.name}'s option {option!r} to be marked",
-             lambda: page_at(bus, bank, pupil, row).button(option).getState().contains(bus.at.STATE_CHECKED))
+        try:
+            bus.act(page.button(option), "toggle", "click", "press")
+        except LookupError as unread:
+            raise Failed(f"{pupil.name}, question {row + 1}: {unread}") from None
+        page = page_at(bus, bank, pupil, row, marked=option)
         if row + 1 < rows:
-            bus.act(bus.find(page.nodes, bus.at.ROLE_PUSH_BUTTON, "Напред"), "press", "click")
+            forward = bus.find(page.nodes, bus.at.ROLE_PUSH_BUTTON, "Напред")
+            if forward is None:
+                raise Failed(f"{pupil.name}, question {row + 1}: no push button 'Напред' is shown")
+            bus.act(forward, "press", "click")
     if sorted(seen) != list(range(rows)):
         raise Failed(f"{pupil.name} was shown the questions {seen}, not each once")
 
