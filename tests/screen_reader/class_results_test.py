@@ -265,12 +265,11 @@ def answer_all(bus, bank, pupil):
         raise Failed(f"{pupil.name} was shown the questions {seen}, not each once")
 
 
-def evaluate(bus, pupil):
-    nodes = bus.shown(pupil.frame)
-    button = bus.find(nodes, bus.at.ROLE_PUSH_BUTTON, "Оценяване")
+def evaluate_button(bus, pupil):
+    button = bus.find(bus.shown(pupil.frame), bus.at.ROLE_PUSH_BUTTON, "Оценяване")
     if button is None:
         raise Failed(f"{pupil.name}: no push button 'Оценяване' is shown")
-    bus.act(button, "press", "click")
+    return button
 
 
 def score_heard(bus, bank, pupil):
@@ -301,9 +300,11 @@ def run_class(bus, session, bank, program, pupils):
     for pupil in pupils:
         answer_all(bus, bank, pupil)
     times["answered"] = time.monotonic() - begun
+    # Every button found first, so that the presses, and the writes, come close together.
+    buttons = [evaluate_button(bus, pupil) for pupil in pupils]
     begun = time.monotonic()
-    for pupil in pupils:
-        evaluate(bus, pupil)
+    for button in buttons:
+        bus.act(button, "press", "click")
     times["'Оценяване' pressed on all"] = time.monotonic() - begun
     begun = time.monotonic()
     for pupil in pupils:
@@ -336,6 +337,8 @@ def check_folder(folder, pupils, bank):
                      f"{missing}")
     for name, [(file_name, attempt)] in named.items():
         check_attempt(by_name[name], file_name, attempt, bank)
+    written = [(folder / name).stat().st_mtime_ns for name in names]
+    return (max(written) - min(written)) / 1e9
 
 
 def attempt_in(path):
@@ -424,9 +427,7 @@ def main():
 
         try:
             times = run_class(Bus(pyatspi), session, bank, program, pupils)
-            begun = time.monotonic()
-            check_folder(results, pupils, bank)
-            times["the folder read"] = time.monotonic() - begun
+            times["all written within"] = check_folder(results, pupils, bank)
             check_homes(pupils)
             if tree(root) != installed:
                 raise Failed("the installed program's folders changed while the class took the test")
