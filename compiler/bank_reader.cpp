@@ -442,8 +442,9 @@ class Reader {
   void CheckSameOptions(int k, const QuestionEntry& entry) {
     const auto key = static_cast<std::size_t>(entry.correct - 1);
     const auto& options = entry.options;
+    // An empty right option and another empty one: each has its own fault.
     for (std::size_t i = 0; i < options.size(); ++i) {
-      if (i != key && options[i] == options[key]) {
+      if (i != key && !options[key].empty() && options[i] == options[key]) {
         QuestionFault(k,
                       question_rules::SameAsCorrect(std::min(i, key) + 1, std::max(i, key) + 1, options[key], key + 1));
       }

@@ -11,7 +11,6 @@
 #include <filesystem>
 
 #include "editor/editor_window.h"
-#include "tool/bank_tool/bank_replacement.h"
 
 namespace {
 
@@ -33,18 +32,13 @@ int Run(int argc, char** argv) {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(data);
   marvolin::editor::EditorWindow window(data);
-  window.show();
   // A bank folder given to open, as a file manager passes it; the work
   // brought back from a crash comes first.
   const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1 && !window.Recovered()) {
-    const std::filesystem::path folder(arguments.at(1).toStdU16String());
-    if (marvolin::FolderProblem(folder, false)) {
-      window.OpenFolder(folder);
-    } else {
-      window.NewTestIn(folder);  // a new or empty folder: the new test's place
-    }
+  if (arguments.size() > 1) {
+    window.OpenAtStart(std::filesystem::path(arguments.at(1).toStdU16String()));
   }
+  window.show();
   return QApplication::exec();
 }
 

@@ -31,6 +31,7 @@ inline constexpr const char* kPreview = "&Изпробвай";
 inline constexpr const char* kMakeWindows = "Направи програма за &Windows…";
 inline constexpr const char* kMakeDebian = "Направи пакет за &Debian…";
 inline constexpr const char* kNextProblem = "Следва&щ проблем";
+inline constexpr const char* kPreviousProblem = "Пр&едишен проблем";
 inline constexpr const char* kResults = "&Резултати…";
 
 inline constexpr const char* kHelpMenu = "По&мощ";
@@ -54,8 +55,8 @@ inline constexpr const char* kGuide = R"(<h2>Как се прави тест</h2
 <li><b>Настройките</b>: заглавието; проверката за налучкване (въпрос 1 се задава два пъти и прегледът казва
 дали двата отговора са еднакви); режимът на фраза за изречения с празно място ___; обясненията и
 прелистването в прегледа.</li>
-<li><b>Проблемите</b> се показват под полето, в което са, и в списъка „Проблеми“ долу (F8 води до първия).
-Докато има грешка, тестът не може да се изпробва, запише или направи.</li>
+<li><b>Проблемите</b> се показват под полето, в което са, щом го напуснете (и всички при запис, изпробване и правене), и в списъка „Проблеми“ долу (F8 води до следващия след курсора, Shift+F8 – до предишния).
+Тестът се записва и с грешки, недовършен; докато има грешка, той не може да се изпробва или направи.</li>
 <li><b>„Изпробвай“</b> (F5) отваря теста така, както ще го види ученикът, без да го записва.</li>
 <li><b>„Запиши“</b> (Ctrl+S) записва теста в папка: bank.json и чертежите. Старият тест в папката остава
 цял, докато новият не е записан изцяло. Редакторът пази копие от незаписаната работа и го връща след спиране
@@ -124,9 +125,10 @@ inline constexpr const char* kProblemOfTest = "Тест: %1";
 inline constexpr const char* kWarningOf = "Предупреждение: %1";
 inline constexpr const char* kNoProblems = "Няма проблеми: тестът може да се изпробва и да се направи.";
 inline constexpr const char* kNoErrors = "Няма грешки: тестът може да се изпробва и да се направи.";
-inline constexpr const char* kProblemsCountOne = "Тестът има 1 грешка; поправете я, за да го изпробвате или направите.";
+inline constexpr const char* kProblemsCountOne =
+    "Тестът има %1 грешка; поправете я, за да го изпробвате или направите.";
 inline constexpr const char* kProblemsCount = "Тестът има %1 грешки; поправете ги, за да го изпробвате или направите.";
-inline constexpr const char* kWarningsCountOne = "Има 1 предупреждение.";
+inline constexpr const char* kWarningsCountOne = "Има %1 предупреждение.";
 inline constexpr const char* kWarningsCount = "Има %1 предупреждения.";
 inline constexpr const char* kMakeDisabledWhy = "Недостъпно: тестът има грешки (вижте „Проблеми“).";
 inline constexpr const char* kImportWarning = "Внасяне: %1";
@@ -154,18 +156,20 @@ inline constexpr const char* kButtonOk = "&Добре";
 inline constexpr const char* kButtonClose = "&Затвори";
 
 // Messages.
-inline constexpr const char* kUnsavedWithFaults =
-    "Тестът има незаписани промени, но и грешки, затова не може да се запише в папка. Редакторът може да го пази "
-    "и да го отвори пак при следващото стартиране.";
 inline constexpr const char* kUnsavedQuestion = "Тестът има незаписани промени. Да се запишат ли?";
 inline constexpr const char* kNotABank = "Папката не може да се отвори като тест:\n%1";
+inline constexpr const char* kOpenedUnfinishedOne = "Тестът е отворен недовършен: има %1 грешка (вижте „Проблеми“).";
+inline constexpr const char* kOpenedUnfinished = "Тестът е отворен недовършен: има %1 грешки (вижте „Проблеми“).";
 inline constexpr const char* kOpenedWithFaults =
     "Тестът е отворен, но има грешки (вижте „Проблеми“). Чертеж, който не може да се прочете, е пропуснат:\n%1";
 inline constexpr const char* kImportFailed = "Въпросите не могат да се внесат; нищо не е променено:\n%1";
-inline constexpr const char* kSaveRefusedFaults =
-    "Тестът не е записан: има грешки (вижте „Проблеми“). Работата ви не е загубена: редакторът пази копие от нея.";
 inline constexpr const char* kSaveFailed = "Тестът не е записан; записаният преди тест в папката е непокътнат.\n%1";
 inline constexpr const char* kSaved = "Тестът е записан в %1";
+// Saved as it is: the folder holds the test, which cannot be made yet.
+inline constexpr const char* kSavedUnfinishedOne =
+    "Тестът е записан в %1 недовършен: има %2 грешка, затова още не може да се изпробва или направи.";
+inline constexpr const char* kSavedUnfinished =
+    "Тестът е записан в %1 недовършен: има %2 грешки, затова още не може да се изпробва или направи.";
 inline constexpr const char* kReplaceOtherBank = "В папката %1 вече има друг тест. Да бъде ли заменен с този?";
 inline constexpr const char* kExported = "Тестът е изнесен в %1";
 inline constexpr const char* kExportRefusedFaults = "Тестът не е изнесен: има грешки (вижте „Проблеми“).";
@@ -173,6 +177,13 @@ inline constexpr const char* kExportFailed = "Тестът не е изнесе�
 inline constexpr const char* kRecovered =
     "Работата, която не беше записана при последното затваряне на редактора (например при спиране на тока), е "
     "възстановена от автоматичното копие. Запишете я, ако искате да я запазите.";
+// A copy that cannot be used: %1 says why, %2 where it now is.
+inline constexpr const char* kRecoveryUnusable =
+    "Автоматичното копие на незаписаната работа не може да се използва: %1 То е оставено настрана като %2.";
+inline constexpr const char* kDraftNotAFile = "на мястото му няма обикновен файл.";
+inline constexpr const char* kDraftTooLarge = "то е %1 МБ, а копие може да е най-много %2 МБ.";
+inline constexpr const char* kDraftDamaged = "то е повредено или непълно.";
+inline constexpr const char* kDraftUnreadable = "то не може да се прочете.";
 inline constexpr const char* kAutosaveFailed = "Автоматичното копие не може да се запише: %1";
 inline constexpr const char* kPictureUnreadable = "Файлът не е изображение, което редакторът може да покаже: %1";
 inline constexpr const char* kPictureTooLarge = "Файлът е %1 МБ; изображение може да е най-много %2 МБ.";

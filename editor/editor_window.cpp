@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,10 +23,12 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -40,6 +43,7 @@
 #include <utility>
 
 #include "authoring/draft_file.h"
+#include "authoring/problem_order.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "bank/settings_rows.h"
@@ -50,6 +54,7 @@
 #include "editor/edit_command.h"
 #include "editor/editor_texts.h"
 #include "editor/finding_text.h"
+#include "editor/folder_dialog.h"
 #include "editor/line_box.h"
 #include "editor/notice.h"
 #include "editor/preview.h"
@@ -179,12 +184,37 @@ EditorWindow::EditorWindow(const QString& data_folder, QWidget* parent) : QMainW
   connect(this, &EditorWindow::MakeDone, this, &EditorWindow::MakeReported, Qt::QueuedConnection);
   qApp->installEventFilter(this);
   LoadTest(authoring::NewTest(T(texts::kNewTestTitle).toStdString()), {}, false);
-  Recover();
   form_->FirstField()->setFocus(Qt::OtherFocusReason);
+}
+
+void EditorWindow::OpenAtStart(fs::path folder) { open_at_start_ = std::move(folder); }
+
+// The copy is read once the window is there: whatever lies in its place, the
+// teacher has a window, and a message when the copy cannot be used.
+void EditorWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!started_) {
+    started_ = true;
+    QMetaObject::invokeMethod(this, &EditorWindow::Start, Qt::QueuedConnection);
+  }
+}
+
+void EditorWindow::Start() {
+  Recover();
+  if (recovered_ || open_at_start_.empty()) {
+    return;
+  }
+  if (FolderProblem(open_at_start_, false)) {
+    OpenFolder(open_at_start_);
+  } else {
+    NewTestIn(open_at_start_);  // a new or empty folder: the new test's place
+  }
 }
 
 // The make thread reports to this window: it finishes first.
 EditorWindow::~EditorWindow() {
+  // The form's last focus change comes while the window goes.
+  disconnect(form_, nullptr, this, nullptr);
   if (worker_) {
     worker_->wait();
   }
@@ -251,8 +281,16 @@ void EditorWindow::BuildWidgets() {
 
   form_ = new QuestionForm([this](DraftEdit edit) { Push(std::move(edit)); }, this);
   InstallNoticeAccessibility();
-  connect(form_, &QuestionForm::FaultAtFocus, this, &EditorWindow::Say);
-  auto* scroll = new QScrollArea(this);
+  connect(form_, &QuestionForm::FaultAtFocus, this, &EditorWindow::SayFault);
+  connect(form_, &QuestionForm::FieldLeft, this, [this](const Place& place) {
+    shown_.Left(place);
+    // Within Refresh the form is shown again with its faults after.
+    if (!syncing_ && !bank_.questions.empty()) {
+      form_->ShowProblems(shown_.Of(problems_));
+    }
+  });
+  scroll_ = new QScrollArea(this);
+  auto* scroll = scroll_;
   scroll->setWidget(form_);
   scroll->setWidgetResizable(true);
   scroll->setFocusPolicy(Qt::NoFocus);
@@ -262,6 +300,8 @@ void EditorWindow::BuildWidgets() {
   splitter->addWidget(scroll);
   splitter->setStretchFactor(1, 1);
 
+  // Made with the window, so that it is shown with it.
+  statusBar();
   auto* central = new QWidget(this);
   auto* central_layout = new QVBoxLayout(central);
   central_layout->addWidget(banner_);
@@ -331,11 +371,9 @@ void EditorWindow::BuildMenus() {
   down_ =
       edit->addAction(T(texts::kMoveDown), QKeySequence(Qt::CTRL | Qt::Key_Down), this, [this] { MoveQuestion(1); });
   edit->addSeparator();
-  edit->addAction(T(texts::kNextProblem), QKeySequence(Qt::Key_F8), this, [this] {
-    if (!problems_.empty()) {
-      GoTo(problems_.front().place);
-    }
-  });
+  edit->addAction(T(texts::kNextProblem), QKeySequence(Qt::Key_F8), this, [this] { StepProblem(true); });
+  edit->addAction(T(texts::kPreviousProblem), QKeySequence(Qt::SHIFT | Qt::Key_F8), this,
+                  [this] { StepProblem(false); });
 
   QMenu* test = menuBar()->addMenu(T(texts::kTestMenu));
   preview_ = test->addAction(T(texts::kPreview), QKeySequence(Qt::Key_F5), this, &EditorWindow::Preview);
@@ -452,13 +490,13 @@ void EditorWindow::SettingChanged(int row, const std::string& text) {
   }
 }
 
-void EditorWindow::Refresh() {
+void EditorWindow::RefreshWidgets() {
   syncing_ = true;
   RefreshList();
   RefreshSettings();
   if (!bank_.questions.empty()) {
     form_->Show(bank_, current_);
-    form_->ShowProblems(problems_);
+    form_->ShowProblems(shown_.Of(problems_));
   }
   form_->setEnabled(!bank_.questions.empty());
   const int count = static_cast<int>(bank_.questions.size());
@@ -530,7 +568,15 @@ void EditorWindow::RunChecksNow() {
   RefreshList();
   syncing_ = false;
   if (!bank_.questions.empty()) {
-    form_->ShowProblems(problems_);
+    form_->ShowProblems(shown_.Of(problems_));
+  }
+}
+
+void EditorWindow::ShowAllFaults() {
+  RunChecksNow();
+  shown_.ShowAll(problems_);
+  if (!bank_.questions.empty()) {
+    form_->ShowProblems(shown_.Of(problems_));
   }
 }
 
@@ -579,12 +625,74 @@ void EditorWindow::GoTo(const Place& place) {
   }
 }
 
+Place EditorWindow::Cursor() const {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != nullptr && focused == stepped_widget_) {
+    return stepped_;  // still where the last step put it
+  }
+  if (focused == title_) {
+    return {0, Field::kSettings, kTitleRow + 1};
+  }
+  if (focused == results_ || focused == choose_results_) {
+    return {0, Field::kResults, 0};
+  }
+  if (const auto field = form_->FocusedField()) {
+    return *field;
+  }
+  return {current_, Field::kTest, -1};
+}
+
+void EditorWindow::StepProblem(bool forward) {
+  RunChecksNow();
+  const auto next = authoring::NextProblem(problems_, Cursor(), forward);
+  if (!next) {
+    Say(T(texts::kNoProblems));
+    return;
+  }
+  const authoring::Problem& problem = problems_[*next];
+  shown_.Left(problem.place);
+  GoTo(problem.place);
+  stepped_ = problem.place;
+  stepped_widget_ = QApplication::focusWidget();
+  const QString what = FindingText(problem.finding);
+  Say(problem.place.question > 0 ? T(texts::kProblemAtQuestion).arg(problem.place.question).arg(what)
+                                 : T(texts::kProblemOfTest).arg(what));
+}
+
 void EditorWindow::ChooseQuestion(int question) {
   if (question < 1 || question > static_cast<int>(bank_.questions.size())) {
     return;
   }
   current_ = question;
   Refresh();
+}
+
+void EditorWindow::Refresh() {
+  const int shown = form_->ShownQuestion();
+  RefreshWidgets();
+  if (form_->ShownQuestion() != shown) {
+    // Another question: the form shows its top, and the status line no
+    // longer speaks of the last one's fault.
+    ClearFault();
+    form_->layout()->activate();
+    scroll_->ensureWidgetVisible(form_->TextBox());
+  }
+}
+
+void EditorWindow::SayFault(const QString& fault) {
+  if (fault.isEmpty()) {
+    ClearFault();
+    return;
+  }
+  Say(fault);
+  fault_said_ = true;
+}
+
+void EditorWindow::ClearFault() {
+  if (fault_said_ && notice_ != nullptr) {
+    notice_->hide();
+  }
+  fault_said_ = false;
 }
 
 void EditorWindow::LoadTest(BankDocument bank, fs::path folder, bool unsaved) {
@@ -601,8 +709,13 @@ void EditorWindow::LoadTest(BankDocument bank, fs::path folder, bool unsaved) {
   import_warnings_.clear();
   undo_.clear();
   banner_->hide();
+  shown_.Forget();
   Refresh();
   RunChecksNow();
+  // Work brought in shows its faults; a new test waits for the teacher.
+  if (!folder_.empty() || unsaved) {
+    ShowAllFaults();
+  }
 }
 
 void EditorWindow::NewTest() { LoadTest(authoring::NewTest(T(texts::kNewTestTitle).toStdString()), {}, false); }
@@ -636,7 +749,14 @@ bool EditorWindow::OpenFolder(const fs::path& folder) {
     return false;
   }
   LoadTest(std::move(read.document), folder, false);
-  if (!read.ok()) {
+  // A test saved unfinished opens with its faults at their fields; a box
+  // only when reading it lost something the test held (a picture).
+  const auto read_errors = static_cast<std::size_t>(std::count_if(
+      read.findings.begin(), read.findings.end(), [](const Finding& f) { return f.severity == Severity::kError; }));
+  if (!read.ok() && read_errors == authoring::ErrorCount(problems_)) {
+    const std::size_t errors = authoring::ErrorCount(problems_);
+    Say(T(errors == 1 ? texts::kOpenedUnfinishedOne : texts::kOpenedUnfinished).arg(errors));
+  } else if (!read.ok()) {
     QStringList faults;
     const auto lines = BankFindingLines(read.findings, Severity::kError, Language::kBulgarian);
     for (std::size_t i = 0; i < lines.size() && i < 10; ++i) {
@@ -682,12 +802,7 @@ bool EditorWindow::Save() {
 }
 
 bool EditorWindow::SaveTo(const fs::path& folder) {
-  RunChecksNow();
-  if (authoring::HasErrors(problems_)) {
-    Tell(QMessageBox::Warning, T(texts::kSaveRefusedFaults));
-    AutosaveNow();
-    return false;
-  }
+  ShowAllFaults();
   if (const auto problem = FolderProblem(folder, true)) {
     Tell(QMessageBox::Warning, T(texts::kSaveFailed).arg(Q(*problem)));
     return false;
@@ -701,6 +816,9 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
   std::ostringstream err;
   Placing placing;
   placing.replace = true;  // the teacher's own bank, or one they chose to replace
+  // Half-done work goes onto her USB stick as it is; only try and make wait
+  // for its faults to be mended.
+  placing.unfinished = true;
   placing.language = Language::kBulgarian;
   if (const auto failure = PutBankInPlace(bank_, folder, placing, err)) {
     Tell(QMessageBox::Warning, T(texts::kSaveFailed).arg(Q(err.str() + *failure)));
@@ -714,12 +832,14 @@ bool EditorWindow::SaveTo(const fs::path& folder) {
   banner_->hide();
   QFile::remove(autosave_file_);
   RefreshTitle();
-  Say(T(texts::kSaved).arg(Q(folder)));
+  const std::size_t errors = authoring::ErrorCount(problems_);
+  Say(errors == 0 ? T(texts::kSaved).arg(Q(folder))
+                  : T(errors == 1 ? texts::kSavedUnfinishedOne : texts::kSavedUnfinished).arg(Q(folder)).arg(errors));
   return true;
 }
 
 bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
-  RunChecksNow();
+  ShowAllFaults();
   if (authoring::HasErrors(problems_)) {
     Tell(QMessageBox::Warning, T(texts::kExportRefusedFaults));
     return false;
@@ -741,7 +861,7 @@ bool EditorWindow::ExportTo(const fs::path& file, ExportFormat format) {
 }
 
 QWidget* EditorWindow::Preview() {
-  RunChecksNow();
+  ShowAllFaults();
   if (authoring::HasErrors(problems_)) {
     Tell(QMessageBox::Information, T(texts::kMakeDisabledWhy));
     return nullptr;
@@ -750,7 +870,7 @@ QWidget* EditorWindow::Preview() {
 }
 
 void EditorWindow::Make(bool windows) {
-  RunChecksNow();
+  ShowAllFaults();
   if (authoring::HasErrors(problems_) || !ResultsFolderSound()) {
     Tell(QMessageBox::Information, T(texts::kMakeDisabledWhy));
     return;
@@ -770,7 +890,7 @@ void EditorWindow::Make(bool windows) {
 }
 
 bool EditorWindow::MakeInto(const fs::path& output, const std::string& name, bool windows) {
-  RunChecksNow();
+  ShowAllFaults();
   if (making_ || authoring::HasErrors(problems_) || !ResultsFolderSound()) {
     return false;
   }
@@ -841,6 +961,7 @@ void EditorWindow::MakeReported(int code, const QString& report, const QString& 
 }
 
 void EditorWindow::AddQuestion() {
+  shown_.Inserted(current_ + (bank_.questions.empty() ? 0 : 1));
   Push(DraftEdit::Insert(current_ + (bank_.questions.empty() ? 0 : 1), authoring::NewQuestion()));
   // The new question is there to be written: the keyboard goes to its text.
   form_->FirstField()->setFocus(Qt::OtherFocusReason);
@@ -851,12 +972,14 @@ void EditorWindow::AddQuestion() {
 
 void EditorWindow::DuplicateQuestion() {
   if (!bank_.questions.empty()) {
+    shown_.Inserted(current_ + 1);
     Push(DraftEdit::Insert(current_ + 1, bank_.questions[static_cast<std::size_t>(current_ - 1)]));
   }
 }
 
 void EditorWindow::DeleteQuestion() {
   if (!bank_.questions.empty()) {
+    shown_.Removed(current_);
     Push(DraftEdit::Remove(bank_, current_));
   }
 }
@@ -864,6 +987,7 @@ void EditorWindow::DeleteQuestion() {
 void EditorWindow::MoveQuestion(int step) {
   const int to = current_ + step;
   if (to >= 1 && to <= static_cast<int>(bank_.questions.size())) {
+    shown_.Moved(current_, to);
     Push(DraftEdit::Move(current_, to));
   }
 }
@@ -883,14 +1007,19 @@ void EditorWindow::AutosaveNow() {
 }
 
 void EditorWindow::Recover() {
-  if (autosave_file_.isEmpty() || !QFile::exists(autosave_file_)) {
+  if (autosave_file_.isEmpty()) {
     return;
   }
-  auto draft = authoring::ReadDraftFile(P(autosave_file_));
-  if (!draft) {
+  authoring::DraftRead read = authoring::ReadDraftCopy(P(autosave_file_));
+  if (read.fault == authoring::DraftFault::kMissing) {
     return;
   }
-  LoadTest(std::move(draft->bank), std::move(draft->folder), true);
+  if (!read.draft) {
+    const QString kept = KeepAside();
+    Tell(QMessageBox::Warning, T(texts::kRecoveryUnusable).arg(DraftFaultWords(read), kept));
+    return;
+  }
+  LoadTest(std::move(read.draft->bank), std::move(read.draft->folder), true);
   recovered_ = true;
   banner_->setText(T(texts::kRecovered));
   banner_->setAccessibleName(T(texts::kRecovered));
@@ -898,30 +1027,43 @@ void EditorWindow::Recover() {
   Say(T(texts::kRecovered));
 }
 
+// A copy that cannot be used goes beside, under a name of its own, so that
+// the next copy can be written and nothing of the teacher's is lost; a link
+// moves as a link.
+QString EditorWindow::KeepAside() {
+  const QFileInfo copy(autosave_file_);
+  for (int k = 1; k < 1000; ++k) {
+    const QString aside = copy.dir().filePath(copy.completeBaseName() + QStringLiteral("-unused-%1.json").arg(k));
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(P(aside), error))) {
+      continue;
+    }
+    fs::rename(P(autosave_file_), P(aside), error);
+    return error ? Q(P(autosave_file_)) : Q(P(aside));
+  }
+  return Q(P(autosave_file_));
+}
+
+QString EditorWindow::DraftFaultWords(const authoring::DraftRead& read) {
+  constexpr double kMegabyte = 1024.0 * 1024.0;
+  switch (read.fault) {
+    case authoring::DraftFault::kNotAFile:
+      return T(texts::kDraftNotAFile);
+    case authoring::DraftFault::kTooLarge:
+      return T(texts::kDraftTooLarge)
+          .arg(static_cast<double>(read.size) / kMegabyte, 0, 'f', 1)
+          .arg(static_cast<double>(authoring::kDraftFileLimit) / kMegabyte, 0, 'f', 0);
+    case authoring::DraftFault::kDamaged:
+      return T(texts::kDraftDamaged);
+    default:
+      return T(texts::kDraftUnreadable);
+  }
+}
+
 void EditorWindow::closeEvent(QCloseEvent* event) {
   if (making_) {
     Tell(QMessageBox::Information, T(texts::kWaitForMake));
     event->ignore();
-    return;
-  }
-  if (Modified()) {
-    RunChecksNow();
-  }
-  // A test with faults cannot be saved into a folder: its copy is kept for
-  // the next start instead ("Retry" stands for keeping it).
-  if (Modified() && authoring::HasErrors(problems_)) {
-    const auto answer =
-        Ask(T(texts::kUnsavedWithFaults), QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel) {
-      event->ignore();
-      return;
-    }
-    if (answer == QMessageBox::Retry) {
-      AutosaveNow();
-    } else {
-      QFile::remove(autosave_file_);
-    }
-    event->accept();
     return;
   }
   if (!AskToKeepChanges()) {
@@ -957,6 +1099,7 @@ QWidget* EditorWindow::ShowHelp(const QString& title, const QString& text, Qt::T
 }
 
 void EditorWindow::Say(const QString& text) {
+  fault_said_ = false;
   auto* line = new Notice(text, statusBar());
   statusBar()->addWidget(line, 1);
   if (notice_ != nullptr) {
@@ -1011,8 +1154,8 @@ void EditorWindow::ChooseAndImport() {
 }
 
 bool EditorWindow::ChooseAndSave() {
-  const QString folder = QFileDialog::getExistingDirectory(this, T(texts::kSaveFolderTitle),
-                                                           folder_.empty() ? QString() : Q(folder_.parent_path()));
+  const QString folder =
+      ChooseSaveFolder(this, T(texts::kSaveFolderTitle), folder_.empty() ? QString() : Q(folder_.parent_path()));
   return !folder.isEmpty() && SaveTo(P(folder));
 }
 

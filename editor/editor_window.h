@@ -14,6 +14,8 @@
 
 #include "authoring/draft_checks.h"
 #include "authoring/draft_edit.h"
+#include "authoring/draft_file.h"
+#include "authoring/faults_shown.h"
 #include "bank/bank_document.h"
 #include "tool/bank_tool/export_command.h"
 #include "tool/bank_tool/import_command.h"
@@ -28,6 +30,7 @@ class QListWidget;
 class QListWidgetItem;
 class QLockFile;
 class QProgressDialog;
+class QScrollArea;
 
 namespace marvolin::editor {
 
@@ -50,7 +53,7 @@ class EditorWindow : public QMainWindow {
 
  public:
   // `data_folder` holds the autosaved copy of the work; the copy of a
-  // session that did not end is taken back at once.
+  // session that did not end is taken back once the window is shown.
   explicit EditorWindow(const QString& data_folder, QWidget* parent = nullptr);
   EditorWindow(const EditorWindow&) = delete;
   EditorWindow& operator=(const EditorWindow&) = delete;
@@ -63,6 +66,9 @@ class EditorWindow : public QMainWindow {
   bool OpenFolder(const std::filesystem::path& folder);
   // A new test that saving puts into the folder, a new or empty one.
   void NewTestIn(const std::filesystem::path& folder);
+  // A bank folder to open, or a new one to make the test in, once the window
+  // is shown, unless work is brought back from a crash.
+  void OpenAtStart(std::filesystem::path folder);
   bool ImportFile(const std::filesystem::path& file, QuestionFile kind);
   bool Save();
   bool SaveTo(const std::filesystem::path& folder);
@@ -121,6 +127,7 @@ class EditorWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -129,6 +136,7 @@ class EditorWindow : public QMainWindow {
   void Push(authoring::DraftEdit edit);
   void Changed(const authoring::Place& place);
   void Refresh();
+  void RefreshWidgets();
   void RefreshList();
   void RefreshSettings();
   void BuildResultsSetting(QWidget* settings, QFormLayout* layout);
@@ -138,10 +146,16 @@ class EditorWindow : public QMainWindow {
   bool ResultsFolderSound();
   void RefreshTitle();
   void ShowProblems();
+  // Runs the checks and shows every fault at its field, as a save, a try
+  // or a make asks.
+  void ShowAllFaults();
   void UpdateCommands();
   void LoadTest(BankDocument bank, std::filesystem::path folder, bool unsaved);
   bool AskToKeepChanges();
   void GoTo(const authoring::Place& place);
+  // To the problem after the keyboard's place (forward) or before it.
+  void StepProblem(bool forward);
+  [[nodiscard]] authoring::Place Cursor() const;
   void Tell(QMessageBox::Icon icon, const QString& text);
   QMessageBox::StandardButton Ask(const QString& text, QMessageBox::StandardButtons buttons);
   void ChooseAndOpen();
@@ -151,10 +165,17 @@ class EditorWindow : public QMainWindow {
   void Make(bool windows);
 
   void MakeReported(int code, const QString& report, const QString& output);
+  void Start();
   void Recover();
+  QString KeepAside();
+  static QString DraftFaultWords(const authoring::DraftRead& read);
   void SettingChanged(int row, const std::string& text);
   // A line in the status bar that a screen reader says.
   void Say(const QString& text);
+  // A fault at the keyboard's field, said as it comes; empty when mended,
+  // which takes its line away.
+  void SayFault(const QString& fault);
+  void ClearFault();
 
   BankDocument bank_;
   std::filesystem::path folder_;
@@ -162,10 +183,17 @@ class EditorWindow : public QMainWindow {
   int current_ = 1;
   bool unsaved_ = false;
   bool recovered_ = false;
+  bool started_ = false;
+  bool fault_said_ = false;  // the status line's last notice is a fault
+  std::filesystem::path open_at_start_;
   bool syncing_ = false;
   bool making_ = false;
   QUndoStack undo_;
   std::vector<authoring::Problem> problems_;
+  authoring::FaultsShown shown_;
+  // Where the last step to a problem went, and the widget it gave the keyboard.
+  authoring::Place stepped_;
+  QPointer<QWidget> stepped_widget_;
   struct ImportWarning {
     QString text;
     QString english;         // the tool's words, in the item's tip
@@ -191,6 +219,7 @@ class EditorWindow : public QMainWindow {
   QLabel* results_fault_ = nullptr;
   std::function<QString()> choose_folder_;
   QListWidget* problem_list_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   QLabel* problem_summary_ = nullptr;
   Notice* notice_ = nullptr;
   QAction* save_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QImage>
@@ -78,16 +79,6 @@ void SetLineText(QLineEdit* box, const QString& text) {
   }
 }
 
-// The right option empty, and another one too: the empty option's own
-// finding says it.
-bool SameAsEmptyCorrect(const Finding& finding) {
-  if (finding.code != FindingCode::kSameAsCorrect || finding.values.size() < 3) {
-    return false;
-  }
-  const auto* text = std::get_if<std::string>(&finding.values[2]);
-  return text != nullptr && text->empty();
-}
-
 }  // namespace
 
 QString BlanksAtEnds(const QString& text) {
@@ -114,7 +105,47 @@ QString BlanksAtEnds(const QString& text) {
 
 QuestionForm::QuestionForm(EditSink edit, QWidget* parent) : QWidget(parent), edit_(std::move(edit)) {
   Build();
+  WatchFields();
   setAcceptDrops(true);
+}
+
+void QuestionForm::WatchFields() {
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{explanation_, open_picture_, paste_picture_, remove_picture_, description_}) {
+    field->installEventFilter(this);
+  }
+  for (const OptionRow& row : options_) {
+    row.text->installEventFilter(this);
+    row.right->installEventFilter(this);
+  }
+}
+
+std::optional<authoring::Place> QuestionForm::PlaceOf(const QObject* widget) const {
+  const auto at = [this](Field field, int item = 0) { return authoring::Place{question_, field, item}; };
+  if (widget == nullptr || question_ == 0) {
+    return std::nullopt;
+  }
+  if (widget == text_) {
+    return at(Field::kText);
+  }
+  for (int i = 0; i < kMaxOptions; ++i) {
+    if (widget == options_[static_cast<std::size_t>(i)].text) {
+      return at(Field::kOption, i + 1);
+    }
+    if (widget == options_[static_cast<std::size_t>(i)].right) {
+      return at(Field::kCorrect);
+    }
+  }
+  if (widget == explanation_) {
+    return at(Field::kExplanation);
+  }
+  if (widget == open_picture_ || widget == paste_picture_ || widget == remove_picture_) {
+    return at(Field::kImage);
+  }
+  if (widget == description_) {
+    return at(Field::kImageDescription);
+  }
+  return std::nullopt;
 }
 
 void QuestionForm::Build() {
@@ -278,6 +309,8 @@ void QuestionForm::Build() {
   }
 }
 
+std::optional<authoring::Place> QuestionForm::FocusedField() const { return PlaceOf(QApplication::focusWidget()); }
+
 QWidget* QuestionForm::FirstField() const { return text_; }
 QWidget* QuestionForm::LastField() const { return description_; }
 
@@ -289,10 +322,27 @@ void QuestionForm::Push(DraftEdit edit) {
   if (bank_ == nullptr || syncing_ || !edit.Changes()) {
     return;
   }
+  // Typed elsewhere than where the keyboard is: done, as if left.
+  const authoring::Place where = edit.Where(true);
+  const bool typed = edit.kind() != DraftEdit::Kind::kQuestion;
+  const bool away = typed && PlaceOf(QApplication::focusWidget()) != where;
   edit_(std::move(edit));
+  if (away) {
+    emit FieldLeft(where);
+  }
 }
 
 void QuestionForm::Show(const BankDocument& bank, int question) {
+  // Another question under the keyboard (a new one, by its key): the field
+  // it was in is left.
+  if (question != question_) {
+    if (const auto left = PlaceOf(QApplication::focusWidget())) {
+      emit FieldLeft(*left);
+    }
+    // The note on a picture just taken belongs to its own question.
+    picture_note_->clear();
+    picture_note_->hide();
+  }
   bank_ = &bank;
   question_ = question;
   syncing_ = true;
@@ -395,11 +445,6 @@ void QuestionForm::ShowProblems(const std::vector<authoring::Problem>& problems)
         text << what;
         break;
       case Field::kOption:
-        // An empty option is the same as an empty right one, which its
-        // own message says already.
-        if (SameAsEmptyCorrect(p.finding)) {
-          break;
-        }
         if (p.place.item >= 1 && p.place.item <= kMaxOptions) {
           option[static_cast<std::size_t>(p.place.item - 1)] << what;
         } else {
@@ -444,7 +489,8 @@ void QuestionForm::ShowProblems(const std::vector<authoring::Problem>& problems)
   SetProblem(explanation_problem_, explanation_, explanation.join(nl));
   SetProblem(picture_problem_, open_picture_, picture.join(nl));
   SetProblem(description_problem_, description_, description.join(nl));
-  if (focused != nullptr && focused->accessibleDescription() != before && !focused->accessibleDescription().isEmpty()) {
+  // Said when it comes; an empty one says the fault is mended.
+  if (focused != nullptr && focused->accessibleDescription() != before) {
     emit FaultAtFocus(focused->accessibleDescription());
   }
 }
@@ -541,6 +587,15 @@ void QuestionForm::PastePicture() {
 }
 
 bool QuestionForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    // A dialog over the window or a menu opened does not leave the field.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      if (const auto left = PlaceOf(watched)) {
+        emit FieldLeft(*left);
+      }
+    }
+  }
   if (watched == text_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "authoring/draft_checks.h"
@@ -58,12 +59,20 @@ class QuestionForm : public QWidget {
   [[nodiscard]] QLabel* PictureBox() const { return picture_; }
   [[nodiscard]] QLineEdit* DescriptionBox() const { return description_; }
   [[nodiscard]] QLabel* PictureNote() const { return picture_note_; }
+  // The question shown, 0 before the first.
+  [[nodiscard]] int ShownQuestion() const { return question_; }
+  // The field the keyboard is in, when it is in the form.
+  [[nodiscard]] std::optional<authoring::Place> FocusedField() const;
   // The fault shown at a field, empty when none.
   [[nodiscard]] QString ProblemAt(authoring::Field field, int item = 0) const;
 
  signals:
-  // The checks put a new fault at the field the keyboard is in.
+  // The checks put a new fault at the field the keyboard is in; empty when
+  // its fault is mended.
   void FaultAtFocus(const QString& problem);
+  // The keyboard left a field, or a field changed without it (a screen
+  // reader's edit): its faults may show.
+  void FieldLeft(const authoring::Place& place);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,6 +89,9 @@ class QuestionForm : public QWidget {
     QLabel* problem = nullptr;
   };
   void Build();
+  void WatchFields();
+  // The field a widget of the form is, of the question shown.
+  [[nodiscard]] std::optional<authoring::Place> PlaceOf(const QObject* widget) const;
   void OpenPicture();
   void SetPicture(std::vector<unsigned char> jpeg, const QString& note);
   void ShowPicture(const QuestionEntry& question);

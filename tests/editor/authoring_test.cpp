@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +12,8 @@
 #include "authoring/draft_checks.h"
 #include "authoring/draft_edit.h"
 #include "authoring/draft_file.h"
+#include "authoring/faults_shown.h"
+#include "authoring/problem_order.h"
 #include "authoring/program_name.h"
 #include "authoring/test_settings.h"
 #include "compiler/bank_check_words.h"
@@ -279,6 +283,79 @@ TEST(CheckDraftTest, TheBankChecksRunOverTheTestInMemory) {
   }));
 }
 
+TEST(CheckDraftTest, EmptyOptionsAreEmptyAndNotAlsoTheSame) {
+  BankDocument bank = ThreeQuestions();
+  bank.questions[0].options = {"", "", "в"};  // the right option 1 empty, and option 2
+  std::vector<FindingCode> codes;
+  for (const Problem& p : CheckDraft(bank, FakeDecode)) {
+    codes.push_back(p.finding.code);
+  }
+  EXPECT_EQ(codes, (std::vector<FindingCode>{FindingCode::kOptionEmpty, FindingCode::kOptionEmpty}));
+}
+
+TEST(FaultsShownTest, AFieldsFaultsShowOnceItIsLeftAndFollowItsQuestion) {
+  const auto problem = [](Place place) { return Problem{place, Finding{}}; };
+  const std::vector<Problem> problems = {problem({1, Field::kText, 0}),    problem({1, Field::kOption, 2}),
+                                         problem({1, Field::kCorrect, 0}), problem({2, Field::kTest, 0}),
+                                         problem({2, Field::kOption, 0}),  problem({3, Field::kExplanation, 0})};
+  FaultsShown shown;
+  EXPECT_TRUE(shown.Of(problems).empty());
+  shown.Left({1, Field::kOption, 1});
+  // Option 1 has none; the key's fault belongs to the options as a whole.
+  EXPECT_FALSE(shown.Shows({1, Field::kOption, 2}));
+  EXPECT_TRUE(shown.Shows({1, Field::kCorrect, 0}));
+  EXPECT_FALSE(shown.Shows({1, Field::kText, 0}));
+  shown.Left({2, Field::kText, 0});
+  EXPECT_TRUE(shown.Shows({2, Field::kTest, 0}));  // the question's own, with its text
+  EXPECT_FALSE(shown.Shows({2, Field::kOption, 0}));
+  EXPECT_EQ(shown.Of(problems).size(), 2U);
+
+  // A question before them: they move down with theirs, and the new one is quiet.
+  shown.Inserted(1);
+  EXPECT_FALSE(shown.Shows({1, Field::kCorrect, 0}));
+  EXPECT_TRUE(shown.Shows({2, Field::kCorrect, 0}));
+  EXPECT_TRUE(shown.Shows({3, Field::kText, 0}));
+  shown.Moved(3, 1);
+  EXPECT_TRUE(shown.Shows({1, Field::kText, 0}));
+  EXPECT_TRUE(shown.Shows({3, Field::kCorrect, 0}));
+  shown.Removed(1);
+  EXPECT_FALSE(shown.Shows({1, Field::kText, 0}));
+  EXPECT_TRUE(shown.Shows({2, Field::kCorrect, 0}));
+
+  shown.ShowAll(problems);
+  EXPECT_EQ(shown.Of(problems).size(), problems.size());
+  shown.Forget();
+  EXPECT_TRUE(shown.Of(problems).empty());
+}
+
+TEST(ProblemOrderTest, TheNextProblemIsTheOneAfterThePlaceGoingRoundAtTheEnds) {
+  const auto problem = [](Place place) { return Problem{place, Finding{}}; };
+  // In the checks' order, not the window's: the test's own last.
+  const std::vector<Problem> problems = {problem({1, Field::kExplanation, 0}), problem({1, Field::kOption, 2}),
+                                         problem({3, Field::kText, 0}), problem({0, Field::kTest, 0})};
+  struct Case {
+    const char* name;
+    Place from;
+    bool forward;
+    std::size_t next;
+  };
+  const Case cases[] = {
+      {"from the top", {1, Field::kTest, -1}, true, 1},
+      {"from option 1, the option after it", {1, Field::kOption, 1}, true, 1},
+      {"from a problem, the next one", {1, Field::kOption, 2}, true, 0},
+      {"past a question without any", {2, Field::kText, 0}, true, 2},
+      {"round from the last to the test's own", {3, Field::kText, 0}, true, 3},
+      {"back from the explanation to the option", {1, Field::kExplanation, 0}, false, 1},
+      {"back from question 2's text", {2, Field::kText, 0}, false, 0},
+      {"back round from the first", {0, Field::kTest, 0}, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(NextProblem(problems, c.from, c.forward), std::optional<std::size_t>(c.next));
+  }
+  EXPECT_EQ(NextProblem({}, {1, Field::kText, 0}, true), std::nullopt);
+}
+
 TEST(DraftFileTest, TheAutosavedCopyComesBackWholeAndADamagedOneNot) {
   Draft draft{ThreeQuestions(), std::filesystem::path("/tmp/моят тест")};
   draft.bank.questions[0].options[1] = "  с блан\"кове  ";
@@ -307,6 +384,61 @@ TEST(DraftFileTest, TheAutosavedCopyComesBackWholeAndADamagedOneNot) {
 
 namespace marvolin::authoring {
 namespace {
+
+// The copy is read only as a regular file within the limit, and written
+// through a temporary file of a fresh name, so that nothing planted is
+// followed.
+TEST(DraftFileTest, OnlyARegularCopyWithinTheLimitIsReadAndAPlantedLinkIsNeverFollowed) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("authoring-copy-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const Draft draft{ThreeQuestions(), {}};
+  const fs::path good = folder / "good.json";
+  ASSERT_FALSE(WriteDraftFile(draft, good).has_value());
+  const fs::path mine = folder / "mine.txt";
+  std::ofstream(mine) << "the teacher's own";
+  fs::create_symlink(good, folder / "link.json");
+  ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+  std::ofstream(folder / "damaged.json") << "{\"marvolin_draft\": 1, \"fol";
+  struct Case {
+    const char* name;
+    fs::path file;
+    std::uintmax_t limit;
+    DraftFault fault;
+  };
+  const Case cases[] = {
+      {"a good copy", good, kDraftFileLimit, DraftFault::kNone},
+      {"none", folder / "none.json", kDraftFileLimit, DraftFault::kMissing},
+      {"a link, even to a good copy", folder / "link.json", kDraftFileLimit, DraftFault::kNotAFile},
+      {"a pipe", folder / "pipe.json", kDraftFileLimit, DraftFault::kNotAFile},
+      {"a folder", folder, kDraftFileLimit, DraftFault::kNotAFile},
+      {"too large", good, 100, DraftFault::kTooLarge},
+      {"cut short", folder / "damaged.json", kDraftFileLimit, DraftFault::kDamaged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DraftRead read = ReadDraftCopy(c.file, c.limit);
+    EXPECT_EQ(read.fault, c.fault);
+    EXPECT_EQ(read.draft.has_value(), c.fault == DraftFault::kNone);
+  }
+
+  // A link planted under the old fixed temporary name, and the copy's own
+  // name a link: written over neither's target.
+  fs::create_symlink(mine, folder / "copy.json.new");
+  fs::create_symlink(mine, folder / "copy.json");
+  ASSERT_FALSE(WriteDraftFile(draft, folder / "copy.json").has_value());
+  std::ifstream in(mine);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "the teacher's own");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "copy.json")));
+  EXPECT_TRUE(ReadDraftCopy(folder / "copy.json").draft.has_value());
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 7U);  // no temporary file left behind
+  fs::remove_all(folder);
+}
 
 TEST(ProgramNameTest, TheTitleGivesANameTheToolTakes) {
   struct Case {

@@ -146,8 +146,9 @@ def write_question(ear, text, options, right):
     for option, option_text in enumerate(options, start=1):
         # Tab may pass a radio button of the group on its way.
         said = ear.until("Tab", f"Отговор {option} {TEXT_ROLE}", limit=3)
-        if f"Отговор {option} е празен." not in said:
-            raise NotHeard(f"the empty option {option} was not said to be empty: {said!r}")
+        # An option not yet written in is not a fault yet.
+        if f"Отговор {option} е празен." in said:
+            raise NotHeard(f"the new option {option} was said to be empty before it was left: {said!r}")
         ear.type(option_text)
         ear.key("Tab", f"Премахни отговор {option} {BUTTON_ROLE}")
     # A new question has four options; each one not needed goes by its
@@ -175,14 +176,16 @@ def write_question(ear, text, options, right):
 def make_test(ear, process, folder):
     start = ear.orca.poll()
     focus_window(ear.env, process, "the editor", 30)
-    # The window, then the question's text box, where the keyboard starts,
-    # with the check's word that it is still empty.
-    ear.listen("(window shown)", start, ["Марволин – редактор на тестове рамка", f"Текст на въпроса: {TEXT_ROLE}",
-                                         "Текстът на въпроса е празен."], timeout=45)
+    # The window, then the question's text box, where the keyboard starts;
+    # a new test is not at fault before the teacher writes in it.
+    said = ear.listen("(window shown)", start, ["Марволин – редактор на тестове рамка",
+                                                f"Текст на въпроса: {TEXT_ROLE}"], timeout=45)
+    if "е празен" in said:
+        raise NotHeard(f"the new test was said to be at fault: {said!r}")
     for number, (text, options, right) in enumerate(QUESTIONS, start=1):
         if number > 1:
             # A new question after this one; the keyboard goes to its text.
-            ear.key("ctrl+Return", f"Въпрос {number}", "Текстът на въпроса е празен.")
+            ear.key("ctrl+Return", f"Въпрос {number}")
         write_question(ear, text, options, right)
 
     # Option 1 made the same as the right option: the check's message is

@@ -1,6 +1,7 @@
 #include "editor/editor_window.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,24 +25,30 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <utility>
 
 #include "compiler/bank_check_words.h"
 #include "compiler/bank_checks.h"
 #include "compiler/bank_reader.h"
+#include "editor/folder_dialog.h"
 #include "editor/notice.h"
 #include "editor/question_form.h"
+#include "tool/bank_tool/make_command.h"
 #include "window/main_window.h"
 
 namespace marvolin::editor {
@@ -96,6 +104,8 @@ class Editor {
                          [this](const QString& folder) { shown_folders.push_back(folder); }});
     window_->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window_.get());
+    // The copy of a crashed session comes back once the window is there.
+    QCoreApplication::processEvents();
   }
   EditorWindow& w() { return *window_; }
   QuestionForm& form() { return *window_->Form(); }
@@ -230,7 +240,12 @@ TEST_F(EditorTest, WarningsShowAtTheirFieldsAndInTheListAndLeaveMakeOn) {
 TEST_F(EditorTest, TheChecksShowAtTheirFieldAndKeepThePreviewAndMakeOffUntilFixed) {
   Editor editor(data_.path());
   editor.w().RunChecksNow();
-  // A new test: empty texts, and too few questions.
+  // A new test: empty texts, and too few questions, which the list says and
+  // the fields keep for when they are left or the test is tried.
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kText).isEmpty());
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kOption, 1).isEmpty());
+  EXPECT_EQ(editor.w().ProblemList()->count(), static_cast<int>(editor.w().Problems().size()));
+  EXPECT_EQ(editor.w().Preview(), nullptr);
   EXPECT_FALSE(editor.form().ProblemAt(Field::kText).isEmpty());
   EXPECT_FALSE(editor.form().ProblemAt(Field::kOption, 1).isEmpty());
   EXPECT_FALSE(editor.w().PreviewAction()->isEnabled());
@@ -268,6 +283,124 @@ TEST_F(EditorTest, TheChecksShowAtTheirFieldAndKeepThePreviewAndMakeOffUntilFixe
   editor.form().RemoveOptionButton(1)->click();
   editor.w().RunChecksNow();
   EXPECT_FALSE(editor.form().ProblemAt(Field::kCorrect).isEmpty());
+}
+
+// A new test greets the teacher without a fault at its fields; a field's
+// faults come once she leaves it, while the list says them all at once.
+TEST_F(EditorTest, ANewTestGreetsWithoutFaultsAndAFieldsComeWhenItIsLeft) {
+  Editor editor(data_.path());
+  editor.w().RunChecksNow();
+  for (QLabel* label : editor.form().findChildren<QLabel*>()) {
+    EXPECT_FALSE(label->isVisible() && label->styleSheet().contains(QStringLiteral("#b00000")))
+        << label->text().toStdString();
+  }
+  EXPECT_TRUE(editor.form().TextBox()->accessibleDescription().isEmpty());
+  const int all = static_cast<int>(editor.w().Problems().size());
+  EXPECT_GT(all, 4);
+  EXPECT_EQ(editor.w().ProblemList()->count(), all);
+  for (int row = 0; row < all; ++row) {
+    EXPECT_EQ(editor.w().ProblemList()->item(row)->text().indexOf(QStringLiteral("еднакви")), -1)
+        << editor.w().ProblemList()->item(row)->text().toStdString();
+  }
+
+  // The keyboard from the text to option 1: the text's fault, not the option's.
+  QApplication::setActiveWindow(&editor.w());
+  editor.form().TextBox()->setFocus(Qt::OtherFocusReason);
+  editor.form().OptionBox(0)->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(editor.form().ProblemAt(Field::kText).toStdString(), "Текстът на въпроса е празен.");
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kOption, 1).isEmpty());
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kOption, 2).isEmpty());
+  // A new question after it is quiet too; the one left keeps its fault.
+  editor.w().AddQuestion();
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kText).isEmpty());
+  editor.w().ChooseQuestion(1);
+  EXPECT_FALSE(editor.form().ProblemAt(Field::kText).isEmpty());
+  EXPECT_FALSE(editor.form().ProblemAt(Field::kOption, 1).isEmpty());  // left for the new question's text
+  EXPECT_TRUE(editor.form().ProblemAt(Field::kOption, 2).isEmpty());
+  // Trying it shows them all.
+  EXPECT_EQ(editor.w().Preview(), nullptr);
+  EXPECT_FALSE(editor.form().ProblemAt(Field::kOption, 2).isEmpty());
+}
+
+// F8 goes to the problem after the keyboard's place, Shift+F8 to the one
+// before, round at the ends.
+TEST_F(EditorTest, F8GoesToTheNextProblemAfterTheCursorAndShiftF8Back) {
+  Editor editor(data_.path());
+  editor.MakeThreeQuestions();
+  editor.w().ChooseQuestion(1);
+  editor.form().OptionBox(1)->clear();  // question 1, option 2
+  editor.w().ChooseQuestion(3);
+  editor.form().TextBox()->clear();     // question 3, its text
+  editor.form().OptionBox(3)->clear();  // question 3, option 4
+  editor.w().RunChecksNow();
+  ASSERT_EQ(editor.w().Problems().size(), 3U);
+  QApplication::setActiveWindow(&editor.w());
+  const auto press = [&editor](Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8, modifiers);
+    return std::pair(editor.w().CurrentQuestion(), QApplication::focusWidget());
+  };
+  // From question 2's explanation: the next is question 3's text.
+  editor.w().ChooseQuestion(2);
+  editor.form().ExplanationBox()->setFocus(Qt::OtherFocusReason);
+  EXPECT_EQ(press(Qt::NoModifier), std::pair(3, static_cast<QWidget*>(editor.form().TextBox())));
+  EXPECT_EQ(press(Qt::NoModifier), std::pair(3, static_cast<QWidget*>(editor.form().OptionBox(3))));
+  EXPECT_FALSE(editor.form().ProblemAt(Field::kOption, 4).isEmpty());
+  // Round to the first, and back again.
+  EXPECT_EQ(press(Qt::NoModifier), std::pair(1, static_cast<QWidget*>(editor.form().OptionBox(1))));
+  EXPECT_EQ(press(Qt::ShiftModifier), std::pair(3, static_cast<QWidget*>(editor.form().OptionBox(3))));
+  EXPECT_EQ(press(Qt::ShiftModifier), std::pair(3, static_cast<QWidget*>(editor.form().TextBox())));
+  EXPECT_NE(editor.w().Notices()->text().indexOf(QStringLiteral("Въпрос 3")), -1)
+      << editor.w().Notices()->text().toStdString();
+}
+
+// The status line and the notes speak of what is shown now, and another
+// question is shown from its text.
+TEST_F(EditorTest, TheStatusNoteAndScrollFollowTheShownQuestion) {
+  Editor editor(data_.path());
+  editor.MakeThreeQuestions();
+  QApplication::setActiveWindow(&editor.w());
+  // A fault at the keyboard's field is said, and goes when it is mended.
+  editor.w().ChooseQuestion(3);
+  QLineEdit* option = editor.form().OptionBox(0);
+  option->setFocus(Qt::OtherFocusReason);
+  option->selectAll();
+  Type(option, QStringLiteral("2"));
+  editor.w().RunChecksNow();
+  ASSERT_NE(editor.w().Notices(), nullptr);
+  EXPECT_TRUE(editor.w().Notices()->isVisible());
+  EXPECT_NE(editor.w().Notices()->text().indexOf(QStringLiteral("еднакви")), -1);
+  QTest::keyClick(option, Qt::Key_Backspace);
+  Type(option, QStringLiteral("1"));
+  editor.w().RunChecksNow();
+  EXPECT_TRUE(editor.w().Problems().empty());
+  EXPECT_FALSE(editor.w().Notices()->isVisible());
+
+  // A picture's note stays with its question.
+  editor.w().ChooseQuestion(1);
+  ASSERT_TRUE(editor.form().TakePictureBytes(Picture(1200, 900, "PNG")));
+  EXPECT_FALSE(editor.form().PictureNote()->text().isEmpty());
+  editor.w().ChooseQuestion(2);
+  EXPECT_FALSE(editor.form().PictureNote()->isVisible());
+
+  // Scrolled down the form of question 2, question 1 and a new one are shown from their text.
+  editor.w().resize(700, 320);
+  QCoreApplication::processEvents();
+  auto* scroll = qobject_cast<QScrollArea*>(editor.form().parentWidget()->parentWidget());
+  ASSERT_NE(scroll, nullptr);
+  const auto text_in_view = [&editor, scroll] {
+    const int top = editor.form().TextBox()->mapTo(scroll->viewport(), QPoint(0, 0)).y();
+    return top >= 0 && top + editor.form().TextBox()->height() <= scroll->viewport()->height();
+  };
+  for (const auto& [name, next] :
+       {std::pair<const char*, std::function<void()>>{"chosen", [&editor] { editor.w().ChooseQuestion(1); }},
+        {"new", [&editor] { editor.w().AddQuestion(); }}}) {
+    SCOPED_TRACE(name);
+    ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    ASSERT_FALSE(text_in_view());
+    next();
+    EXPECT_TRUE(text_in_view());
+  }
 }
 
 TEST_F(EditorTest, SavedTestIsTheBankTheToolChecksAndTheAutosaveBringsBackUnsavedWork) {
@@ -313,6 +446,49 @@ TEST_F(EditorTest, SavedTestIsTheBankTheToolChecksAndTheAutosaveBringsBackUnsave
   EXPECT_FALSE(QFile::exists(again.w().AutosaveFile()));
 }
 
+// Whatever lies where the copy should be, the editor opens a window the
+// teacher can work in, says why the copy is not used and keeps it aside;
+// nothing a link points to is read or written.
+TEST_F(EditorTest, ACopyThatCannotBeUsedLeavesTheEditorUsableAndItsTargetUntouched) {
+  const fs::path mine = Work("mine.txt");
+  std::ofstream(mine) << "the teacher's own";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"a link to /dev/zero", [](const fs::path& copy) { fs::create_symlink("/dev/zero", copy); }},
+      {"a link to a file of the teacher's", [&mine](const fs::path& copy) { fs::create_symlink(mine, copy); }},
+      {"a pipe", [](const fs::path& copy) { ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); }},
+      {"a huge file",
+       [](const fs::path& copy) {
+         std::ofstream(copy) << "{";
+         fs::resize_file(copy, std::uintmax_t{24} << 20);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir data;
+    const fs::path copy = fs::path(data.path().toStdString()) / "autosave-1.json";
+    c.plant(copy);
+    // A link planted at the temporary name of old, too.
+    fs::create_symlink(mine, fs::path(copy) += ".new");
+    Editor editor(data.path());
+    EXPECT_FALSE(editor.w().Recovered());
+    ASSERT_EQ(editor.told.size(), 1U);
+    EXPECT_NE(editor.told[0].indexOf(QStringLiteral("оставено настрана")), -1) << editor.told[0].toStdString();
+    const fs::path aside = fs::path(data.path().toStdString()) / "autosave-1-unused-1.json";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+    EXPECT_NE(editor.told[0].indexOf(QString::fromStdString(aside.string())), -1) << editor.told[0].toStdString();
+    // The editor works, and its copy is a file of its own.
+    editor.TypeQuestion(QStringLiteral("Колко е 2 + 2?"), {"3", "4"}, 2);
+    editor.w().AutosaveNow();
+    ASSERT_EQ(editor.w().AutosaveFile().toStdString(), copy.string());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy)));
+    EXPECT_EQ(ReadText(mine), "the teacher's own");
+  }
+}
+
 TEST_F(EditorTest, ExportWritesAFileThatImportsBackToTheSameQuestions) {
   Editor editor(data_.path());
   editor.MakeThreeQuestions();
@@ -353,21 +529,96 @@ TEST_F(EditorTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow) {
   EXPECT_FALSE(QFile::exists(editor.w().AutosaveFile()));
 }
 
-TEST_F(EditorTest, ATestWithFaultsClosedIsKeptForTheNextStart) {
-  QString kept;
+TEST_F(EditorTest, ATestWithFaultsIsKeptForTheNextStartAfterACrash) {
   {
     Editor editor(data_.path());
     editor.TypeQuestion(QStringLiteral("Половин въпрос"), {"а"}, 1);
-    editor.answer = QMessageBox::Retry;  // keep it
-    EXPECT_TRUE(editor.w().close());
-    ASSERT_EQ(editor.asked.size(), 1U);
-    EXPECT_NE(editor.asked[0].indexOf(QStringLiteral("грешки")), -1);
-    kept = editor.w().AutosaveFile();
-    EXPECT_TRUE(QFile::exists(kept));
+    editor.w().AutosaveNow();
+    EXPECT_TRUE(QFile::exists(editor.w().AutosaveFile()));
+    // Gone without its close event, as in a crash.
   }
   Editor again(data_.path());
   EXPECT_TRUE(again.w().Recovered());
   EXPECT_EQ(again.w().Test().questions[0].text, "Половин въпрос");
+}
+
+// Half-done work is saved as it is, a bank folder that check names with its
+// faults; it opens again with them at their fields, and only try and make
+// wait for them to be mended.
+TEST_F(EditorTest, ATestWithFaultsIsSavedAsItIsAndOpensAgainWithThemWhileMakeRefusesIt) {
+  const fs::path folder = Work("half");
+  {
+    Editor editor(data_.path());
+    editor.MakeThreeQuestions();
+    ASSERT_TRUE(editor.w().SaveTo(folder));
+    editor.w().ChooseQuestion(2);
+    editor.form().OptionBox(3)->clear();  // option 4 empty
+    editor.told.clear();
+    ASSERT_TRUE(editor.w().Save());
+    EXPECT_TRUE(editor.told.empty());
+    EXPECT_FALSE(editor.w().Modified());
+    EXPECT_NE(editor.w().Notices()->text().indexOf(QStringLiteral("недовършен")), -1)
+        << editor.w().Notices()->text().toStdString();
+    // Closed without a question: the work is in its folder.
+    editor.asked.clear();
+    EXPECT_TRUE(editor.w().close());
+    EXPECT_TRUE(editor.asked.empty());
+  }
+  const ReadResult saved = ReadBankFolder(folder);
+  EXPECT_FALSE(saved.ok());
+  const auto lines = BankFindingLines(saved.findings, Severity::kError, Language::kEnglish);
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_NE(lines[0].find("question 2"), std::string::npos) << lines[0];
+  // Neither make nor the build takes it.
+  MakeRequest request;
+  request.questions = folder;
+  request.name = "half";
+  request.debian = true;
+  request.output = Work("out");
+  request.programs = fs::path(MARVOLIN_PREBUILT_DIR);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_NE(MakeCommand(request, out, err), 0);
+  EXPECT_FALSE(fs::exists(Work("out")) && !fs::is_empty(Work("out")));
+
+  Editor again(data_.path());
+  ASSERT_TRUE(again.w().OpenFolder(folder));
+  EXPECT_TRUE(again.told.empty());  // nothing lost in reading: no box
+  EXPECT_NE(again.w().Notices()->text().indexOf(QStringLiteral("недовършен: има 1 грешка")), -1)
+      << again.w().Notices()->text().toStdString();
+  EXPECT_EQ(again.w().Test().questions[1].options[3], "");
+  again.w().ChooseQuestion(2);
+  EXPECT_FALSE(again.form().ProblemAt(Field::kOption, 4).isEmpty());
+  EXPECT_FALSE(again.w().PreviewAction()->isEnabled());
+  EXPECT_FALSE(again.w().MakeDebianAction()->isEnabled());
+  again.w().SetProgramsFolder(MARVOLIN_PREBUILT_DIR);
+  EXPECT_FALSE(again.w().MakeInto(Work("out"), "half", false));
+  // Mended and saved again: a bank the tool takes.
+  Type(again.form().OptionBox(3), QStringLiteral("10"));
+  ASSERT_TRUE(again.w().Save());
+  EXPECT_TRUE(ReadBankFolder(folder).ok());
+}
+
+// The dialog of the first save takes a new folder's name as typed.
+TEST_F(EditorTest, TheSaveFolderDialogMakesATypedNewFolder) {
+  const fs::path folder = Work("нов тест");
+  QString chosen;
+  QTimer::singleShot(0, [this] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* dialog = qobject_cast<QFileDialog*>(top);
+      if (dialog != nullptr && dialog->objectName() == QStringLiteral("save_folder_dialog")) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("нов тест"));
+        static_cast<QDialog*>(dialog)->accept();
+        return;
+      }
+    }
+    ADD_FAILURE() << "no folder dialog";
+  });
+  chosen = ChooseSaveFolder(nullptr, QStringLiteral("Запис"), work_.path());
+  EXPECT_EQ(fs::path(chosen.toStdU16String()), folder);
+  EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(EditorTest, AFailedSaveLeavesTheOldBankWholeAndTheWorkInTheEditor) {
@@ -402,12 +653,6 @@ TEST_F(EditorTest, AFailedSaveLeavesTheOldBankWholeAndTheWorkInTheEditor) {
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(ReadText(folder / "bank.json"), saved);
   }
-  // A test with faults is not saved over a good bank; the copy keeps it.
-  editor.form().TextBox()->clear();
-  editor.told.clear();
-  EXPECT_FALSE(editor.w().Save());
-  EXPECT_EQ(ReadText(folder / "bank.json"), saved);
-  EXPECT_EQ(editor.told.size(), 1U);
 }
 
 // A scratch file system of its own, as a full USB stick or a locked SD card

@@ -337,7 +337,8 @@ done
 touch "$scratch/a-file"
 if out=$(scripts/package.sh "$bank" --name test-one --output "$scratch/a-file/inside" 2>&1); then
   fault "an output folder inside a file was accepted"
-elif [[ "$out" != *"--output $scratch/a-file/inside: the folder cannot be made"* ]] || [[ "$out" == *Building* ]]; then
+elif [[ "$out" != *"--output $scratch/a-file/inside: $scratch/a-file is a file, not a folder"* ]] ||
+  [[ "$out" == *Building* ]]; then
   fault "an output folder that cannot be made was not refused before the build: $out"
 fi
 broken="$scratch/broken"

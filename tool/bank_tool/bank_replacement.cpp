@@ -141,7 +141,7 @@ class Placement {
     for (const std::string& message : BankFindingLines(check.findings, Severity::kError, placing_.language)) {
       err_ << message << '\n';
     }
-    if (!check.ok()) {
+    if (!check.ok() && !placing_.unfinished) {
       return "no bank written: the imported bank does not pass the build's checks";
     }
     if (const std::error_code error = MoveIn()) {

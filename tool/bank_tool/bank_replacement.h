@@ -26,6 +26,9 @@ std::optional<std::string> FolderProblem(const std::filesystem::path& folder, bo
 
 struct Placing {
   bool replace = false;  // a bank already in the folder may be replaced
+  // A bank that fails the checks is put in place too: the editor's half-done
+  // work, which check names with its faults and make and the build refuse.
+  bool unfinished = false;
   // How long to wait for another run writing into the same folder.
   std::chrono::milliseconds lock_wait{30000};
   // Called before each change on the disk; a test stops a run there by
