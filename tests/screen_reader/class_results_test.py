@@ -38,8 +38,9 @@ from desktop_session import DesktopSession, wait_for  # noqa: E402
 
 NAME = "klas"
 CLASS = "7а"
-# Started a few at a time: a lab's computers start apart, and a bus that
-# meets thirty new programs at once answers none of them for a while.
+# Started a few at a time, as a lab's computers come up, each batch named
+# before the next starts, so that a slow bus never meets thirty new programs
+# at once; the writes still come together, at the sweep of "Оценяване".
 BATCH = 5
 # Generous: a busy two-core machine runs thirty windows here.
 DEADLINE = 120.0
