@@ -128,6 +128,11 @@ constexpr std::array kWordings = {
             "with the letters and signs of a Bulgarian keyboard",
             "{field} съдържа знаци, които програмата не може да пази ({1}); напишете ги с думи или със знаците на "
             "българската клавиатура."},
+    Wording{C::kTextNoWindowSign,
+            "{field} holds {1}: the pupils' window has no sign for it (its font, Liberation Serif, has none); write it "
+            "in words or with other signs",
+            "{field} съдържа „{1}“: прозорецът на учениците няма знак за това (шрифтът му „Liberation Serif“ няма "
+            "такъв); напишете го с думи или с други знаци."},
     Wording{C::kTextNul, "{field} contains a NUL character (\\u0000), which no text may hold",
             "{field} съдържа знак NUL (\\u0000), какъвто никой текст не може да съдържа."},
     Wording{C::kTextLineBreak, "{field} holds a line break (\\n or \\r); a text stays on one line" ONE_LINE_EN,

@@ -16,6 +16,7 @@
 #include "compiler/json_syntax.h"
 #include "text/cp1251.h"
 #include "text/utf8.h"
+#include "text/window_font.h"
 
 namespace marvolin {
 namespace {
@@ -298,10 +299,10 @@ class Reader {
   enum class TextKind { kOneLine, kExplanationLine };
 
   void CheckText(int k, const FindingPlace& where, const std::string& text, TextKind kind = TextKind::kOneLine) {
-    // The program's texts are kept in Windows-1251, as the tests that teachers
-    // pass around are; a character it has no place for is lost there.
-    if (const std::string outside = NotInCp1251(text); !outside.empty()) {
-      Add(Severity::kWarning, FindingCode::kTextNotCp1251, k, where, {outside});
+    // The window draws every character its font has a glyph for; one it has
+    // none for a pupil may see as an empty box.
+    if (const std::string outside = NotInWindowFont(text); !outside.empty()) {
+      Add(Severity::kWarning, FindingCode::kTextNoWindowSign, k, where, {outside});
     }
     const bool explanation = kind == TextKind::kExplanationLine;
     if (text.find('\0') != std::string::npos) {

@@ -145,7 +145,8 @@ int Compile(const Request& request) {
   }
   if (const auto problem = marvolin::WriteBankIntoProgram(*program, marvolin::LayOut(result.document), request.name,
                                                           marvolin::kProgramVersion)) {
-    std::cerr << request.program.string() << ": " << *problem << '\n';
+    std::cerr << request.program.string() << ": "
+              << marvolin::ProgramWriterWords(*problem, marvolin::Language::kEnglish) << '\n';
     RemoveOutput(output);
     return kExitFaults;
   }

@@ -63,7 +63,6 @@
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/make_command.h"
-#include "tool/bank_tool/message_catalog.h"
 #include "tool/formats/import_words.h"
 
 namespace marvolin::editor {

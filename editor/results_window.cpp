@@ -30,6 +30,7 @@
 #include "text/finding_words.h"
 #include "tool/bank_tool/result_inputs.h"
 #include "tool/bank_tool/results_command.h"
+#include "tool/bank_tool/tool_words.h"
 
 #if defined(MARVOLIN_HAS_PRINTING)
 #include <QPrintDialog>
@@ -347,9 +348,10 @@ QString ResultsWindow::SaveCsv(const fs::path& file) {
     }
   }
   const std::string bytes = results::ResultsCsv(results_, Language::kBulgarian);
-  const std::optional<std::string> failed =
+  const std::optional<Finding> failed =
       WriteInOneStep(file, {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, false);
-  return failed ? T(texts::kResultsNotSaved).arg(Q(PathText(file)), Q(*failed)) : QString();
+  return failed ? T(texts::kResultsNotSaved).arg(Q(PathText(file)), Q(ToolWords(*failed, Language::kBulgarian)))
+                : QString();
 }
 
 QString ResultsWindow::SavePdf(const QString& file) {

@@ -88,14 +88,14 @@ std::string Control(const PackageFacts& facts, const std::string& depends, std::
          "\n" + DescriptionField(facts);
 }
 
-std::optional<std::string> WriteFile(const fs::path& file, const std::vector<unsigned char>& bytes, bool executable) {
+std::optional<Finding> WriteFile(const fs::path& file, const std::vector<unsigned char>& bytes, bool executable) {
   std::error_code error;
   fs::create_directories(file.parent_path(), error);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (!out) {
-    return "the package's files cannot be written in " + PathText(file.parent_path()) + " (is the disk full?)";
+    return MakeFinding(FindingCode::kPackageFilesNotWritten, Severity::kError, {}, {PathText(file.parent_path())});
   }
   fs::permissions(file, FilePermissions(executable), error);
   return std::nullopt;
@@ -113,9 +113,9 @@ void Date(const fs::path& root, std::time_t date) {
 
 }  // namespace
 
-std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts, const DebianParts& parts,
-                                                       const fs::path& folder) {
-  using Result = std::variant<fs::path, std::string>;
+std::variant<fs::path, Finding> WriteDebianPackage(const PackageFacts& facts, const DebianParts& parts,
+                                                   const fs::path& folder) {
+  using Result = std::variant<fs::path, Finding>;
   const std::string stem = PackageStem(facts);
   std::vector<Entry> entries;
   entries.push_back({"usr/bin/" + stem, {parts.program.begin(), parts.program.end()}, true});
@@ -125,15 +125,16 @@ std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts
   const auto changelog = Gzipped(Changelog(facts));
   const auto manual = Gzipped(ManualPage(facts));
   if (!changelog || !manual) {
-    return Result(std::in_place_index<1>, "gzip did not compress the package's documents; is gzip installed?");
+    return Result(std::in_place_index<1>, MakeFinding(FindingCode::kGzipFailed, Severity::kError, {}));
   }
   entries.push_back({"usr/share/doc/" + stem + "/changelog.gz", *changelog});
   entries.push_back({"usr/share/man/man1/" + stem + ".1.gz", *manual});
   for (const int size : kIconSizes) {
     const auto icon = ReadWholeFile(parts.icons / ("marvolin-" + std::to_string(size) + ".png"));
     if (!icon) {
-      return Result(std::in_place_index<1>, PathText((parts.icons / ("marvolin-" + std::to_string(size) + ".png"))) +
-                                                ": the icon is missing; install the teachers' tools again");
+      return Result(std::in_place_index<1>,
+                    MakeFinding(FindingCode::kPrebuiltIconMissing, Severity::kError, {},
+                                {PathText(parts.icons / ("marvolin-" + std::to_string(size) + ".png"))}));
     }
     std::string path = "usr/share/icons/hicolor/";
     path += std::to_string(size) + "x" + std::to_string(size);
@@ -142,8 +143,8 @@ std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts
   }
   const auto svg = ReadWholeFile(parts.icons / "marvolin.svg");
   if (!svg) {
-    return Result(std::in_place_index<1>, PathText((parts.icons / "marvolin.svg")) +
-                                              ": the icon is missing; install the teachers' tools again");
+    return Result(std::in_place_index<1>, MakeFinding(FindingCode::kPrebuiltIconMissing, Severity::kError, {},
+                                                      {PathText(parts.icons / "marvolin.svg")}));
   }
   entries.push_back({"usr/share/icons/hicolor/scalable/apps/" + stem + ".svg", *svg});
 
@@ -182,16 +183,16 @@ std::variant<fs::path, std::string> WriteDebianPackage(const PackageFacts& facts
                  {QStringLiteral("--root-owner-group"), QStringLiteral("-Zxz"), QStringLiteral("--build"),
                   QString::fromStdString(PathText(root)), QString::fromStdString(PathText(built))});
   if (!dpkg_deb.waitForStarted()) {
-    return Result(std::in_place_index<1>, "dpkg-deb, which writes Debian packages, is not installed (package dpkg)");
+    return Result(std::in_place_index<1>, MakeFinding(FindingCode::kDpkgDebMissing, Severity::kError, {}));
   }
   dpkg_deb.waitForFinished(-1);
   if (dpkg_deb.exitStatus() != QProcess::NormalExit || dpkg_deb.exitCode() != 0) {
-    return Result(std::in_place_index<1>,
-                  "dpkg-deb could not write the package: " + dpkg_deb.readAll().trimmed().toStdString());
+    return Result(std::in_place_index<1>, MakeFinding(FindingCode::kDpkgDebFailed, Severity::kError, {},
+                                                      {dpkg_deb.readAll().trimmed().toStdString()}));
   }
   const auto package = ReadWholeFile(built);
   if (!package) {
-    return Result(std::in_place_index<1>, "dpkg-deb wrote no package");
+    return Result(std::in_place_index<1>, MakeFinding(FindingCode::kDpkgDebWroteNothing, Severity::kError, {}));
   }
   const fs::path target = folder / (stem + "_" + facts.version + "_amd64.deb");
   if (auto problem = WriteInOneStep(target, *package, false)) {

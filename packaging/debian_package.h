@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "packaging/package_texts.h"
+#include "text/finding.h"
 
 namespace marvolin {
 
@@ -20,7 +21,7 @@ struct DebianParts {
 // Writes <folder>/marvolin-<name>_<version>_amd64.deb with dpkg-deb, in one
 // step: every file of the package dated facts.date, so that the same test
 // gives the same bytes. Gives the package's path, or why it failed.
-std::variant<std::filesystem::path, std::string> WriteDebianPackage(const PackageFacts& facts, const DebianParts& parts,
-                                                                    const std::filesystem::path& folder);
+std::variant<std::filesystem::path, Finding> WriteDebianPackage(const PackageFacts& facts, const DebianParts& parts,
+                                                                const std::filesystem::path& folder);
 
 }  // namespace marvolin

@@ -52,17 +52,21 @@ void Flush(const fs::path& path) {
 #endif
 }
 
-std::string Reason(const std::error_code& error) {
+Finding Reason(const fs::path& file, const std::error_code& error) {
+  FindingCode code = FindingCode::kOutputNotWritten;
   switch (static_cast<std::errc>(error.value())) {
     case std::errc::permission_denied:
     case std::errc::operation_not_permitted:
     case std::errc::read_only_file_system:
-      return "the folder may not be written to (it is read-only, or belongs to another user)";
+      code = FindingCode::kOutputReadOnly;
+      break;
     case std::errc::no_space_on_device:
-      return "the disk is full";
+      code = FindingCode::kOutputDiskFull;
+      break;
     default:
-      return "the file cannot be written there";
+      break;
   }
+  return MakeFinding(code, Severity::kError, {}, {PathText(file)});
 }
 
 }  // namespace
@@ -85,21 +89,21 @@ std::optional<std::vector<unsigned char>> ReadWholeFile(const fs::path& file) {
   return bytes;
 }
 
-std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const unsigned char> bytes, bool executable) {
+std::optional<Finding> WriteInOneStep(const fs::path& file, std::span<const unsigned char> bytes, bool executable) {
   const fs::path temporary =
       file.parent_path() / PathOf("." + PathText(file.filename()) + ".marvolin-" + RandomSuffix());
   std::error_code error;
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out) {
-      return PathText(file) + ": " + Reason(std::error_code(errno, std::generic_category()));
+      return Reason(file, std::error_code(errno, std::generic_category()));
     }
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
       const std::error_code failure(errno, std::generic_category());
       fs::remove(temporary, error);
-      return PathText(file) + ": " + Reason(failure);
+      return Reason(file, failure);
     }
   }
   Flush(temporary);
@@ -112,12 +116,10 @@ std::optional<std::string> WriteInOneStep(const fs::path& file, std::span<const 
     // Windows keeps a running program's file from being replaced: the test
     // made before is open.
     if (error == std::errc::permission_denied && fs::is_regular_file(file, ignored)) {
-      return PathText(file) +
-             ": the file is in use, and stays as it was; close the program that has it open (the test, if it runs "
-             "on this computer) and make the test again";
+      return MakeFinding(FindingCode::kOutputInUse, Severity::kError, {}, {PathText(file)});
     }
 #endif
-    return PathText(file) + ": " + Reason(error);
+    return Reason(file, error);
   }
   Flush(file.parent_path().empty() ? fs::path(".") : file.parent_path());
   return std::nullopt;

@@ -52,6 +52,7 @@
   X(kRunSize) \
   X(kRunSizeWithGuessing) \
   X(kTextNotCp1251) \
+  X(kTextNoWindowSign) \
   X(kTextNul) \
   X(kTextLineBreak) \
   X(kTextLineBreakInExplanation) \
@@ -248,7 +249,97 @@
   X(kResultsCodeNoTest) \
   X(kResultsProgramUnreadable) \
   X(kResultsProgramNoTest) \
-  X(kResultsSecretNotHeld)
+  X(kResultsSecretNotHeld) \
+  /* the command line */ \
+  X(kUsageSeeHelp) \
+  X(kUsageNeedsValue) \
+  X(kUsageNeedsFile) \
+  X(kUsageUnknownOption) \
+  X(kUsageUnknownCommand) \
+  X(kUsageImportPlaces) \
+  X(kUsageMakePlace) \
+  X(kUsageMakeName) \
+  X(kUsageSecretTakesNo) \
+  X(kUsageSecretBoth) \
+  X(kUsageReplaceWithImport) \
+  X(kUsageExportPlaces) \
+  X(kUsageCheckPlace) \
+  X(kUsageGradesBad) \
+  X(kUsageResultsPlaces) \
+  X(kUsageProgramWithCodes) \
+  /* check's and make's verdicts */ \
+  X(kBankFine) \
+  X(kBankFaultsNoProgram) \
+  X(kBankFaultsNoTest) \
+  X(kToolFailure) \
+  X(kToolFailureUnknown) \
+  X(kPressEnter) \
+  /* what the disk says when a file or folder cannot be written */ \
+  X(kDiskFull) \
+  X(kDiskReadOnly) \
+  X(kDiskNoPermission) \
+  X(kDiskPathMissing) \
+  X(kDiskNameTaken) \
+  X(kDiskNameTooLong) \
+  X(kDiskLinkLoop) \
+  X(kDiskFailing) \
+  X(kDiskFileInUse) \
+  X(kDiskOther) \
+  /* the bank folder an import or a save writes */ \
+  X(kFolderIsFile) \
+  X(kFolderHoldsBank) \
+  X(kFolderHoldsOtherFiles) \
+  X(kBankNotWrittenChecks) \
+  X(kBankCannotBeWritten) \
+  X(kLockIsLink) \
+  X(kLockIsFolder) \
+  X(kLockNotOpened) \
+  X(kLockNotMade) \
+  X(kLockBusy) \
+  /* export */ \
+  X(kExportTargetDanglingLink) \
+  X(kExportTargetReadOnly) \
+  X(kExportTargetHardLinks) \
+  X(kExportTargetFolder) \
+  X(kExportTargetInBank) \
+  X(kExportNothingFaults) \
+  X(kExportNotWritten) \
+  X(kExported) \
+  X(kExportHeader) \
+  /* make */ \
+  X(kSourceDateEpochBad) \
+  X(kOutputIsFile) \
+  X(kOutputUnderFile) \
+  X(kOutputNotMade) \
+  X(kDebianOnWindows) \
+  X(kNameBad) \
+  X(kVersionBad) \
+  X(kMaintainerBad) \
+  X(kNoSuchQuestions) \
+  X(kTitleForFolder) \
+  X(kQuestionsKindUnknown) \
+  X(kMakeImportFailed) \
+  X(kPrebuiltMissing) \
+  X(kPrebuiltDependsMissing) \
+  X(kPrebuiltSetupMissing) \
+  X(kPrebuiltIconMissing) \
+  X(kPrebuiltDamaged) \
+  X(kGzipFailed) \
+  X(kPackageFilesNotWritten) \
+  X(kDpkgDebMissing) \
+  X(kDpkgDebFailed) \
+  X(kDpkgDebWroteNothing) \
+  X(kOutputReadOnly) \
+  X(kOutputDiskFull) \
+  X(kOutputNotWritten) \
+  X(kOutputInUse) \
+  X(kWritten) \
+  X(kInstallWithApt) \
+  /* the prebuilt program a bank is written into */ \
+  X(kProgramNoBankArea) \
+  X(kProgramOtherKind) \
+  X(kProgramOtherVersion) \
+  X(kProgramBankTooLarge)
 
 #define MARVOLIN_FINDING_CODES(X) \
   MARVOLIN_BANK_CHECK_CODES(X) MARVOLIN_IMPORT_CODES(X) MARVOLIN_RESULTS_CODES(X) MARVOLIN_TOOL_CODES(X)

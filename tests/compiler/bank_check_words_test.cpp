@@ -94,12 +94,12 @@ TEST(BankCheckWordsTest, ALineNamesTheFileTheQuestionAndTheKindInTheReadersLangu
        "t/bank.json: question 4: \"correct\" is 7, but the options are numbered 1 to 3",
        "t/bank.json: въпрос 4: „correct“ е 7, а отговорите са номерирани от 1 до 3."},
       {"TheFieldByName",
-       At(FindingCode::kTextNotCp1251, Severity::kWarning, {"t/bank.json", 0, 1, Field::kExplanation, 2},
-          {std::string("²")}),
-       "t/bank.json: question 1: warning: explanation line 2 holds characters that the Windows-1251 code page has "
-       "no place for (²); write them in words or with the letters and signs of a Bulgarian keyboard",
-       "t/bank.json: въпрос 1: предупреждение: Ред 2 от обяснението съдържа знаци, които програмата не може да пази "
-       "(²); напишете ги с думи или със знаците на българската клавиатура."},
+       At(FindingCode::kTextNoWindowSign, Severity::kWarning, {"t/bank.json", 0, 1, Field::kExplanation, 2},
+          {std::string("∠")}),
+       "t/bank.json: question 1: warning: explanation line 2 holds ∠: the pupils' window has no sign for it (its "
+       "font, Liberation Serif, has none); write it in words or with other signs",
+       "t/bank.json: въпрос 1: предупреждение: Ред 2 от обяснението съдържа „∠“: прозорецът на учениците няма знак "
+       "за това (шрифтът му „Liberation Serif“ няма такъв); напишете го с думи или с други знаци."},
       {"ASettingsRow", At(FindingCode::kTextLineBreak, Severity::kError, {"t/bank.json", 0, 0, Field::kSetting, 4}),
        "t/bank.json: the 4th settings row holds a line break (\\n or \\r); a text stays on one line; only "
        "\"explanation\" has several lines, written as one text for each line",

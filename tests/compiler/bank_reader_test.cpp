@@ -34,8 +34,6 @@ Json Question(const std::string& text, std::vector<std::string> options, int cor
 // Three questions, the guessing check off; question 2 has a figure with its
 // description and two options that differ only in trailing blanks, which is
 // allowed.
-const std::string kWriteInWords = "; write them in words or with the letters and signs of a Bulgarian keyboard";
-
 Json ValidBank() {
   Json second = Question("Хипотенузата е:", {"2см.;    ", "2см.;", "3см.;", "4см.;"}, 1, {});
   second["image"] = "images/q2.jpg";
@@ -709,24 +707,28 @@ TEST(ReadBankTest, KeepsTheResultsFolder) {
 }
 
 // A character outside Windows-1251 in a text the window shows is kept, and
-// the author warned of it, once for each text that holds one.
-TEST(ReadBankTest, WarnsOfCharactersOutsideTheCodePageInEveryText) {
+// the author warned of it, once for each text that holds one, each sign
+// once; the signs outside Windows-1251 that the font has (², √, ≈) are
+// shown as they are.
+TEST(ReadBankTest, WarnsOfSignsTheWindowsFontLacksInEveryText) {
   Json bank = ValidBank();
-  bank["settings"][3] = "Проба – c²";
-  bank["questions"][0]["text"] = "c² = a² + b²?";
-  bank["questions"][0]["options"][1] = "√2;";
-  bank["questions"][2]["explanation"][1] = "≈ 1,41";
+  bank["settings"][3] = "Проба – ∠C";
+  bank["questions"][0]["text"] = "∠A + ∠B = ∡C, c² = a² + b²?";
+  bank["questions"][0]["options"][1] = "√2 ≈ 1,41 ⟂";
+  bank["questions"][1]["options"][0] = "x² ≤ 4, α ≠ β, ½ → ∞, ±√3";
+  bank["questions"][2]["explanation"][1] = "😀";
   const ReadResult result = ReadInMemory(bank.dump());
   ASSERT_TRUE(result.ok()) << ::testing::PrintToString(Errors(result));
-  EXPECT_EQ(result.document.questions[0].text, "c² = a² + b²?");
-  const std::string outside = " holds characters that the Windows-1251 code page has no place for (";
-  EXPECT_EQ(Warnings(result),
-            (std::vector<std::string>{
-                "my-test/bank.json: warning: the 4th settings row" + outside + "²)" + kWriteInWords,
-                "my-test/bank.json: question 1: warning: the text" + outside + "²²²)" + kWriteInWords,
-                "my-test/bank.json: question 1: warning: option 2" + outside + "√)" + kWriteInWords,
-                "my-test/bank.json: question 3: warning: explanation line 2" + outside + "≈)" + kWriteInWords,
-            }));
+  EXPECT_EQ(result.document.questions[0].text, "∠A + ∠B = ∡C, c² = a² + b²?");
+  const std::string says =
+      ": the pupils' window has no sign for it (its font, Liberation Serif, has none); write it "
+      "in words or with other signs";
+  EXPECT_EQ(Warnings(result), (std::vector<std::string>{
+                                  "my-test/bank.json: warning: the 4th settings row holds ∠" + says,
+                                  "my-test/bank.json: question 1: warning: the text holds ∠∡" + says,
+                                  "my-test/bank.json: question 1: warning: option 2 holds ⟂" + says,
+                                  "my-test/bank.json: question 3: warning: explanation line 2 holds 😀" + says,
+                              }));
   EXPECT_TRUE(Warnings(ReadInMemory(ValidBank().dump())).empty());
 }
 

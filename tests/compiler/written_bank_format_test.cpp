@@ -196,11 +196,15 @@ TEST(ProgramWriterTest, RefusesAndLeavesTheBytesAsTheyWere) {
       program.resize(program.size() - (1U << 19U));
     }
     const std::vector<unsigned char> before = program;
-    const std::optional<std::string> problem = WriteBankIntoProgram(program, c.layout, "marvolin", kVersion);
+    const std::optional<Finding> problem = WriteBankIntoProgram(program, c.layout, "marvolin", kVersion);
     ASSERT_TRUE(problem.has_value()) << c.what;
+    const std::string said = ProgramWriterWords(*problem, Language::kEnglish);
     for (const std::string& words : c.said) {
-      EXPECT_NE(problem->find(words), std::string::npos) << c.what << ": " << *problem;
+      EXPECT_NE(said.find(words), std::string::npos) << c.what << ": " << said;
     }
+    // In Bulgarian it starts with a Cyrillic letter: lead byte 0xD0 or 0xD1.
+    const std::string bulgarian = ProgramWriterWords(*problem, Language::kBulgarian);
+    EXPECT_TRUE(!bulgarian.empty() && (static_cast<unsigned char>(bulgarian[0]) & 0xFEU) == 0xD0U) << bulgarian;
     EXPECT_EQ(program, before) << c.what;
   }
 }

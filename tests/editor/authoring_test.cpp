@@ -468,7 +468,7 @@ namespace {
 
 // Each message the editor's teacher meets, from the checks themselves: a
 // change of their words that the catalog misses shows here.
-TEST(MessageCatalogTest, TheChecksMessagesReadInBulgarianAndUnknownOnesStayWhole) {
+TEST(EditorWordsTest, TheChecksMessagesReadInBulgarianWithTheFormsOwnWords) {
   BankDocument bank = NewTest("Т");
   bank.settings[2] = WithSwitch(bank.settings[2], false);
   bank.questions.front().options = {"да", "да", "", "не"};
@@ -508,14 +508,14 @@ TEST(MessageCatalogTest, TheChecksMessagesReadInBulgarianAndUnknownOnesStayWhole
 }
 
 // The editor keeps the warnings, and finds what `check` finds in the folder
-// that saving writes: four options with a sign outside the code page are
+// that saving writes: four options with a sign the window's font lacks are
 // four warnings in both.
 TEST(CheckDraftTest, FindsTheWarningsThatCheckFindsInTheSavedFolder) {
   BankDocument bank = ThreeQuestions();
   bank.questions[2].image.clear();
   bank.questions[2].image_description.clear();
   bank.questions[2].text = "Кое е решение?";
-  bank.questions[2].options = {"x² = 4", "x² = 4 ", "x² = 4  ", "x² = 4   "};
+  bank.questions[2].options = {"∠A = 30°", "∠A = 30° ", "∠A = 30°  ", "∠A = 30°   "};
   bank.questions[1].options = {"г", "д", "д"};  // two wrong options alike: the import warns of it too
   bank.questions[1].correct = 1;
   const std::vector<Problem> problems = CheckDraft(bank, FakeDecode);

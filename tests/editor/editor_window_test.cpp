@@ -215,8 +215,7 @@ TEST_F(EditorTest, WarningsShowAtTheirFieldsAndInTheListAndLeaveMakeOn) {
   Editor editor(data_.path());
   editor.MakeThreeQuestions();
   editor.w().AddQuestion();
-  editor.TypeQuestion(QStringLiteral("Кое е вярно?"),
-                      {"x² = 4 при x = 2", "x² = 4 при x = 3", "x² = 4 при x = 4", "x² = 4 при x = 5"}, 1);
+  editor.TypeQuestion(QStringLiteral("Кое е вярно?"), {"∠A = 20°", "∠A = 30°", "∠A = 40°", "∠A = 50°"}, 1);
   editor.w().RunChecksNow();
   ASSERT_EQ(editor.w().Problems().size(), 4U);
   EXPECT_EQ(editor.w().ProblemList()->count(), 4);
@@ -227,7 +226,7 @@ TEST_F(EditorTest, WarningsShowAtTheirFieldsAndInTheListAndLeaveMakeOn) {
     EXPECT_TRUE(
         editor.form()
             .ProblemAt(Field::kOption, option)
-            .startsWith(QStringLiteral("Предупреждение: Отговор %1 съдържа знаци, които програмата не може да пази (²)")
+            .startsWith(QStringLiteral("Предупреждение: Отговор %1 съдържа „∠“: прозорецът на учениците няма знак")
                             .arg(option)))
         << editor.form().ProblemAt(Field::kOption, option).toStdString();
   }
@@ -636,7 +635,7 @@ TEST_F(EditorTest, AFailedSaveLeavesTheOldBankWholeAndTheWorkInTheEditor) {
   editor.told.clear();
   EXPECT_FALSE(editor.w().Save());
   ASSERT_EQ(editor.told.size(), 1U);
-  EXPECT_NE(editor.told[0].indexOf(QStringLiteral("cannot be written")), -1) << editor.told[0].toStdString();
+  EXPECT_NE(editor.told[0].indexOf(QStringLiteral("тестът не може да се запише")), -1) << editor.told[0].toStdString();
   EXPECT_EQ(ReadText(folder / "bank.json"), saved);
   EXPECT_TRUE(editor.w().Modified());
   EXPECT_FALSE(editor.w().Test().questions[2].image.empty());
@@ -703,8 +702,8 @@ TEST_F(EditorTest, SavingOntoAFullOrLockedDiskSaysWhichAndLosesNothing) {
     const char* words;
   };
   const Case cases[] = {
-      {"a full disk", full, "the disk is full"},
-      {"a read-only disk", locked, "the disk is read-only"},
+      {"a full disk", full, "дискът е пълен"},
+      {"a read-only disk", locked, "дискът е само за четене"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -3,12 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include "tool/bank_tool/message_catalog.h"
-#include "tool/bank_tool/translated_output.h"
 
 namespace marvolin {
 namespace {
@@ -44,52 +40,6 @@ TEST(MessageLanguageTest, TheOverrideThenWindowsThenTheFirstLocaleVariableSetDec
   for (const Case& c : cases) {
     EXPECT_EQ(MessageLanguage(c.settings), c.expected) << c.name;
   }
-}
-
-TEST(MessageCatalogTest, TheToolsLinesKeepTheirPlacesAndTranslateTheirMessages) {
-  struct Case {
-    const char* line;
-    const char* expected;
-  };
-  const std::vector<Case> cases = {
-      {"t/bank.json: question 2: has 6 options; a question needs 2 to 5",
-       "t/bank.json: въпрос 2: Въпросът има 6 отговора, а трябва да има от 2 до 5."},
-      {"marvolin-bank: 1 fault in the bank in my test; no program is built until it is fixed",
-       "marvolin-bank: 1 грешка в теста в my test; програма не се прави, докато тя не бъде поправена"},
-      {"marvolin-bank: 12 faults in the bank in t; no test is made until they are fixed",
-       "marvolin-bank: 12 грешки в теста в t; програма не се прави, докато те не бъдат поправени"},
-      {"t: the bank is fine: 20 questions", "t: тестът е наред: 20 въпроса"},
-      // A line with no place at all.
-      {"exported 4 questions to t.gift", "изнесени са 4 въпроса в t.gift"},
-      // The import's lines come in the teacher's language already, and go
-      // through as they are.
-      {"f.gift:17: въпрос „Число: 2“: пропуснат: въпрос с число; тестът дава отговори за избор, не число за писане",
-       "f.gift:17: въпрос „Число: 2“: пропуснат: въпрос с число; тестът дава отговори за избор, не число за писане"},
-      // Nothing known: the whole line in English, never half of it.
-      {"t/bank.json: question 2: warning: something new", "t/bank.json: question 2: warning: something new"},
-      {"t.gift:1: question \"Q\": skipped: option 2 is empty; a hint not known",
-       "t.gift:1: question \"Q\": skipped: option 2 is empty; a hint not known"},
-      {"no colon at all", "no colon at all"},
-      {"", ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(LineInBulgarian(c.line), c.expected) << c.line;
-  }
-}
-
-std::string Marked(const std::string& line) { return "[" + line + "]"; }
-
-TEST(TranslatedOutputTest, WholeLinesGoThroughOnceAndTheStreamIsItsOwnAgainAfterwards) {
-  std::ostringstream target;
-  target << std::unitbuf;  // flushes after every <<, as std::cerr does
-  {
-    const TranslatedOutput translated(target, Marked);
-    target << "one " << 2 << " three\n"
-           << "four\n";
-    target << "no end";
-  }
-  target << "plain\n";
-  EXPECT_EQ(target.str(), "[one 2 three]\n[four]\n[no end]plain\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #   TOOL     the program          ARGS     its arguments, '@@'-separated
 #   RC       the exit code expected
 #   OUT, ERR regular expressions, '@@'-separated, each to be found in stdout or stderr
+#   ERR_LACKS  regular expressions, '@@'-separated, none to be found in stderr
 #   WORK     a folder emptied before the run
 #   PREPARE  a file written before the run
 #   EXISTS, ABSENT  files, '@@'-separated, that must or must not be there after it; EXISTS
@@ -27,6 +28,12 @@ foreach(stream IN ITEMS OUT ERR)
       message(FATAL_ERROR "std${name} lacks '${pattern}':\n${${name}}")
     endif()
   endforeach()
+endforeach()
+string(REPLACE "@@" ";" lacks "${ERR_LACKS}")
+foreach(pattern IN LISTS lacks)
+  if(err MATCHES "${pattern}")
+    message(FATAL_ERROR "stderr has '${pattern}':\n${err}")
+  endif()
 endforeach()
 string(REPLACE "@@" ";" exists "${EXISTS}")
 foreach(path IN LISTS exists)

@@ -18,29 +18,28 @@
 
 #include "compiler/path_text.h"
 #include "tool/bank_tool/bank_folder_writer.h"
+#include "tool/bank_tool/tool_words.h"
 
 namespace marvolin {
 namespace {
 
 // Why the lock's file cannot be opened, naming it: what stands under its
 // name is either the tool's own, left by a run, or something in the way.
-std::string LockProblem(const std::filesystem::path& file, int error) {
+std::string LockProblem(const std::filesystem::path& file, int error, Language language) {
   std::error_code ignored;
   const std::filesystem::file_status status = std::filesystem::symlink_status(file, ignored);
-  const std::string name = PathText(file) + ": ";
+  const std::string name = PathText(file);
   if (std::filesystem::is_symlink(status)) {
-    return name + "the bank tool's lock file is a link here, which it does not follow; remove the link and try again";
+    return ToolWords(FindingCode::kLockIsLink, language, {name});
   }
   if (std::filesystem::is_directory(status)) {
-    return name + "a folder stands where the bank tool keeps its lock file; remove it and try again";
+    return ToolWords(FindingCode::kLockIsFolder, language, {name});
   }
   if (std::filesystem::exists(status) && (error == EACCES || error == EPERM)) {
-    return name +
-           "the bank tool's lock file may not be opened (it is read-only, or another user's); remove it and try "
-           "again";
+    return ToolWords(FindingCode::kLockNotOpened, language, {name});
   }
-  return name +
-         "the bank tool's lock file cannot be made: " + DiskWords(std::error_code(error, std::generic_category()));
+  return ToolWords(FindingCode::kLockNotMade, language,
+                   {name, DiskWords(std::error_code(error, std::generic_category()), language)});
 }
 
 }  // namespace
@@ -59,7 +58,8 @@ BankFolderLock& BankFolderLock::operator=(BankFolderLock&& other) noexcept {
 
 BankFolderLock::~BankFolderLock() { Release(); }
 
-std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
+std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& folder, std::chrono::milliseconds wait,
+                                                Language language) {
   Release();
   const std::filesystem::path file = folder / kFileName;
   const auto until = std::chrono::steady_clock::now() + wait;
@@ -77,12 +77,12 @@ std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& fol
       return std::nullopt;
     }
     if (opened != EACCES || std::filesystem::is_directory(std::filesystem::symlink_status(file, ignored))) {
-      return LockProblem(file, opened);
+      return LockProblem(file, opened, language);
     }
 #else
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-      return LockProblem(file, errno);
+      return LockProblem(file, errno, language);
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       // The run before may have removed the file it held while this one
@@ -101,9 +101,7 @@ std::optional<std::string> BankFolderLock::Take(const std::filesystem::path& fol
     ::close(fd);
 #endif
     if (std::chrono::steady_clock::now() >= until) {
-      return PathText(folder) +
-             ": another marvolin-bank is writing a bank into this folder; wait until it has finished, then try "
-             "again";
+      return ToolWords(FindingCode::kLockBusy, language, {PathText(folder)});
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "text/language.h"
+
 namespace marvolin {
 
 // The bank folder held by one run of the tool at a time: a second import
@@ -25,7 +27,8 @@ class BankFolderLock {
 
   // Takes the folder's lock, waiting up to the given time for another run;
   // gives why it could not.
-  std::optional<std::string> Take(const std::filesystem::path& folder, std::chrono::milliseconds wait);
+  std::optional<std::string> Take(const std::filesystem::path& folder, std::chrono::milliseconds wait,
+                                  Language language = Language::kEnglish);
   void Release();
 
  private:

@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "tool/bank_tool/tool_words.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -127,41 +129,45 @@ bool IsToolPicture(const std::filesystem::path& folder, const std::string& name)
   return !bytes.empty() && PictureName((number[0] - '0') * 10 + (number[1] - '0'), bytes) == name;
 }
 
-std::string DiskWords(const std::error_code& error) {
+namespace {
+
+FindingCode DiskCode(const std::error_code& error) {
   if (error == std::errc::no_space_on_device || OverQuota(error)) {
-    return "the disk is full; make room on it, or choose a folder on another disk, and try again";
+    return FindingCode::kDiskFull;
   }
   if (error == std::errc::read_only_file_system) {
-    return "the disk is read-only (a USB stick or SD card may have a lock switch); unlock it or choose another "
-           "folder";
+    return FindingCode::kDiskReadOnly;
   }
   if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-    return "you may not write there; choose a folder of your own";
+    return FindingCode::kDiskNoPermission;
   }
   if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
-    return "a folder on the way is missing or was moved while the tool wrote (a USB stick taken out?); check the "
-           "name and try again";
+    return FindingCode::kDiskPathMissing;
   }
   if (error == std::errc::file_exists || error == std::errc::is_a_directory ||
       error == std::errc::directory_not_empty) {
-    return "a file or folder of that name is in the way (perhaps made by another program at the same time); move it "
-           "away and try again";
+    return FindingCode::kDiskNameTaken;
   }
   if (error == std::errc::filename_too_long) {
-    return "the name is too long for the disk; choose a shorter folder name or a folder nearer the top";
+    return FindingCode::kDiskNameTooLong;
   }
   if (error == std::errc::too_many_symbolic_link_levels) {
-    return "the name leads through links that point at each other; choose a folder of your own";
+    return FindingCode::kDiskLinkLoop;
   }
   if (error == std::errc::io_error) {
-    return "the disk could not be written (it may be failing or was taken out); try another disk";
+    return FindingCode::kDiskFailing;
   }
   if (error == std::errc::device_or_resource_busy || error == std::errc::text_file_busy) {
-    return "another program is using the file; close it there and try again";
+    return FindingCode::kDiskFileInUse;
   }
   // Only the system's number: its own words name no cause a teacher acts on.
-  return "the disk refused the change (system error " + std::to_string(error.value()) +
-         "); try again, or choose a folder on another disk";
+  return FindingCode::kDiskOther;
+}
+
+}  // namespace
+
+std::string DiskWords(const std::error_code& error, Language language) {
+  return ToolWords(DiskCode(error), language, {static_cast<long long>(error.value())});
 }
 
 std::string BankJson(const BankDocument& bank) {
@@ -200,7 +206,8 @@ std::string BankJson(const BankDocument& bank) {
   return json + "\n}\n";
 }
 
-std::optional<std::string> WriteBankFolder(const BankDocument& bank, const std::filesystem::path& folder) {
+std::optional<std::string> WriteBankFolder(const BankDocument& bank, const std::filesystem::path& folder,
+                                           Language language) {
   std::error_code error;
   for (std::size_t k = 0; k < bank.questions.size(); ++k) {
     const auto& image = bank.questions[k].image;
@@ -209,12 +216,12 @@ std::optional<std::string> WriteBankFolder(const BankDocument& bank, const std::
     }
     std::filesystem::create_directories(folder / "images", error);
     if (error) {
-      return DiskWords(error);
+      return DiskWords(error, language);
     }
     const auto file = folder / PictureName(static_cast<int>(k) + 1, image);
     error = WriteFile(file, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
     if (error) {
-      return DiskWords(error);
+      return DiskWords(error, language);
     }
   }
   std::filesystem::create_directories(folder, error);
@@ -222,7 +229,7 @@ std::optional<std::string> WriteBankFolder(const BankDocument& bank, const std::
     error = WriteFile(folder / "bank.json", BankJson(bank));
   }
   if (error) {
-    return DiskWords(error);
+    return DiskWords(error, language);
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bank/bank_document.h"
+#include "text/language.h"
 
 namespace marvolin {
 
@@ -34,10 +35,11 @@ bool IsToolPicture(const std::filesystem::path& folder, const std::string& name)
 
 // A failure to write, in words a teacher acts on: a full or read-only disk,
 // a folder that is not theirs.
-std::string DiskWords(const std::error_code& error);
+std::string DiskWords(const std::error_code& error, Language language = Language::kEnglish);
 
 // Writes bank.json and the pictures (images/q01-....jpg) into the folder,
 // which it creates. Gives why it failed, or nothing.
-std::optional<std::string> WriteBankFolder(const BankDocument& bank, const std::filesystem::path& folder);
+std::optional<std::string> WriteBankFolder(const BankDocument& bank, const std::filesystem::path& folder,
+                                           Language language = Language::kEnglish);
 
 }  // namespace marvolin

@@ -15,6 +15,7 @@
 #include "compiler/path_text.h"
 #include "tool/bank_tool/bank_folder_lock.h"
 #include "tool/bank_tool/bank_folder_writer.h"
+#include "tool/bank_tool/tool_words.h"
 
 namespace marvolin {
 namespace {
@@ -101,7 +102,7 @@ class Placement {
 
   std::optional<std::string> Run() {
     ClearStale();
-    if (auto problem = FolderProblem(folder_, placing_.replace)) {
+    if (auto problem = FolderProblem(folder_, placing_.replace, placing_.language)) {
       return problem;
     }
     std::optional<std::string> failure;
@@ -110,7 +111,7 @@ class Placement {
       if (IsUnmarkedStart(staging_) || IsOurStaging(staging_)) {
         Clear(staging_);
       }
-      return where_ + DiskWords(error);
+      return CannotBeWritten(error);
     }
     try {
       failure = Fill();
@@ -131,8 +132,8 @@ class Placement {
  private:
   std::optional<std::string> Fill() {
     Change();
-    if (const auto written = WriteBankFolder(bank_, staging_)) {
-      return where_ + *written;
+    if (const auto written = WriteBankFolder(bank_, staging_, placing_.language)) {
+      return ToolWords(FindingCode::kBankCannotBeWritten, placing_.language, {PathText(folder_), *written});
     }
     ReadResult check = ReadBankFolder(staging_);
     for (Finding& finding : check.findings) {
@@ -142,12 +143,17 @@ class Placement {
       err_ << message << '\n';
     }
     if (!check.ok() && !placing_.unfinished) {
-      return "no bank written: the imported bank does not pass the build's checks";
+      return ToolWords(FindingCode::kBankNotWrittenChecks, placing_.language);
     }
     if (const std::error_code error = MoveIn()) {
-      return where_ + DiskWords(error);
+      return CannotBeWritten(error);
     }
     return std::nullopt;
+  }
+
+  [[nodiscard]] std::string CannotBeWritten(const std::error_code& error) const {
+    return ToolWords(FindingCode::kBankCannotBeWritten, placing_.language,
+                     {PathText(folder_), DiskWords(error, placing_.language)});
   }
 
   void Change() const {
@@ -293,28 +299,25 @@ class Placement {
   const fs::path folder_;
   const Placing& placing_;
   std::ostream& err_;
-  const std::string where_ = PathText(folder_) + ": the bank cannot be written: ";
   fs::path staging_;
   mutable bool stopped_ = false;
 };
 
 }  // namespace
 
-std::optional<std::string> FolderProblem(const fs::path& folder, bool replace) {
+std::optional<std::string> FolderProblem(const fs::path& folder, bool replace, Language language) {
   std::error_code error;
   if (!fs::exists(folder, error)) {
     return std::nullopt;
   }
   if (!fs::is_directory(folder, error)) {
-    return PathText(folder) + ": exists and is not a folder; give the name of a new folder";
+    return ToolWords(FindingCode::kFolderIsFile, language, {PathText(folder)});
   }
   if (fs::exists(folder / kBankFileName, error)) {
     if (replace) {
       return std::nullopt;
     }
-    return PathText(folder) +
-           ": holds a bank already (bank.json); add --replace to replace it (its pictures go with it), or give a new "
-           "folder";
+    return ToolWords(FindingCode::kFolderHoldsBank, language, {PathText(folder)});
   }
   const auto tools = [&folder](const fs::path& entry) {
     if (entry.filename() == BankFolderLock::kFileName || IsOurStaging(entry) || IsUnmarkedStart(entry)) {
@@ -335,9 +338,7 @@ std::optional<std::string> FolderProblem(const fs::path& folder, bool replace) {
   };
   for (const auto& entry : fs::directory_iterator(folder, error)) {
     if (!tools(entry.path())) {
-      return PathText(folder) +
-             ": the folder holds other files and no bank.json; give a new or empty folder, or a bank folder to "
-             "replace";
+      return ToolWords(FindingCode::kFolderHoldsOtherFiles, language, {PathText(folder)});
     }
   }
   return std::nullopt;
@@ -352,7 +353,8 @@ std::optional<std::string> PutBankInPlace(const BankDocument& bank, const fs::pa
   }
   fs::create_directories(folder, error);
   if (error) {
-    return PathText(folder) + ": the bank cannot be written: " + DiskWords(error);
+    return ToolWords(FindingCode::kBankCannotBeWritten, placing.language,
+                     {PathText(folder), DiskWords(error, placing.language)});
   }
   // Only when empty: nothing of the teacher's is in a folder made here.
   const auto remove_made = [&] {
@@ -363,7 +365,7 @@ std::optional<std::string> PutBankInPlace(const BankDocument& bank, const fs::pa
   std::optional<std::string> failure;
   try {
     BankFolderLock lock;
-    failure = lock.Take(folder, placing.lock_wait);
+    failure = lock.Take(folder, placing.lock_wait, placing.language);
     if (!failure) {
       failure = Placement(bank, folder, placing, err).Run();
     }

@@ -22,7 +22,8 @@ inline constexpr std::string_view kStagingPrefix = ".marvolin-import-";
 // files, or a bank when replacing was not asked for. Nothing when it may.
 // What the tool itself left there (its staging folders, the pictures it
 // wrote, its lock) is not the teacher's.
-std::optional<std::string> FolderProblem(const std::filesystem::path& folder, bool replace);
+std::optional<std::string> FolderProblem(const std::filesystem::path& folder, bool replace,
+                                         Language language = Language::kEnglish);
 
 struct Placing {
   bool replace = false;  // a bank already in the folder may be replaced
@@ -34,7 +35,7 @@ struct Placing {
   // Called before each change on the disk; a test stops a run there by
   // throwing, as a power cut would.
   std::function<void()> before_each_change;
-  Language language = Language::kEnglish;  // of the check's findings
+  Language language = Language::kEnglish;  // of the check's findings and the failure
 };
 
 // Writes the bank into the folder in one step: it is checked as the build

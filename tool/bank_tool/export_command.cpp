@@ -11,6 +11,7 @@
 #include "compiler/path_text.h"
 #include "tool/bank_tool/bank_folder_writer.h"
 #include "tool/bank_tool/import_command.h"
+#include "tool/bank_tool/tool_words.h"
 #include "tool/formats/gift/gift_writer.h"
 #include "tool/formats/moodle_xml/moodle_xml_writer.h"
 
@@ -28,7 +29,7 @@ bool Same(const fs::path& a, const fs::path& b) {
 
 // Every export says so near its start; a temporary file is the tool's only
 // when it does, or when it is empty (stopped before anything was written).
-constexpr std::string_view kExportMark = "written by marvolin-bank export-";
+constexpr std::string_view kExportMark = "marvolin-bank export-";
 
 std::string TemporaryPrefix(const fs::path& file) { return "." + PathText(file.filename()) + ".marvolin-"; }
 
@@ -94,14 +95,13 @@ std::error_code WriteWhole(const fs::path& file, const std::string& bytes) {
 // Why the file may not be written over: the export writes a new file in its
 // place, which would make a read-only file writable and part a file from its
 // other names. A link stays and the file it points to is written.
-std::optional<std::string> TargetProblem(const fs::path& given, fs::path& file) {
+std::optional<FindingCode> TargetProblem(const fs::path& given, fs::path& file) {
   std::error_code error;
   file = given;
   if (fs::is_symlink(fs::symlink_status(given, error))) {
     file = fs::canonical(given, error);
     if (error) {
-      return PathText(given) +
-             ": is a link to a file that does not exist; give the name of the file to write, or mend the link";
+      return FindingCode::kExportTargetDanglingLink;
     }
   }
   const fs::file_status status = fs::status(file, error);
@@ -109,13 +109,10 @@ std::optional<std::string> TargetProblem(const fs::path& given, fs::path& file) 
     return std::nullopt;
   }
   if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) {
-    return PathText(given) +
-           ": the file is read-only; give another name, or clear its read-only mark first if it may be replaced";
+    return FindingCode::kExportTargetReadOnly;
   }
   if (fs::hard_link_count(file, error) > 1 && !error) {
-    return PathText(given) +
-           ": the file has other names on the disk (hard links), which would keep the old questions; give another "
-           "name";
+    return FindingCode::kExportTargetHardLinks;
   }
   return std::nullopt;
 }
@@ -125,12 +122,12 @@ int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& g
   std::error_code error;
   fs::path file;
   if (const auto problem = TargetProblem(given, file)) {
-    err << *problem << '\n';
+    err << ToolWords(*problem, language, {PathText(given)}) << '\n';
     return kExitFaults;
   }
+  const std::string example = format == ExportFormat::kGift ? "test.gift" : "test.xml";
   if (fs::is_directory(file, error)) {
-    err << PathText(given) << ": is a folder; give the name of the file to write, such as "
-        << PathText(file / (format == ExportFormat::kGift ? "test.gift" : "test.xml")) << '\n';
+    err << ToolWords(FindingCode::kExportTargetFolder, language, {PathText(given), PathText(file / example)}) << '\n';
     return kExitFaults;
   }
   const ReadResult result = ReadBankFolder(folder);
@@ -138,7 +135,7 @@ int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& g
     for (const std::string& message : BankFindingLines(result.findings, Severity::kError, language)) {
       err << message << '\n';
     }
-    err << "marvolin-bank: nothing exported; fix the bank first\n";
+    err << "marvolin-bank: " << ToolWords(FindingCode::kExportNothingFaults, language) << '\n';
     return kExitFaults;
   }
   bool of_the_bank = Same(file, folder / "bank.json");
@@ -146,17 +143,18 @@ int ExportCommand(ExportFormat format, const fs::path& folder, const fs::path& g
     of_the_bank = of_the_bank || Same(file, folder / picture);
   }
   if (of_the_bank) {
-    err << PathText(given) << ": is a file of the bank in " << PathText(folder)
-        << " itself; give the exported file another name, such as "
-        << (format == ExportFormat::kGift ? "test.gift" : "test.xml") << '\n';
+    err << ToolWords(FindingCode::kExportTargetInBank, language, {PathText(given), PathText(folder), example}) << '\n';
     return kExitFaults;
   }
-  if (const std::error_code failed = WriteWhole(
-          file, format == ExportFormat::kGift ? WriteGift(result.document) : WriteMoodleXml(result.document))) {
-    err << PathText(given) << ": cannot be written: " << DiskWords(failed) << '\n';
+  const auto count = static_cast<long long>(result.document.questions.size());
+  const bool gift = format == ExportFormat::kGift;
+  const std::string header = ToolWords(FindingCode::kExportHeader, language, {count, gift ? "gift" : "moodle-xml"});
+  if (const std::error_code failed =
+          WriteWhole(file, gift ? WriteGift(result.document, header) : WriteMoodleXml(result.document, header))) {
+    err << ToolWords(FindingCode::kExportNotWritten, language, {PathText(given), DiskWords(failed, language)}) << '\n';
     return kExitFaults;
   }
-  out << "exported " << result.document.questions.size() << " questions to " << PathText(given) << '\n';
+  out << ToolWords(FindingCode::kExported, language, {count, PathText(given)}) << '\n';
   return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "text/utf8.h"
 #include "tool/bank_tool/bank_replacement.h"
 #include "tool/bank_tool/picture_fitting.h"
+#include "tool/bank_tool/question_file_check.h"
 #include "tool/formats/aiken/aiken_reader.h"
 #include "tool/formats/gift/gift_reader.h"
 #include "tool/formats/html_text.h"
@@ -263,7 +264,8 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     return kExitFaults;
   }
   const std::string* text = &std::get<0>(read);
-  if (const auto problem = FolderProblem(request.folder, request.replace)) {
+  if (const auto problem =
+          request.check_only ? std::nullopt : FolderProblem(request.folder, request.replace, request.language)) {
     err << *problem << '\n';
     return kExitFaults;
   }
@@ -290,6 +292,10 @@ int ImportCommand(const ImportRequest& request, std::ostream& out, std::ostream&
     return kExitFaults;
   }
   const BankDocument bank = MakeBank(imported, title);
+  if (request.check_only) {
+    Report(bank, language, out);
+    return CheckImportedBank(bank, imported, file, language, out, err);
+  }
   const fs::path folder = FolderNamed(request.folder);
   Placing placing;
   placing.replace = request.replace;

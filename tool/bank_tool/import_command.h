@@ -22,6 +22,7 @@ struct ImportRequest {
   bool replace = false;                    // a bank already in the folder may be replaced
   Language language = Language::kEnglish;  // of the findings and the messages
   bool tell_folder = true;                 // the summary ends with the bank file written
+  bool check_only = false;                 // the bank checked in memory, no folder written
 };
 
 // The bank of the imported questions with the default switches: phrase mode

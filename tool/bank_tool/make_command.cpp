@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <regex>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -30,6 +29,7 @@
 #include "tool/bank_tool/message_language.h"
 #include "tool/bank_tool/results_make_words.h"
 #include "tool/bank_tool/teacher_secret.h"
+#include "tool/bank_tool/tool_words.h"
 
 namespace marvolin {
 namespace {
@@ -72,10 +72,10 @@ std::optional<QuestionFile> KindOf(const fs::path& file) {
 // The time of the newest change to the questions dates everything the test's
 // files hold, so that the same questions give the same bytes, and a later
 // change a greater version.
-std::optional<std::time_t> QuestionsDate(const fs::path& questions, std::ostream& err) {
+std::optional<std::time_t> QuestionsDate(const fs::path& questions, Language language, std::ostream& err) {
   if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != '\0') {
     if (!std::regex_match(epoch, std::regex("[0-9]{1,12}"))) {
-      err << "SOURCE_DATE_EPOCH \"" << epoch << "\": give the seconds since 1970-01-01 00:00 UTC\n";
+      err << ToolWords(FindingCode::kSourceDateEpochBad, language, {std::string(epoch)}) << '\n';
       return std::nullopt;
     }
     return static_cast<std::time_t>(std::stoll(epoch));
@@ -107,7 +107,7 @@ std::string OneLine(const std::string& title) {
 
 // Why the files cannot go to the output folder: it, or a folder on the way to
 // it, is a file. Said before anything is made.
-std::optional<std::string> OutputProblem(const fs::path& output) {
+std::optional<Finding> OutputProblem(const fs::path& output) {
   std::error_code error;
   for (fs::path on_the_way = output; !on_the_way.empty(); on_the_way = on_the_way.parent_path()) {
     const fs::file_status status = fs::status(on_the_way, error);
@@ -115,8 +115,9 @@ std::optional<std::string> OutputProblem(const fs::path& output) {
       return std::nullopt;
     }
     if (fs::exists(status)) {
-      return "--output " + PathText(output) + ": " + (on_the_way == output ? "" : PathText(on_the_way) + " ") +
-             "is a file, not a folder; give the folder the test's files go to (it is made if it does not exist)";
+      return on_the_way == output ? MakeFinding(FindingCode::kOutputIsFile, Severity::kError, {}, {PathText(output)})
+                                  : MakeFinding(FindingCode::kOutputUnderFile, Severity::kError, {},
+                                                {PathText(output), PathText(on_the_way)});
     }
     if (on_the_way == on_the_way.parent_path()) {
       break;
@@ -191,14 +192,14 @@ void SayWhereResultsGo(const MakeRequest& request, const TestEdition& edition, s
 // A copy of one prebuilt program with the bank written in, or why not.
 std::optional<std::vector<unsigned char>> WrittenProgram(const fs::path& prebuilt, const BankLayout& layout,
                                                          const std::string& stem, const TestEdition& edition,
-                                                         std::ostream& err) {
+                                                         Language language, std::ostream& err) {
   auto program = ReadWholeFile(prebuilt);
   if (!program) {
-    err << PathText(prebuilt) << ": the prebuilt test program is missing; install the teachers' tools again\n";
+    err << ToolWords(FindingCode::kPrebuiltMissing, language, {PathText(prebuilt)}) << '\n';
     return std::nullopt;
   }
   if (const auto problem = WriteBankIntoProgram(*program, layout, stem, kProgramVersion, edition)) {
-    err << PathText(prebuilt) << ": " << *problem << '\n';
+    err << PathText(prebuilt) << ": " << ProgramWriterWords(*problem, language) << '\n';
     return std::nullopt;
   }
   return program;
@@ -222,6 +223,9 @@ fs::path DefaultProgramsFolder() {
 
 int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) {
   MakeRequest request = given;
+  const auto say = [&request](FindingCode code, std::vector<FindingValue> values = {}) {
+    return ToolWords(code, request.language, std::move(values)) + '\n';
+  };
   if (!request.debian && !request.windows) {
 #ifdef _WIN32
     request.windows = true;
@@ -233,29 +237,24 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   if (request.debian) {
     // A Debian package is written by Debian's own dpkg-deb, which Windows
     // does not have.
-    err << "--debian: the Debian package is made with Debian's dpkg-deb, which Windows does not have; make it on a "
-           "Debian computer with the teachers' tools (marvolin-bank make ... --debian), or give --windows only\n";
+    err << say(FindingCode::kDebianOnWindows);
     return kExitUsage;
   }
 #endif
   if (!GoodName(request.name)) {
-    err << "--name \"" << request.name
-        << "\": use 2 to 60 characters of lower-case Latin letters, digits and + - . starting with a letter or digit, "
-           "e.g. geometria or algebra-7\n";
+    err << say(FindingCode::kNameBad, {request.name});
     return kExitUsage;
   }
   if (request.version && !GoodVersion(*request.version)) {
-    err << "--version \"" << *request.version
-        << "\": start with a digit and use letters, digits and . + ~, e.g. 1.0 or 2.1.3\n";
+    err << say(FindingCode::kVersionBad, {*request.version});
     return kExitUsage;
   }
   if (request.maintainer && !GoodMaintainer(*request.maintainer)) {
-    err << "--maintainer \"" << *request.maintainer
-        << "\": give a name and an e-mail address, e.g. \"Maria Ivanova <m.ivanova@school.bg>\"\n";
+    err << say(FindingCode::kMaintainerBad, {*request.maintainer});
     return kExitUsage;
   }
   if (const auto problem = OutputProblem(request.output)) {
-    err << *problem << '\n';
+    err << ToolWords(*problem, request.language) << '\n';
     return kExitFaults;
   }
   if (!GoodResultsFolder(request, err)) {
@@ -264,23 +263,21 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   std::error_code error;
   const fs::file_status status = fs::status(request.questions, error);
   if (!fs::exists(status)) {
-    err << PathText(request.questions) << ": no such folder or file\n";
+    err << say(FindingCode::kNoSuchQuestions, {PathText(request.questions)});
     return kExitFaults;
   }
   const bool folder = fs::is_directory(status);
   if (folder && request.title) {
-    err << "--title is for GIFT, Aiken and Moodle XML files; a bank folder's title is the 4th settings row of its "
-           "bank.json\n";
+    err << say(FindingCode::kTitleForFolder);
     return kExitUsage;
   }
   const std::optional<QuestionFile> kind = folder ? std::nullopt : KindOf(request.questions);
   if (!folder && !kind) {
-    err << PathText(request.questions)
-        << ": give a bank folder, a GIFT file (.gift), an Aiken file (.txt) or a Moodle XML file (.xml)\n";
+    err << say(FindingCode::kQuestionsKindUnknown, {PathText(request.questions)});
     return kExitUsage;
   }
   const fs::path programs = request.programs.value_or(DefaultProgramsFolder());
-  const auto date = QuestionsDate(request.questions, err);
+  const auto date = QuestionsDate(request.questions, request.language, err);
   if (!date) {
     return kExitUsage;
   }
@@ -296,20 +293,10 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     import.title = request.title;
     import.language = request.language;
     import.tell_folder = false;
-    // The import's summary, without where it put the folder: that folder is
-    // the run's own and is gone when the run ends.
-    std::ostringstream summary;
-    const int imported = ImportCommand(import, summary, err);
-    std::istringstream lines(summary.str());
-    for (std::string line; std::getline(lines, line);) {
-      if (!line.starts_with("wrote ")) {
-        out << line << '\n';
-      }
-    }
-    if (const int code = imported; code != 0) {
-      err << PathText(request.questions)
-          << ": could not be made into a test (see the messages above); nothing was "
-             "written\n";
+    // The import's summary, without where it put the folder (tell_folder):
+    // that folder is the run's own and is gone when the run ends.
+    if (const int code = ImportCommand(import, out, err); code != 0) {
+      err << say(FindingCode::kMakeImportFailed, {PathText(request.questions)});
       return code;
     }
     bank = import.folder;
@@ -326,9 +313,8 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     for (const std::string& fault : BankFindingLines(read.findings, Severity::kError, request.language)) {
       err << fault << '\n';
     }
-    const std::size_t count = read.ErrorCount();
-    err << "marvolin-bank: " << count << (count == 1 ? " fault" : " faults") << " in the bank in " << PathText(bank)
-        << "; no test is made until " << (count == 1 ? "it is" : "they are") << " fixed\n";
+    err << "marvolin-bank: "
+        << say(FindingCode::kBankFaultsNoTest, {static_cast<long long>(read.ErrorCount()), PathText(bank)});
     return kExitFaults;
   }
 
@@ -361,14 +347,13 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   std::optional<std::vector<unsigned char>> linux_program;
   std::string depends;
   if (request.debian) {
-    linux_program = WrittenProgram(programs / "marvolin-prebuilt", layout, stem, *test_edition, err);
+    linux_program = WrittenProgram(programs / "marvolin-prebuilt", layout, stem, *test_edition, request.language, err);
     const auto read_depends = ReadText(programs / "marvolin-prebuilt.depends");
     if (!linux_program) {
       return kExitFaults;
     }
     if (!read_depends) {
-      err << PathText(programs / "marvolin-prebuilt.depends")
-          << ": the list of the program's libraries is missing; install the teachers' tools again\n";
+      err << say(FindingCode::kPrebuiltDependsMissing, {PathText(programs / "marvolin-prebuilt.depends")});
       return kExitFaults;
     }
     depends = *read_depends;
@@ -377,34 +362,34 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
   std::vector<unsigned char> windows_setup;
   if (request.windows) {
     const fs::path prebuilt_exe = programs / "marvolin-prebuilt.exe";
-    windows_program = WrittenProgram(prebuilt_exe, layout, stem, *test_edition, err);
+    windows_program = WrittenProgram(prebuilt_exe, layout, stem, *test_edition, request.language, err);
     if (!windows_program) {
       return kExitFaults;
     }
     const WindowsEdition edition{stem, facts.title, facts.version, facts.maker,
                                  test_edition->results ? test_edition->results->folder : std::string()};
     if (const auto problem = StampWindowsProgram(*windows_program, edition)) {
-      err << PathText(prebuilt_exe) << ": " << *problem << '\n';
+      err << say(FindingCode::kPrebuiltDamaged, {PathText(prebuilt_exe), *problem});
       return kExitFaults;
     }
     const fs::path setup_file = programs / "marvolin-prebuilt-setup.exe";
     const auto prebuilt = ReadWholeFile(prebuilt_exe);
     const auto prebuilt_setup = ReadWholeFile(setup_file);
     if (!prebuilt || !prebuilt_setup) {
-      err << PathText(setup_file) << ": the prebuilt setup program is missing; install the teachers' tools again\n";
+      err << say(FindingCode::kPrebuiltSetupMissing, {PathText(setup_file)});
       return kExitFaults;
     }
     try {
       windows_setup = WriteWindowsSetup(*prebuilt_setup, *prebuilt, *windows_program, edition);
     } catch (const std::invalid_argument& fault) {
-      err << PathText(setup_file) << ": " << fault.what() << '\n';
+      err << say(FindingCode::kPrebuiltDamaged, {PathText(setup_file), std::string(fault.what())});
       return kExitFaults;
     }
   }
 
   const bool made_output = !fs::exists(request.output, error);
   if (made_output && !fs::create_directories(request.output, error)) {
-    err << "--output " << PathText(request.output) << ": the folder cannot be made: " << DiskWords(error) << '\n';
+    err << say(FindingCode::kOutputNotMade, {PathText(request.output), DiskWords(error, request.language)});
     return kExitFaults;
   }
   int code = 0;
@@ -412,11 +397,11 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     const DebianParts parts{*linux_program, depends, programs / "icons"};
     const auto written = WriteDebianPackage(facts, parts, request.output);
     if (written.index() == 1) {
-      err << std::get<1>(written) << '\n';
+      err << ToolWords(std::get<1>(written), request.language) << '\n';
       code = kExitFaults;
     } else {
-      out << "Written: " << PathText(std::get<0>(written)) << '\n';
-      out << "Install it on each pupil's computer with: sudo apt install " << PathText(std::get<0>(written)) << '\n';
+      out << say(FindingCode::kWritten, {PathText(std::get<0>(written))});
+      out << say(FindingCode::kInstallWithApt, {PathText(std::get<0>(written))});
     }
   }
   // Windows: the exe with the test's version information, and its setup
@@ -426,11 +411,11 @@ int MakeCommand(const MakeRequest& given, std::ostream& out, std::ostream& err) 
     const fs::path setup = request.output / (stem + "-setup.exe");
     for (const auto& [file, bytes] : {std::pair{&exe, &*windows_program}, std::pair{&setup, &windows_setup}}) {
       if (const auto problem = WriteInOneStep(*file, *bytes, true)) {
-        err << *problem << '\n';
+        err << ToolWords(*problem, request.language) << '\n';
         code = kExitFaults;
         break;
       }
-      out << "Written: " << PathText(*file) << '\n';
+      out << say(FindingCode::kWritten, {PathText(*file)});
     }
   }
   if (code != 0 && made_output) {

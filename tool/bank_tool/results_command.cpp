@@ -23,6 +23,7 @@
 #include "tool/bank_tool/results_make_words.h"
 #include "tool/bank_tool/teacher_secret.h"
 #include "tool/bank_tool/terminal_table.h"
+#include "tool/bank_tool/tool_words.h"
 
 namespace marvolin {
 
@@ -138,7 +139,7 @@ void PrintTables(const results::ClassResults& gathered, Language language, std::
 
 // A CSV is written only where none is, or over one the tool wrote: a
 // teacher's own file of that name is never lost.
-std::optional<Finding> WriteCsv(const fs::path& file, const std::string& bytes) {
+std::optional<Finding> WriteCsv(const fs::path& file, const std::string& bytes, Language language) {
   const FindingPlace place{PathText(file), 0, 0, Field::kNone, 0};
   std::error_code error;
   const fs::file_status status = fs::symlink_status(file, error);
@@ -151,10 +152,10 @@ std::optional<Finding> WriteCsv(const fs::path& file, const std::string& bytes) 
       return MakeFinding(FindingCode::kResultsCsvExists, Severity::kError, place);
     }
   }
-  const std::optional<std::string> failed =
+  const std::optional<Finding> failed =
       WriteInOneStep(file, {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, false);
   if (failed) {
-    return MakeFinding(FindingCode::kResultsCsvNotWritten, Severity::kError, place, {*failed});
+    return MakeFinding(FindingCode::kResultsCsvNotWritten, Severity::kError, place, {ToolWords(*failed, language)});
   }
   return std::nullopt;
 }
@@ -181,7 +182,8 @@ int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std:
   const results::ClassResults gathered = results::GatherResults(files, {request.test_name, request.scale});
   PrintTables(gathered, request.language, out);
   if (request.csv) {
-    if (const std::optional<Finding> failed = WriteCsv(*request.csv, results::ResultsCsv(gathered, request.language))) {
+    if (const std::optional<Finding> failed =
+            WriteCsv(*request.csv, results::ResultsCsv(gathered, request.language), request.language)) {
       PrintFinding(*failed, request.language, err);
       return kExitFaults;
     }

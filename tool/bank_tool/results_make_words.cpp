@@ -30,14 +30,14 @@ constexpr std::array kWordings{
             "{1}: тайният ключ на учителя за резултатите не е обикновен файл (на мястото му има папка, връзка или "
             "устройство) и е оставен както е; преместете го и следващото make с --results ще направи нов ключ "
             "(резултатите от тестовете, направени със стария, тогава се четат като непроверени), или върнете своя "
-            "ключ с marvolin-bank secret --import FILE"},
+            "ключ с marvolin-bank secret --import ФАЙЛ"},
     Wording{FindingCode::kSecretWrongSize,
             "{1}: the teacher's results secret has {2} {2|byte|bytes}, and a secret has 32: the file is damaged or "
             "not the tools' own, and is left as it is; put your secret back with marvolin-bank secret --import FILE "
             "--replace, or move the file away, and the next make with --results makes a new secret (results of "
             "tests made with the old one then read as not checked)",
             "{1}: тайният ключ на учителя за резултатите има {2} {2|байт|байта}, а ключът има 32: файлът е повреден "
-            "или не е на инструментите и е оставен както е; върнете своя ключ с marvolin-bank secret --import FILE "
+            "или не е на инструментите и е оставен както е; върнете своя ключ с marvolin-bank secret --import ФАЙЛ "
             "--replace или преместете файла и следващото make с --results ще направи нов ключ (резултатите от "
             "тестовете, направени със стария, тогава се четат като непроверени)"},
     Wording{FindingCode::kSecretUnreadable,
@@ -58,7 +58,7 @@ constexpr std::array kWordings{
             "made the teacher's results secret (id {2}) in {1}; to read the results on another computer too, carry "
             "it there with marvolin-bank secret --export FILE",
             "направен е тайният ключ на учителя за резултатите (№ {2}) в {1}; за да четете резултатите и на друг "
-            "компютър, пренесете го там с marvolin-bank secret --export FILE"},
+            "компютър, пренесете го там с marvolin-bank secret --export ФАЙЛ"},
     Wording{FindingCode::kSecretShown, "the teacher's results secret (id {2}) is kept in {1}",
             "тайният ключ на учителя за резултатите (№ {2}) се пази в {1}"},
     Wording{FindingCode::kSecretMissing,
@@ -71,7 +71,7 @@ constexpr std::array kWordings{
             "wrote the teacher's results secret (id {2}) to {1}; on the other computer give marvolin-bank secret "
             "--import FILE, and keep the file safe: whoever holds it can make results that read as checked",
             "тайният ключ на учителя за резултатите (№ {2}) е записан в {1}; на другия компютър дайте marvolin-bank "
-            "secret --import FILE и пазете файла: който го има, може да направи резултати, които се четат като "
+            "secret --import ФАЙЛ и пазете файла: който го има, може да направи резултати, които се четат като "
             "проверени"},
     Wording{FindingCode::kSecretImportNotASecret,
             "{1} is not a teacher's results secret (marvolin-bank secret --export writes one); nothing was changed",

@@ -267,12 +267,15 @@ std::string CategoryPath(std::string_view title) {
   return path;
 }
 
-std::string WriteGift(const BankDocument& bank) {
+std::string WriteGift(const BankDocument& bank, const std::string& header) {
   const std::string title = bank.settings.size() > kTitleRow ? bank.settings[kTitleRow] : "";
   const bool phrase = bank.settings.size() > kPhraseRow && SwitchFlag(bank.settings[kPhraseRow]) == 1;
   std::string gift = "// " + title + "\n";
-  gift += "// " + DecimalText(static_cast<long long>(bank.questions.size())) +
-          " questions, written by marvolin-bank export-gift\n\n";
+  gift += "// " +
+          (header.empty() ? DecimalText(static_cast<long long>(bank.questions.size())) +
+                                " questions, written by marvolin-bank export-gift"
+                          : header) +
+          "\n\n";
   gift += "$CATEGORY: " + CategoryPath(title) + "\n\n";
   int k = 0;
   for (const QuestionEntry& question : bank.questions) {

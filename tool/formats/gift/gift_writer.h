@@ -34,6 +34,8 @@ std::string CategoryPath(std::string_view title);
 
 // The bank as a GIFT file that Moodle and the import read back into the same
 // questions, options, right option, explanation lines and pictures.
-std::string WriteGift(const BankDocument& bank);
+// `header` is the line near its start that says what wrote it, in the
+// teacher's words; empty: the English one.
+std::string WriteGift(const BankDocument& bank, const std::string& header = "");
 
 }  // namespace marvolin

@@ -94,15 +94,18 @@ void Question(QXmlStreamWriter& xml, const QuestionEntry& question, int k) {
 
 }  // namespace
 
-std::string WriteMoodleXml(const BankDocument& bank) {
+std::string WriteMoodleXml(const BankDocument& bank, const std::string& header) {
   QByteArray bytes;
   QXmlStreamWriter xml(&bytes);
   xml.setAutoFormatting(true);
   xml.writeStartDocument();
   xml.writeStartElement("quiz");
   const std::string title = bank.settings.size() > kTitleRow ? bank.settings[kTitleRow] : "";
-  xml.writeComment(
-      Q(" " + std::to_string(bank.questions.size()) + " questions, written by marvolin-bank export-moodle-xml "));
+  xml.writeComment(Q(
+      " " +
+      (header.empty() ? std::to_string(bank.questions.size()) + " questions, written by marvolin-bank export-moodle-xml"
+                      : header) +
+      " "));
   xml.writeStartElement("question");
   xml.writeAttribute("type", "category");
   xml.writeStartElement("category");

@@ -10,6 +10,8 @@ namespace marvolin {
 // question as multiple choice with one right answer, its texts as HTML and its
 // picture as a base64 <file> that the question text names. Moodle and the
 // import read it back into the same questions.
-std::string WriteMoodleXml(const BankDocument& bank);
+// `header` is the line near its start that says what wrote it, in the
+// teacher's words; empty: the English one.
+std::string WriteMoodleXml(const BankDocument& bank, const std::string& header = "");
 
 }  // namespace marvolin
