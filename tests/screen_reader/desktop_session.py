@@ -85,6 +85,7 @@ class DesktopSession:
         self._processes = []
         self.env = dict(os.environ)
         self.program_log = None
+        self._logs = {}
         self._runtime_dir = None
 
     def __enter__(self):
@@ -147,21 +148,26 @@ class DesktopSession:
             os.environ[name] = self.env[name]
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
 
-    def start_program(self, argv):
+    def start_program(self, argv, environment=None):
+        """Starts a program on the desktop; environment adds to the session's own (a pupil's HOME)."""
         env = dict(self.env)
         env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.update(environment or {})
         # A file, not a pipe: a chatty program must never block on its output.
         self.program_log = tempfile.TemporaryFile(mode="w+")
         process = subprocess.Popen(argv, env=env, start_new_session=True, stdout=self.program_log,
                                    stderr=subprocess.STDOUT)
         self._processes.append(process)
+        self._logs[process.pid] = self.program_log
         return process
 
-    def program_output(self):
-        if self.program_log is None:
+    def program_output(self, process=None):
+        """What the program said: the one given, or the last one started."""
+        log = self.program_log if process is None else self._logs.get(process.pid)
+        if log is None:
             return ""
-        self.program_log.seek(0)
-        return self.program_log.read()
+        log.seek(0)
+        return log.read()
 
     def close(self):
         for process in reversed(self._processes):
@@ -183,9 +189,10 @@ class DesktopSession:
             if process.stdout:
                 process.stdout.close()
         self._processes.clear()
-        if self.program_log is not None:
-            self.program_log.close()
-            self.program_log = None
+        for log in self._logs.values():
+            log.close()
+        self._logs.clear()
+        self.program_log = None
         if self._runtime_dir is not None:
             self._runtime_dir.cleanup()
             self._runtime_dir = None
