@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
-#include <fstream>
 #include <utility>
 
 #include "compiler/path_text.h"
@@ -25,12 +24,10 @@
 #include "editor/results_findings.h"
 #include "editor/results_models.h"
 #include "editor/results_print.h"
-#include "packaging/output_files.h"
 #include "results/class_csv.h"
 #include "text/finding_words.h"
 #include "tool/bank_tool/result_inputs.h"
 #include "tool/bank_tool/results_command.h"
-#include "tool/bank_tool/tool_words.h"
 
 #if defined(MARVOLIN_HAS_PRINTING)
 #include <QPrintDialog>
@@ -335,23 +332,15 @@ void ResultsWindow::ShowUnread() {
 // As the bank tool does: a CSV replaces only a table the tools wrote, so
 // that a teacher's own file of that name is never lost.
 QString ResultsWindow::SaveCsv(const fs::path& file) {
-  std::error_code error;
-  const fs::file_status status = fs::symlink_status(file, error);
-  if (fs::exists(status)) {
-    std::ifstream in(file, std::ios::binary);
-    std::string start(256, '\0');
-    in.read(start.data(), static_cast<std::streamsize>(start.size()));
-    start.resize(static_cast<std::size_t>(in.gcount()));
-    if (!fs::is_regular_file(status) || !results::IsResultsCsv(start)) {
-      return ResultFindingText(
-          MakeFinding(FindingCode::kResultsCsvExists, Severity::kError, FindingPlace{.file = PathText(file)}));
-    }
-  }
-  const std::string bytes = results::ResultsCsv(results_, Language::kBulgarian);
   const std::optional<Finding> failed =
-      WriteInOneStep(file, {reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, false);
-  return failed ? T(texts::kResultsNotSaved).arg(Q(PathText(file)), Q(ToolWords(*failed, Language::kBulgarian)))
-                : QString();
+      WriteResultsCsv(file, results::ResultsCsv(results_, Language::kBulgarian), Language::kBulgarian);
+  if (!failed) {
+    return {};
+  }
+  if (failed->code == FindingCode::kResultsCsvNotWritten && !failed->values.empty()) {
+    return T(texts::kResultsNotSaved).arg(Q(PathText(file)), Q(std::get<std::string>(failed->values.front())));
+  }
+  return ResultFindingText(*failed);
 }
 
 QString ResultsWindow::SavePdf(const QString& file) {

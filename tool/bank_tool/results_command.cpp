@@ -137,9 +137,11 @@ void PrintTables(const results::ClassResults& gathered, Language language, std::
   }
 }
 
+}  // namespace
+
 // A CSV is written only where none is, or over one the tool wrote: a
 // teacher's own file of that name is never lost.
-std::optional<Finding> WriteCsv(const fs::path& file, const std::string& bytes, Language language) {
+std::optional<Finding> WriteResultsCsv(const fs::path& file, const std::string& bytes, Language language) {
   const FindingPlace place{PathText(file), 0, 0, Field::kNone, 0};
   std::error_code error;
   const fs::file_status status = fs::symlink_status(file, error);
@@ -159,8 +161,6 @@ std::optional<Finding> WriteCsv(const fs::path& file, const std::string& bytes, 
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std::ostream& out, std::ostream& err) {
   const ResultInputs inputs = ReadResultInputs(request.places);
@@ -183,7 +183,7 @@ int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std:
   PrintTables(gathered, request.language, out);
   if (request.csv) {
     if (const std::optional<Finding> failed =
-            WriteCsv(*request.csv, results::ResultsCsv(gathered, request.language), request.language)) {
+            WriteResultsCsv(*request.csv, results::ResultsCsv(gathered, request.language), request.language)) {
       PrintFinding(*failed, request.language, err);
       return kExitFaults;
     }

@@ -10,6 +10,7 @@
 
 #include "results/grade.h"
 #include "results/result_file.h"
+#include "text/finding.h"
 #include "text/language.h"
 
 namespace marvolin {
@@ -38,6 +39,10 @@ int ResultsCommand(const ResultsRequest& request, const ResultReader& read, std:
 // secret; a secret that cannot serve is reported, and the files read as not
 // checked.
 int ResultsCommand(const ResultsRequest& request, std::ostream& out, std::ostream& err);
+
+// Writes a class's CSV in one step where no file is, or over a table the
+// tools wrote; a teacher's own file of that name is never replaced.
+std::optional<Finding> WriteResultsCsv(const std::filesystem::path& file, const std::string& bytes, Language language);
 
 // "50,65,80,90": the least percent for 3, 4, 5 and 6; none when it is not
 // four ordered whole numbers from 0 to 100.
